@@ -1,0 +1,62 @@
+#include "errorreport.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QStringList>
+
+namespace noci {
+
+namespace {
+
+struct ReportState {
+    ErrorSink sink;
+    bool boxOpen = false;
+    QString current;
+    QStringList waiting;
+};
+
+ReportState& state() {
+    static ReportState s;
+    return s;
+}
+
+void showBox(const QString& text) {
+    state().current = text;
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), text,
+                    QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}
+
+} // namespace
+
+QString errorReportText(const QString& message) {
+    if (!message.isEmpty() && message.back().unicode() > u'.')
+        return message + u'.';
+    return message;
+}
+
+void setErrorSink(ErrorSink sink) {
+    state().sink = std::move(sink);
+}
+
+void reportError(const QString& message) {
+    ReportState& s = state();
+    const QString text = errorReportText(message);
+    if (s.sink) {
+        s.sink(text);
+        return;
+    }
+    if (s.boxOpen) {
+        if (text != s.current && !s.waiting.contains(text))
+            s.waiting.append(text);
+        return;
+    }
+    s.boxOpen = true;
+    showBox(text);
+    while (!s.waiting.isEmpty())
+        showBox(s.waiting.takeFirst());
+    s.boxOpen = false;
+    s.current.clear();
+}
+
+} // namespace noci

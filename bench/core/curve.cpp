@@ -1,0 +1,106 @@
+#include "curve.h"
+
+#include "convert.h"
+#include "error.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace noci {
+
+namespace {
+
+constexpr char CtrlZ = 26;
+constexpr int MaxTokenLength = 32;
+
+// Byte source over the file that reads in small blocks, so that it never
+// reads much past what the values need.
+struct CurveInput {
+    QFile& file;
+    QByteArray block;
+    qsizetype pos = 0;
+    bool ended = false;
+
+    // Next byte, or -1 at the end of the file or at a Ctrl-Z.
+    int peek() {
+        if (ended)
+            return -1;
+        if (pos == block.size()) {
+            block = file.read(4096);
+            pos = 0;
+            if (block.isEmpty()) {
+                if (file.error() != QFile::NoError)
+                    throw Error(
+                        QStringLiteral("Erreur de lecture du fichier de courbe « %1 » : %2")
+                            .arg(QFileInfo(file.fileName()).fileName(), file.errorString()));
+                ended = true;
+                return -1;
+            }
+        }
+        const char c = block.at(pos);
+        if (c == CtrlZ) {
+            ended = true;
+            return -1;
+        }
+        return static_cast<unsigned char>(c);
+    }
+    void next() { ++pos; }
+};
+
+void openCurveFile(QFile& file) {
+    const QFileInfo info(file.fileName());
+    if (!info.exists())
+        throw Error(QStringLiteral("Fichier introuvable"));
+    if (info.isDir())
+        throw Error(QStringLiteral("« %1 » est un dossier et non un fichier de courbe")
+                        .arg(info.fileName()));
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (file.error() == QFile::OpenError && !info.isReadable())
+            throw Error(
+                QStringLiteral("Accès refusé au fichier de courbe « %1 »").arg(info.fileName()));
+        throw Error(QStringLiteral("Impossible d'ouvrir le fichier de courbe « %1 » : %2")
+                        .arg(info.fileName(), file.errorString()));
+    }
+}
+
+} // namespace
+
+void loadResponseCurve(const QString& path, ResponseCurveTable& curve) {
+    QFile file(path);
+    openCurveFile(file);
+    CurveInput in{file, {}, 0, false};
+
+    for (std::size_t i = 0; i < curve.size(); ++i) {
+        int c = in.peek();
+        while (c >= 0 && c <= ' ') {
+            in.next();
+            c = in.peek();
+        }
+        if (c < 0) {
+            curve[i] = 0;
+            continue;
+        }
+
+        QByteArray token;
+        while (c > ' ' && token.size() < MaxTokenLength) {
+            token.append(char(c));
+            in.next();
+            c = in.peek();
+        }
+        const ParsedInt parsed = parseInteger(QString::fromLatin1(token));
+        if (!parsed.complete)
+            throw Error(QStringLiteral("Saisie numérique incorrecte"));
+        curve[i] = parsed.value;
+
+        // The rest of the line is ignored; a lone CR ends a line too, so that
+        // a file written with old Mac line ends still gives one value a line.
+        if (i + 1 == curve.size())
+            break;
+        while (c >= 0 && c != '\n' && c != '\r') {
+            in.next();
+            c = in.peek();
+        }
+    }
+}
+
+} // namespace noci

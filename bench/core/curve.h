@@ -1,0 +1,20 @@
+#pragma once
+// Reader of the response curve file ("c1.crb"): 101 integers, one per line.
+
+#include "model.h"
+
+#include <QString>
+
+namespace noci {
+
+// Reads the file into `curve`, entry by entry. Blanks and blank lines before a
+// value are skipped, anything after the first token of a line is ignored, a
+// Ctrl-Z ends the file, and the entries past the end of a short file become 0.
+// Stops reading as soon as it has its 101 values.
+// Throws Error: "Fichier introuvable" when the file is missing (the curve is
+// left as it was), "Saisie numérique incorrecte" at a token that is not a
+// 32-bit integer (entries before it hold the new values, it and those after
+// it keep theirs), and a French message for any other failure to read.
+void loadResponseCurve(const QString& path, ResponseCurveTable& curve);
+
+} // namespace noci

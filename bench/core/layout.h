@@ -1,0 +1,24 @@
+#pragma once
+// Where the main screen puts its movies and traces.
+
+#include <QRect>
+
+namespace noci {
+
+struct BenchLayout {
+    QRect Panel1;         // experiment movie
+    QRect Panel2;         // command panel movie
+    QRect ImageOscilloN;  // nociceptor trace (top)
+    QRect ImageOscilloN2; // somesthetic trace (middle)
+    QRect ImageOscilloN3; // spinal trace (bottom)
+};
+
+// cw, ch: the window's client area; sw: the screen width. Integer divisions:
+//   Panel1: h = ch/2, w = 2cw/3, at (0, ch − h)
+//   Panel2: h = ch, w = sw/3, at (Panel1.w + 1, 0)
+//   N3: w = 2sw/3 − 2, h = ch/6, at (1, Panel1.top − h − 1)
+//   N2: same width, h = ch/6, at (1, N3.top − h − 1)
+//   N:  same width, h = N2.top − 2, at (1, 1)
+BenchLayout benchLayout(int cw, int ch, int sw);
+
+} // namespace noci

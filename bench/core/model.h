@@ -1,0 +1,47 @@
+#pragma once
+// The tick's nerve-activity model: smoothing of the heat level, the response
+// curve lookup, the touch gate and the morphine rule.
+
+#include <QtGlobal>
+#include <array>
+
+namespace noci {
+
+// Firing rates of the nociceptor fibre for levels 0 to 100, in impulses per second.
+using ResponseCurveTable = std::array<qint32, 101>;
+
+constexpr qint32 MinLevel = 0;
+constexpr qint32 MaxLevel = 100;
+constexpr qint32 RestLevel = 20;
+constexpr qint32 GateLevel = 45; // the touch gate acts from level 46 on
+
+// The four variables read from the experiment movie at each tick.
+struct StimulusSample {
+    qint32 feu = 0;
+    qint32 stim = 0;
+    qint32 gratte = 0;
+    qint32 morphine = 0;
+};
+
+struct NerveRates {
+    qint32 NociceptorRate = 0;
+    qint32 SomestheticRate = 0;
+    qint32 SpinalRate = 0;
+};
+
+// TargetLevel = 40 × feu + 20, kept within 0..100 so that a heat outside
+// 0..2 can never index the curve out of its bounds.
+qint32 targetLevel(qint32 feu);
+
+// d = (target − level) div 10; within nine of the target the level moves by
+// one per tick instead. The result stays within 0..100.
+qint32 smoothLevel(qint32 level, qint32 target);
+
+// NociceptorRate = max(0, curve[level])
+// SomestheticRate = 20 × stim + 10 × gratte + 1
+// SpinalRate = max(0, NociceptorRate − (level > 45 ? SomestheticRate div 2 : 0))
+// SpinalRate = max(0, SpinalRate div (morphine + 1) − morphine)
+// A negative morphine dose counts as none; every sum saturates at 32 bits.
+NerveRates nerveRates(qint32 level, const StimulusSample& sample, const ResponseCurveTable& curve);
+
+} // namespace noci

@@ -1,0 +1,76 @@
+#pragma once
+// The three electroneurogram traces, drawn on off-screen images: Clear, the
+// sweep step and Copy to window. Plain code on QImage, free of widgets.
+
+#include "layout.h"
+#include "model.h"
+
+#include <QFont>
+#include <QImage>
+#include <QRect>
+#include <QString>
+#include <array>
+
+class QPainter;
+
+namespace noci {
+
+enum class TraceChannel { Nociceptor = 0, Somesthetic = 1, Spinal = 2 };
+
+// One hidden trace image with the state its canvas keeps from tick to tick.
+struct TraceCanvas {
+    QImage image;   // what is drawn, RGB32
+    QImage shown;   // what the window shows: the image at the last Copy to window
+    QPoint topLeft; // Left, Top in the main window's client area
+    QRgb pen = 0;   // pen (and font) colour
+    QPoint penPos;  // current pen position, carried over between ticks
+    QRect dirty;    // area drawn since the last Copy to window, image coordinates
+};
+
+// The traces of the main screen, indexed by TraceChannel.
+struct TraceSet {
+    std::array<TraceCanvas, 3> canvas;
+    qint32 SweepPos = 0;
+    qint32 PenState = -1; // ≤ 0: the next sweep step only places the pens
+};
+
+constexpr int TicksPerSecond = 10; // 1000 ms div the 100 ms timer
+constexpr int SweepMargin = 8;     // the trace is drawn 8 pixels right of the graduations
+constexpr int GraduationHeight = 16;
+constexpr int LabelFontSize = 8;
+
+QString traceTitle(TraceChannel channel);
+QRgb penColour(TraceChannel channel, bool blackBackground);
+QRgb backgroundColour(bool blackBackground);
+
+// The labels' font: DejaVu Sans at 8 points, not antialiased, so every
+// machine draws the same pixels.
+QFont traceFont();
+
+// Spacing = (10 × sweepStep) div rate; a rate above 10 × sweepStep gives 0,
+// which the sweep draws as a spike on every column of the tick.
+qint32 spikeSpacing(qint32 sweepStep, qint32 rate);
+
+// x of the graduation marks: i × sweepStep × 10 for i = 0 .. (width div sweepStep) div 10.
+QVector<int> graduationPositions(int spinalWidth, qint32 sweepStep);
+
+// Gives each image the size and place of the layout, blank.
+void placeTraces(TraceSet& traces, const BenchLayout& layout);
+
+// SweepPos := 0, PenState := −1; fills each image with the background, draws
+// the graduations and the labels, then copies to the window.
+void clearTraces(TraceSet& traces, bool blackBackground, qint32 sweepStep);
+
+// One sweep step with the tick's rates. When the sweep would pass the right
+// edge it clears (with its copy) and restarts at the left. Ends with a copy.
+void sweepTraces(TraceSet& traces, const NerveRates& rates, qint32 sweepStep, bool blackBackground);
+
+// Copy to window: brings `shown` up to date with `image` over what was drawn
+// since the last copy. Returns the changed area in window coordinates (empty
+// when nothing changed), for the window to repaint.
+QRect copyTraces(TraceSet& traces);
+
+// Paints the shown images at their places, within `exposed` (window coordinates).
+void paintTraces(QPainter& painter, const TraceSet& traces, const QRect& exposed);
+
+} // namespace noci

@@ -1,0 +1,17 @@
+# noci_add_test(name SOURCES a.cpp ... LIBS lib ...)
+# One Qt Test executable per module, run headless by CTest.
+function(noci_add_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  if(NOT ARG_SOURCES)
+    message(FATAL_ERROR "noci_add_test(${name}): no SOURCES given")
+  endif()
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
+  target_compile_definitions(${name} PRIVATE
+    NOCI_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
+    NOCI_DATA_DIR="${NOCI_DATA_DIR}")
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software"
+    TIMEOUT 300)
+endfunction()

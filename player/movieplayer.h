@@ -1,0 +1,86 @@
+#pragma once
+// The movie player: hosts a movie, a QML document, in a widget.
+//
+// Contract with a movie (see movies/CONTRAT.md):
+// - its variables are its root object's properties, read as text;
+// - it raises a command with `signal fsCommand(string command, string args)`
+//   on its root object; the player hands it on as FSCommand, queued, in order;
+// - where its root declares `property bool playing`, Play sets it true and
+//   Stop false; a stopped movie stays shown and can still raise commands.
+// A movie that cannot be loaded shows a French message in the player's area.
+
+#include <QStringList>
+#include <QWidget>
+
+class QQuickWidget;
+class QQuickItem;
+class QLabel;
+class QQmlComponent;
+
+namespace noci {
+
+class MoviePlayer : public QWidget {
+    Q_OBJECT
+public:
+    explicit MoviePlayer(QWidget* parent = nullptr);
+    ~MoviePlayer() override;
+
+    // Loads the document at `path` (any file name ending) in place of the
+    // current movie, stopped. Never throws: a failure shows its message.
+    void setMovie(const QString& path);
+    QString movie() const { return m_path; }
+    void Play();
+    void Stop();
+    // The root property `name` as text; empty text when there is no such
+    // property or no movie.
+    QString GetVariable(const QString& name) const;
+    // Sets a root property from text, as a movie control would.
+    bool SetVariable(const QString& name, const QString& value);
+    // Gives the keyboard to the movie.
+    void focusMovie();
+
+    bool isLoaded() const { return m_root != nullptr; }
+    bool isPlaying() const { return m_playing; }
+    // The message shown in place of a movie that failed to load, else empty.
+    QString failure() const { return m_failure; }
+    // Errors and warnings the QML engine reported for the current movie.
+    QStringList warnings() const { return m_warnings; }
+    QQuickItem* rootItem() const { return m_root; }
+    QQuickWidget* view() const { return m_view; }
+
+signals:
+    void FSCommand(const QString& command, const QString& args);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private slots:
+    void deliverCommand(const QString& command, const QString& args);
+
+private:
+    void unload();
+    void showFailure(const QString& message);
+    void fitMovie();
+
+    QQuickWidget* m_view = nullptr;
+    QLabel* m_message = nullptr;
+    QQuickItem* m_root = nullptr;
+    QString m_path;
+    QString m_failure;
+    QStringList m_warnings;
+    bool m_playing = false;
+};
+
+// Uses the software scene graph for every player; call before the first one.
+void useSoftwareSceneGraph();
+
+// "ShowAll": the scale and offset that fit a movie of size `movie` whole into
+// `area`, keeping its proportions, centred.
+struct MovieFit {
+    qreal scale = 1.0;
+    qreal x = 0.0;
+    qreal y = 0.0;
+};
+MovieFit showAllFit(qreal movieWidth, qreal movieHeight, qreal areaWidth, qreal areaHeight);
+
+} // namespace noci

@@ -1,0 +1,7 @@
+#include "uschema.h"
+
+namespace noci {
+
+TFormSchema::TFormSchema(QWidget* parent) : QDialog(parent) {}
+
+} // namespace noci
