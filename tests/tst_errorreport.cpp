@@ -1,0 +1,57 @@
+// The standard error report.
+#include "errorreport.h"
+
+#include <QTest>
+
+using namespace noci;
+
+class TestErrorReport : public QObject {
+    Q_OBJECT
+private slots:
+    void fullStop_data();
+    void fullStop();
+    void guardedReportsAndGoesOn();
+};
+
+void TestErrorReport::fullStop_data() {
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("text");
+    QTest::addRow("added") << "Fichier introuvable"
+                           << "Fichier introuvable.";
+    QTest::addRow("already there") << "Fin."
+                                   << "Fin.";
+    QTest::addRow("after a comma") << "a,"
+                                   << "a,";
+    QTest::addRow("after a blank") << "a "
+                                   << "a ";
+    QTest::addRow("after a closing guillemet") << "« c1.crb »"
+                                               << "« c1.crb ».";
+    QTest::addRow("after a slash") << "chemin/"
+                                   << "chemin/.";
+    QTest::addRow("after a digit") << "12"
+                                   << "12.";
+    QTest::addRow("empty") << ""
+                           << "";
+}
+
+void TestErrorReport::fullStop() {
+    QFETCH(QString, message);
+    QTEST(errorReportText(message), "text");
+}
+
+void TestErrorReport::guardedReportsAndGoesOn() {
+    QStringList reports;
+    setErrorSink([&](const QString& text) { reports << text; });
+    int ran = 0;
+    guarded([&] { throw Error(QStringLiteral("Fichier introuvable")); });
+    guarded([&] { throw std::runtime_error("panne"); });
+    guarded([&] { throw 42; });
+    guarded([&] { ++ran; });
+    setErrorSink({});
+    QCOMPARE(reports, QStringList({QStringLiteral("Fichier introuvable."), QStringLiteral("panne."),
+                                   QStringLiteral("Erreur inattendue.")}));
+    QCOMPARE(ran, 1);
+}
+
+QTEST_APPLESS_MAIN(TestErrorReport)
+#include "tst_errorreport.moc"
