@@ -1,3 +1,5 @@
+// Nociception: creates the three screens in their order and runs the event loop.
+#include "movieplayer.h"
 #include "unoci.h"
 #include "upresxp.h"
 #include "uschema.h"
@@ -5,9 +7,16 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    noci::useSoftwareSceneGraph();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Nociception"));
-    noci::TFormNoci formNoci;
-    formNoci.show();
+
+    noci::TFormNoci FormNoci;
+    noci::TFormPresentationXP FormPresentationXP(&FormNoci);
+    noci::TFormSchema FormSchema(&FormNoci);
+    FormNoci.setSchemaScreen(&FormSchema);
+
+    FormNoci.show();
+    FormNoci.activateWindow();
     return app.exec();
 }

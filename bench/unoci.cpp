@@ -1,12 +1,177 @@
 #include "unoci.h"
 
+#include "convert.h"
+#include "curve.h"
+#include "errorreport.h"
+#include "movieplayer.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+
 namespace noci {
 
 bool Recording = false;
 qint32 SweepStep = 8;
 ResponseCurveTable ResponseCurve{};
 
-TFormNoci::TFormNoci(QWidget* parent) : QMainWindow(parent) {}
+namespace {
+
+constexpr int TimerInterval = 100; // ms
+
+QScreen* screenOf(const QWidget* w) {
+    if (QScreen* s = w->screen())
+        return s;
+    return QGuiApplication::primaryScreen();
+}
+
+} // namespace
+
+TFormNoci::TFormNoci(QWidget* parent) : QMainWindow(parent) {
+    setWindowTitle(QStringLiteral("Modèle pour la nociception"));
+    setWindowFlag(Qt::FramelessWindowHint);
+
+    auto* client = new QWidget(this);
+    // The window's own background, where no movie or trace covers it.
+    client->setBackgroundRole(QPalette::Button);
+    client->setAutoFillBackground(true);
+    client->installEventFilter(this);
+    setCentralWidget(client);
+
+    Panel1 = new QWidget(client);
+    Panel2 = new QWidget(client);
+    FlashXP = new MoviePlayer(Panel1);
+    FlashMenu = new MoviePlayer(Panel2);
+    for (QWidget* panel : {Panel1, Panel2}) {
+        auto* fill = new QHBoxLayout(panel);
+        fill->setContentsMargins(0, 0, 0, 0);
+    }
+    Panel1->layout()->addWidget(FlashXP);
+    Panel2->layout()->addWidget(FlashMenu);
+    connect(FlashMenu, &MoviePlayer::FSCommand, this,
+            [this](const QString& command, const QString& args) {
+                guarded([&] { FlashMenuFSCommand(command, args); });
+            });
+
+    buildMenu();
+
+    // Full screen below the task bar; a window manager maximizes it as well.
+    setGeometry(screenOf(this)->availableGeometry());
+    setWindowState(Qt::WindowMaximized);
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(TimerInterval);
+    connect(Timer1, &QTimer::timeout, this, [this] { guarded([this] { Timer1Timer(); }); });
+    Timer1->start();
+}
+
 TFormNoci::~TFormNoci() = default;
+
+bool TFormNoci::event(QEvent* e) {
+    // The activation runs once, the first time the screen becomes active;
+    // coming back from a modal screen or another program does not run it again.
+    if (e->type() == QEvent::WindowActivate && !m_activated) {
+        m_activated = true;
+        guarded([this] { FormActivate(); });
+    }
+    return QMainWindow::event(e);
+}
+
+void TFormNoci::FormActivate() {
+    DataFolder = QDir::currentPath();
+    SweepStep = 8;
+    Level = RestLevel;
+
+    if (QLayout* l = layout())
+        l->activate();
+    const QSize client = centralWidget()->size();
+    Layout = benchLayout(client.width(), client.height(), screenOf(this)->geometry().width());
+    Panel1->setGeometry(Layout.Panel1);
+    Panel2->setGeometry(Layout.Panel2);
+    placeTraces(Traces, Layout);
+
+    Recording = false;
+    EffacerEcran1Click();
+
+    FlashMenu->setMovie(DataFolder + QStringLiteral("/menu_panel2.swf"));
+    FlashMenu->Play();
+    FlashMenu->focusMovie();
+    FlashXP->setMovie(DataFolder + QStringLiteral("/pied.swf"));
+    FlashXP->Play();
+    FlashXP->focusMovie();
+
+    Charger1Click();
+}
+
+void TFormNoci::Timer1Timer() {
+    StimulusSample s;
+    s.feu = textToInt(FlashXP->GetVariable(QStringLiteral("feu")));
+    s.stim = textToInt(FlashXP->GetVariable(QStringLiteral("stim")));
+    s.gratte = textToInt(FlashXP->GetVariable(QStringLiteral("gratte")));
+    s.morphine = textToInt(FlashXP->GetVariable(QStringLiteral("morphine")));
+
+    Level = smoothLevel(Level, targetLevel(s.feu));
+    Rates = nerveRates(Level, s, ResponseCurve);
+    if (!Recording)
+        return;
+
+    sweepTraces(Traces, Rates, SweepStep, noir1->isChecked());
+    temps1->setText(QString::number(Traces.SweepPos));
+    repaintTraces();
+}
+
+void TFormNoci::Charger1Click() {
+    loadResponseCurve(DataFolder + QStringLiteral("/c1.crb"), ResponseCurve);
+}
+
+void TFormNoci::EffacerEcran1Click() {
+    clearTraces(Traces, noir1->isChecked(), SweepStep);
+    repaintTraces();
+}
+
+void TFormNoci::Reset1Click() {
+    EffacerEcran1Click();
+}
+
+void TFormNoci::Tampon1Click() {
+    copyTraces(Traces);
+    repaintTraces();
+}
+
+void TFormNoci::repaintTraces() {
+    const QRect changed = takeWindowUpdate(Traces);
+    if (!changed.isEmpty())
+        centralWidget()->update(changed);
+}
+
+bool TFormNoci::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == centralWidget() && e->type() == QEvent::Paint) {
+        // The background is already filled; the traces are what the last
+        // copies put on the window.
+        QPainter painter(centralWidget());
+        paintTraces(painter, Traces, static_cast<QPaintEvent*>(e)->rect());
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, e);
+}
+
+void TFormNoci::Quitter1Click() {
+    close();
+}
+
+void TFormNoci::closeEvent(QCloseEvent* e) {
+    FormClose();
+    e->accept();
+    QCoreApplication::quit();
+}
+
+void TFormNoci::FormClose() {
+    setWindowState(Qt::WindowNoState);
+    resize(50, 50);
+}
 
 } // namespace noci

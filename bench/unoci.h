@@ -1,14 +1,22 @@
 #pragma once
-// The main screen: the nociception bench.
+// The main screen: the nociception bench. It wires the timer, the menu and the
+// two movies to the core (model, curve reader, traces).
 
+#include "layout.h"
 #include "model.h"
 #include "traces.h"
 
 #include <QMainWindow>
 
+class QAction;
+class QActionGroup;
+class QMenu;
+class QTimer;
+
 namespace noci {
 
 class MoviePlayer;
+class TFormSchema;
 
 // Shared state of the bench.
 extern bool Recording;
@@ -20,6 +28,88 @@ class TFormNoci : public QMainWindow {
 public:
     explicit TFormNoci(QWidget* parent = nullptr);
     ~TFormNoci() override;
+
+    // The explanation screen that help and model limits show.
+    void setSchemaScreen(TFormSchema* schema) { FormSchema = schema; }
+
+    // Components, named as the bench calls them.
+    QWidget* Panel1 = nullptr;
+    QWidget* Panel2 = nullptr;
+    MoviePlayer* FlashXP = nullptr;
+    MoviePlayer* FlashMenu = nullptr;
+    QTimer* Timer1 = nullptr;
+
+    QMenu* Fichier1 = nullptr;
+    QAction* Charger1 = nullptr;
+    QAction* Quitter1 = nullptr;
+    QAction* Dispositif1 = nullptr;
+    QMenu* Ecran1 = nullptr;
+    QAction* Reset1 = nullptr;
+    QAction* EffacerEcran1 = nullptr;
+    QMenu* Fonddelcran1 = nullptr;
+    QAction* blanc1 = nullptr;
+    QAction* noir1 = nullptr;
+    QMenu* Echelletemporelle1 = nullptr;
+    QActionGroup* timeScales = nullptr;
+    QAction* tlarge1 = nullptr;
+    QAction* Large1 = nullptr;
+    QAction* Normale1 = nullptr;
+    QAction* Etroite1 = nullptr;
+    QAction* Tampon1 = nullptr;
+    QAction* Demarrer1 = nullptr;
+    QAction* stop1 = nullptr;
+    QAction* Reprendrelenregistrement1 = nullptr;
+    QMenu* Aide1 = nullptr;
+    QAction* Obtenirdelaide1 = nullptr;
+    QMenu* Ensavoirplus1 = nullptr;
+    QAction* limites1 = nullptr;
+    QAction* temps1 = nullptr;
+
+    // State of the screen.
+    QString DataFolder;
+    qint32 Level = RestLevel;
+    TraceSet Traces;  // the three trace images, SweepPos and PenState
+    NerveRates Rates; // of the last tick
+    BenchLayout Layout;
+    bool activated() const { return m_activated; }
+    QWidget* clientArea() const { return centralWidget(); }
+
+public slots:
+    // Handlers. They may raise noci::Error; the entry points report it.
+    void Timer1Timer();
+    void FormActivate();
+    void Charger1Click();
+    void Quitter1Click();
+    void Reset1Click();
+    void EffacerEcran1Click();
+    void blanc1Click();
+    void noir1Click();
+    void tlarge1Click();
+    void Large1Click();
+    void Normale1Click();
+    void Etroite1Click();
+    void Tampon1Click();
+    void Demarrer1Click();
+    void stop1Click();
+    void Reprendrelenregistrement1Click();
+    void Obtenirdelaide1Click();
+    void limites1Click();
+    void FlashMenuFSCommand(const QString& command, const QString& args);
+
+protected:
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void buildMenu();
+    void FormClose();
+    void setTimeScale(QAction* entry, qint32 step);
+    void showExplanation(const QString& movieName);
+    void repaintTraces();
+
+    TFormSchema* FormSchema = nullptr;
+    bool m_activated = false;
 };
 
 } // namespace noci

@@ -1,14 +1,39 @@
 #pragma once
-// The presentation screen of the experimental set-up.
+// The presentation screen of the experimental set-up. The program creates it
+// at start-up; no command of the program opens it.
 
-#include <QMainWindow>
+#include <QWidget>
+
+class QMenuBar;
+class QAction;
 
 namespace noci {
 
-class TFormPresentationXP : public QMainWindow {
+class MoviePlayer;
+
+class TFormPresentationXP : public QWidget {
     Q_OBJECT
 public:
     explicit TFormPresentationXP(QWidget* parent = nullptr);
+
+    QMenuBar* MainMenu1 = nullptr;
+    QAction* Quitter1 = nullptr;
+    QAction* Redim1 = nullptr;
+    QWidget* Panel1 = nullptr;
+    MoviePlayer* Flash1 = nullptr;
+
+public slots:
+    void FormCreate();
+    void FormActivate();
+    void Quitter1Click();
+    void Redim1Click();
+    void Flash1FSCommand(const QString& command, const QString& args);
+
+protected:
+    bool event(QEvent* e) override;
+
+private:
+    bool m_activeThisShowing = false;
 };
 
 } // namespace noci

@@ -1,15 +1,42 @@
 #pragma once
-// The explanation screen: help, model limits, diagram and photograph movies.
+// The explanation screen: shows the help or the model limits movie, and on
+// the movie's commands the diagram or the photograph of the set-up.
 
 #include <QDialog>
 
+class QMenuBar;
+class QAction;
+
 namespace noci {
+
+class MoviePlayer;
+
+// The folder captured at the screen's last activation; the movie commands
+// load from it.
+extern QString SchemaFolder;
 
 class TFormSchema : public QDialog {
     Q_OBJECT
 public:
     explicit TFormSchema(QWidget* parent = nullptr);
-    QString MovieName;
+
+    QString MovieName; // set by the main screen before showing
+    QMenuBar* MainMenu1 = nullptr;
+    QAction* Quitter1 = nullptr;
+    QWidget* Panel1 = nullptr;
+    MoviePlayer* Flash = nullptr;
+
+public slots:
+    void FormCreate();
+    void FormActivate();
+    void Quitter1Click();
+    void FlashFSCommand(const QString& command, const QString& args);
+
+protected:
+    bool event(QEvent* e) override;
+
+private:
+    bool m_activeThisShowing = false;
 };
 
 } // namespace noci

@@ -32,6 +32,7 @@ struct TraceSet {
     std::array<TraceCanvas, 3> canvas;
     qint32 SweepPos = 0;
     qint32 PenState = -1; // ≤ 0: the next sweep step only places the pens
+    QRect windowUpdate;   // window area changed by copies since the screen last repainted
 };
 
 constexpr int TicksPerSecond = 10; // 1000 ms div the 100 ms timer
@@ -69,6 +70,14 @@ void sweepTraces(TraceSet& traces, const NerveRates& rates, qint32 sweepStep, bo
 // since the last copy. Returns the changed area in window coordinates (empty
 // when nothing changed), for the window to repaint.
 QRect copyTraces(TraceSet& traces);
+
+// The window area that copies changed since the last call, for the screen to
+// repaint; copyTraces (also within Clear and the sweep step) adds to it.
+inline QRect takeWindowUpdate(TraceSet& traces) {
+    const QRect area = traces.windowUpdate;
+    traces.windowUpdate = QRect();
+    return area;
+}
 
 // Paints the shown images at their places, within `exposed` (window coordinates).
 void paintTraces(QPainter& painter, const TraceSet& traces, const QRect& exposed);

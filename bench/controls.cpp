@@ -1,0 +1,173 @@
+// The main menu, its shortcuts and the command panel's dispatch.
+#include "unoci.h"
+
+#include "errorreport.h"
+#include "uschema.h"
+
+#include <QActionGroup>
+#include <QMenuBar>
+
+namespace noci {
+
+void TFormNoci::buildMenu() {
+    QMenuBar* bar = menuBar();
+    auto entry = [this](QMenu* menu, const QString& caption, void (TFormNoci::*handler)()) {
+        QAction* a = menu->addAction(caption);
+        connect(a, &QAction::triggered, this,
+                [this, handler] { guarded([&] { (this->*handler)(); }); });
+        return a;
+    };
+
+    Fichier1 = bar->addMenu(QStringLiteral("&Fichier"));
+    Charger1 = entry(Fichier1, QStringLiteral("Charger"), &TFormNoci::Charger1Click);
+    Charger1->setVisible(false);
+    Quitter1 = entry(Fichier1, QStringLiteral("&Quitter"), &TFormNoci::Quitter1Click);
+
+    Dispositif1 = bar->addAction(QStringLiteral("Dispositif"));
+    Dispositif1->setVisible(false);
+
+    Ecran1 = bar->addMenu(QStringLiteral("Ecran"));
+    Reset1 = entry(Ecran1, QStringLiteral("Reset"), &TFormNoci::Reset1Click);
+    Reset1->setVisible(false);
+    EffacerEcran1 = entry(Ecran1, QStringLiteral("EffacerEcran"), &TFormNoci::EffacerEcran1Click);
+    EffacerEcran1->setVisible(false);
+
+    Fonddelcran1 = Ecran1->addMenu(QStringLiteral("Couleur de l'écran"));
+    blanc1 = entry(Fonddelcran1, QStringLiteral("blanc"), &TFormNoci::blanc1Click);
+    noir1 = entry(Fonddelcran1, QStringLiteral("noir"), &TFormNoci::noir1Click);
+    for (QAction* colour : {blanc1, noir1})
+        colour->setCheckable(true);
+    noir1->setChecked(true);
+
+    Echelletemporelle1 = Ecran1->addMenu(QStringLiteral("Echelle temporelle"));
+    timeScales = new QActionGroup(this);
+    tlarge1 = entry(Echelletemporelle1, QStringLiteral("Très large"), &TFormNoci::tlarge1Click);
+    Large1 = entry(Echelletemporelle1, QStringLiteral("Large"), &TFormNoci::Large1Click);
+    Normale1 = entry(Echelletemporelle1, QStringLiteral("Normale"), &TFormNoci::Normale1Click);
+    Etroite1 = entry(Echelletemporelle1, QStringLiteral("Etroite"), &TFormNoci::Etroite1Click);
+    for (QAction* scale : {tlarge1, Large1, Normale1, Etroite1}) {
+        scale->setCheckable(true);
+        timeScales->addAction(scale);
+    }
+    Normale1->setChecked(true);
+
+    Tampon1 = entry(Ecran1, QStringLiteral("Tampon"), &TFormNoci::Tampon1Click);
+    Tampon1->setShortcut(Qt::Key_F5);
+    Tampon1->setVisible(false);
+    // A hidden action's shortcut never fires in Qt, so the hidden entry's F5
+    // lives on an action of the window itself, in no menu.
+    auto* tamponKey = new QAction(this);
+    tamponKey->setShortcut(Qt::Key_F5);
+    connect(tamponKey, &QAction::triggered, this, [this] { guarded([this] { Tampon1Click(); }); });
+    addAction(tamponKey);
+
+    Demarrer1 =
+        entry(Ecran1, QStringLiteral("Demarrer l'enregistrement"), &TFormNoci::Demarrer1Click);
+    Demarrer1->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    stop1 = entry(Ecran1, QStringLiteral("Arrêter l'enregistrement"), &TFormNoci::stop1Click);
+    stop1->setShortcut(Qt::Key_Escape);
+    Reprendrelenregistrement1 = entry(Ecran1, QStringLiteral("Pause / Reprendre"),
+                                      &TFormNoci::Reprendrelenregistrement1Click);
+    Reprendrelenregistrement1->setShortcut(Qt::Key_Space);
+
+    Aide1 = bar->addMenu(QStringLiteral("&Aide"));
+    Obtenirdelaide1 =
+        entry(Aide1, QStringLiteral("Obtenir de l'aide"), &TFormNoci::Obtenirdelaide1Click);
+    Obtenirdelaide1->setShortcut(Qt::Key_F1);
+    Ensavoirplus1 = Aide1->addMenu(QStringLiteral("En savoir plus"));
+    limites1 =
+        entry(Ensavoirplus1, QStringLiteral("limites de ce modèle"), &TFormNoci::limites1Click);
+
+    temps1 = bar->addAction(QStringLiteral("temps"));
+
+    // The shortcuts work from anywhere in the window, movies included.
+    for (QAction* a : {Demarrer1, stop1, Reprendrelenregistrement1, Obtenirdelaide1})
+        a->setShortcutContext(Qt::WindowShortcut);
+}
+
+void TFormNoci::blanc1Click() {
+    blanc1->setChecked(true);
+    noir1->setChecked(false);
+    EffacerEcran1Click();
+}
+
+void TFormNoci::noir1Click() {
+    blanc1->setChecked(false);
+    noir1->setChecked(true);
+}
+
+void TFormNoci::setTimeScale(QAction* scale, qint32 step) {
+    scale->setChecked(true);
+    SweepStep = step;
+    EffacerEcran1Click();
+}
+
+void TFormNoci::tlarge1Click() {
+    setTimeScale(tlarge1, 16);
+}
+void TFormNoci::Large1Click() {
+    setTimeScale(Large1, 12);
+}
+void TFormNoci::Normale1Click() {
+    setTimeScale(Normale1, 8);
+}
+void TFormNoci::Etroite1Click() {
+    setTimeScale(Etroite1, 4);
+}
+
+void TFormNoci::Demarrer1Click() {
+    Recording = true;
+    EffacerEcran1Click();
+}
+
+void TFormNoci::stop1Click() {
+    Recording = false;
+    EffacerEcran1Click();
+    Traces.SweepPos = 0;
+    Tampon1Click();
+}
+
+void TFormNoci::Reprendrelenregistrement1Click() {
+    Recording = !Recording;
+    Tampon1Click();
+}
+
+void TFormNoci::showExplanation(const QString& movieName) {
+    if (FormSchema) {
+        FormSchema->MovieName = movieName;
+        FormSchema->exec();
+    }
+    Tampon1Click();
+}
+
+void TFormNoci::Obtenirdelaide1Click() {
+    showExplanation(QStringLiteral("aide.swf"));
+}
+void TFormNoci::limites1Click() {
+    showExplanation(QStringLiteral("limites.swf"));
+}
+
+void TFormNoci::FlashMenuFSCommand(const QString& command, const QString&) {
+    if (command == QLatin1String("echelle1"))
+        Etroite1Click();
+    else if (command == QLatin1String("echelle2"))
+        Normale1Click();
+    else if (command == QLatin1String("echelle3"))
+        Large1Click();
+    else if (command == QLatin1String("echelle4"))
+        tlarge1Click();
+    else if (command == QLatin1String("stoprecord"))
+        stop1Click();
+    else if (command == QLatin1String("startrecord"))
+        Demarrer1Click();
+    else if (command == QLatin1String("pauserecord"))
+        Reprendrelenregistrement1Click();
+    else if (command == QLatin1String("quitter"))
+        Quitter1Click();
+    else if (command == QLatin1String("limites"))
+        limites1Click();
+    else if (command == QLatin1String("aide"))
+        Obtenirdelaide1Click();
+}
+
+} // namespace noci

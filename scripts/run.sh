@@ -1,0 +1,8 @@
+#!/bin/bash
+# Installs what is missing, builds, and starts Nociception in its data folder.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh build
+scripts/build.sh
+cd build/data
+exec ../app/nociception
