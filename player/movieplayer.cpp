@@ -1,41 +1,412 @@
 #include "movieplayer.h"
 
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileInfo>
+#include <QJSValue>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMetaMethod>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlError>
+#include <QQmlNetworkAccessManagerFactory>
+#include <QQmlProperty>
+#include <QQuickItem>
+#include <QQuickWidget>
+#include <QQuickWindow>
+#include <QStackedLayout>
+#include <QTimer>
+#include <algorithm>
+
 namespace noci {
 
-MoviePlayer::MoviePlayer(QWidget* parent) : QWidget(parent) {}
-MoviePlayer::~MoviePlayer() = default;
-void MoviePlayer::setMovie(const QString& path) {
-    m_path = path;
+namespace {
+
+const char* const PlayingProperty = "playing";
+const char* const CommandSignal = "fsCommand(QString,QString)";
+
+// A movie may only read what lies on this machine.
+bool isLocalScheme(const QUrl& url) {
+    const QString scheme = url.scheme().toLower();
+    return scheme == QLatin1String("file") || scheme == QLatin1String("qrc") ||
+           scheme == QLatin1String("data");
 }
+
+// The answer to a request for anything else: fails at once, sends nothing.
+class RefusedReply : public QNetworkReply {
+public:
+    RefusedReply(QNetworkAccessManager::Operation operation, const QNetworkRequest& request,
+                 QObject* parent)
+        : QNetworkReply(parent) {
+        setRequest(request);
+        setUrl(request.url());
+        setOperation(operation);
+        setError(
+            ContentAccessDenied,
+            QStringLiteral("Accès au réseau refusé : %1").arg(request.url().toDisplayString()));
+        setFinished(true);
+        open(ReadOnly | Unbuffered);
+        // Listeners connect after the reply is returned: tell them from the event loop.
+        QTimer::singleShot(0, this, [this] {
+            emit errorOccurred(error());
+            emit finished();
+        });
+    }
+    void abort() override {}
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+};
+
+class LocalOnlyAccessManager : public QNetworkAccessManager {
+public:
+    using QNetworkAccessManager::QNetworkAccessManager;
+
+protected:
+    QNetworkReply* createRequest(Operation operation, const QNetworkRequest& request,
+                                 QIODevice* outgoingData) override {
+        if (isLocalScheme(request.url()))
+            return QNetworkAccessManager::createRequest(operation, request, outgoingData);
+        return new RefusedReply(operation, request, this);
+    }
+};
+
+// The engine asks it for a manager on each of its threads (loader, images).
+class LocalOnlyAccessFactory : public QQmlNetworkAccessManagerFactory {
+public:
+    QNetworkAccessManager* create(QObject* parent) override {
+        return new LocalOnlyAccessManager(parent);
+    }
+};
+
+// Schemes a movie could hand to Qt.openUrlExternally to reach the world outside.
+const char* const ExternalSchemes[] = {"http", "https", "ftp",  "ftps",   "sftp", "file",  "mailto",
+                                       "tel",  "sms",   "news", "telnet", "ssh",  "smb",   "data",
+                                       "irc",  "ws",    "wss",  "git",    "rtsp", "callto"};
+
+// Receives the addresses movies hand to Qt.openUrlExternally, and drops them.
+// One per application: the handlers are program-wide and must outlive any player.
+class ExternalUrlSink : public QObject {
+    Q_OBJECT
+public:
+    explicit ExternalUrlSink(QObject* parent) : QObject(parent) {
+        for (const char* scheme : ExternalSchemes)
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "drop");
+    }
+    ~ExternalUrlSink() override {
+        for (const char* scheme : ExternalSchemes)
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    }
+public slots:
+    void drop(const QUrl&) {}
+};
+
+void refuseExternalUrls() {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (app && !app->findChild<ExternalUrlSink*>(QString(), Qt::FindDirectChildrenOnly))
+        new ExternalUrlSink(app);
+}
+
+// The program's own keys: its shortcuts must win over any movie.
+bool isReservedKey(int key) {
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+    case Qt::Key_Space:
+    case Qt::Key_F1:
+    case Qt::Key_F5:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A variable's value as the movie would write it in text.
+QString variableText(const QVariant& value, QJSEngine* engine) {
+    if (!value.isValid())
+        return {};
+    if (value.metaType() == QMetaType::fromType<QJSValue>()) {
+        const QJSValue js = value.value<QJSValue>();
+        return js.isUndefined() || js.isNull() ? QString() : js.toString();
+    }
+    if (value.canConvert<QString>())
+        return value.toString();
+    return engine->toScriptValue(value).toString();
+}
+
+QString errorText(const QQmlError& error) {
+    if (error.line() > 0)
+        return QStringLiteral("ligne %1 : %2").arg(error.line()).arg(error.description());
+    return error.description();
+}
+
+} // namespace
+
+MoviePlayer::MoviePlayer(QWidget* parent)
+    : QWidget(parent), m_network(std::make_unique<LocalOnlyAccessFactory>()) {
+    // These would let a movie's XMLHttpRequest read or write any local file; the
+    // engine reads them once, so they go before it exists.
+    qunsetenv("QML_XHR_ALLOW_FILE_READ");
+    qunsetenv("QML_XHR_ALLOW_FILE_WRITE");
+    refuseExternalUrls();
+
+    m_view = new QQuickWidget(this);
+    m_view->engine()->setNetworkAccessManagerFactory(m_network.get());
+    m_view->installEventFilter(this);
+    m_view->setFocusPolicy(Qt::StrongFocus);
+    connect(m_view->engine(), &QQmlEngine::warnings, this, [this](const QList<QQmlError>& list) {
+        for (const QQmlError& error : list)
+            m_warnings << error.toString();
+    });
+
+    m_message = new QLabel(this);
+    m_message->setAlignment(Qt::AlignCenter);
+    m_message->setWordWrap(true);
+    m_message->setMargin(12);
+    m_message->setTextFormat(Qt::PlainText);
+
+    m_stack = new QStackedLayout(this);
+    m_stack->setContentsMargins(0, 0, 0, 0);
+    m_stack->addWidget(m_view);
+    m_stack->addWidget(m_message);
+    m_stack->setCurrentWidget(m_view);
+    setFocusProxy(m_view);
+}
+
+MoviePlayer::~MoviePlayer() {
+    // The movie and its component go before their engine, the engine before the
+    // network factory it borrows.
+    unload();
+    delete m_view;
+    m_view = nullptr;
+}
+
+void MoviePlayer::setMovie(const QString& path) {
+    unload();
+    m_path = path;
+    m_playing = false;
+    if (path.isEmpty())
+        return;
+    const QFileInfo info(path);
+    if (!info.isFile()) {
+        failWith(QStringLiteral("fichier introuvable"));
+        return;
+    }
+    QFile file(info.absoluteFilePath());
+    if (!file.open(QIODevice::ReadOnly)) {
+        failWith(QStringLiteral("lecture impossible (%1)").arg(file.errorString()));
+        return;
+    }
+    // Read as QML whatever the file name ends with; the file's own address is the
+    // base for the relative imports, components and images of the movie.
+    m_component = new QQmlComponent(m_view->engine(), this);
+    m_component->setData(file.readAll(), QUrl::fromLocalFile(info.absoluteFilePath()));
+    if (!m_component->isLoading()) {
+        finishLoading();
+        return;
+    }
+    // Remote imports make it wait; they are refused, so it ends in an error.
+    connect(m_component, &QQmlComponent::statusChanged, this, [this](QQmlComponent::Status status) {
+        if (status != QQmlComponent::Loading)
+            finishLoading();
+    });
+}
+
+void MoviePlayer::finishLoading() {
+    QQmlComponent* component = m_component;
+    if (!component || m_root)
+        return;
+    disconnect(component, &QQmlComponent::statusChanged, this, nullptr);
+    if (component->isError()) {
+        failWith(component->errors());
+        return;
+    }
+    QObject* object = component->beginCreate(m_view->engine()->rootContext());
+    if (!object) {
+        failWith(component->errors());
+        return;
+    }
+    auto* item = qobject_cast<QQuickItem*>(object);
+    // A new movie starts stopped, before its bindings first run.
+    if (item && item->metaObject()->indexOfProperty(PlayingProperty) >= 0)
+        QQmlProperty::write(item, QString::fromLatin1(PlayingProperty), false);
+    component->completeCreate();
+    if (!item) {
+        delete object;
+        failWith(QStringLiteral("la racine du document n’est pas un élément graphique (Item)"));
+        return;
+    }
+
+    m_root = item;
+    m_root->setParentItem(m_view->quickWindow()->contentItem());
+    m_root->setTransformOrigin(QQuickItem::TopLeft);
+    m_root->setSmooth(true);
+    m_root->setAntialiasing(true);
+    connect(m_root, &QQuickItem::widthChanged, this, [this] { fitMovie(); });
+    connect(m_root, &QQuickItem::heightChanged, this, [this] { fitMovie(); });
+
+    const QMetaObject* meta = m_root->metaObject();
+    const int command = meta->indexOfSignal(CommandSignal);
+    if (command >= 0) {
+        const int slot = metaObject()->indexOfSlot("deliverCommand(QString,QString)");
+        connect(m_root, meta->method(command), this, metaObject()->method(slot),
+                Qt::QueuedConnection);
+    }
+    const int playing = meta->indexOfProperty(PlayingProperty);
+    if (playing >= 0 && meta->property(playing).hasNotifySignal()) {
+        const int slot = metaObject()->indexOfSlot("followPlaying()");
+        connect(m_root, meta->property(playing).notifySignal(), this, metaObject()->method(slot));
+    }
+    followPlaying();
+    fitMovie();
+}
+
 void MoviePlayer::Play() {
     m_playing = true;
+    writePlaying(true);
 }
+
 void MoviePlayer::Stop() {
     m_playing = false;
+    writePlaying(false);
 }
-QString MoviePlayer::GetVariable(const QString&) const {
-    return {};
+
+void MoviePlayer::writePlaying(bool playing) {
+    if (m_root && m_root->metaObject()->indexOfProperty(PlayingProperty) >= 0)
+        QQmlProperty::write(m_root, QString::fromLatin1(PlayingProperty), playing);
 }
-bool MoviePlayer::SetVariable(const QString&, const QString&) {
-    return false;
+
+void MoviePlayer::followPlaying() {
+    if (!m_root)
+        return;
+    const QVariant value = m_root->property(PlayingProperty);
+    if (value.isValid())
+        m_playing = value.toBool();
 }
+
+QString MoviePlayer::GetVariable(const QString& name) const {
+    if (!m_root || name.isEmpty())
+        return {};
+    const QQmlProperty property(m_root, name);
+    if (!property.isProperty())
+        return {};
+    return variableText(property.read(), m_view->engine());
+}
+
+bool MoviePlayer::SetVariable(const QString& name, const QString& value) {
+    if (!m_root || name.isEmpty())
+        return false;
+    QQmlProperty property(m_root, name);
+    if (!property.isProperty() || !property.isWritable())
+        return false;
+    const QMetaType type = property.propertyMetaType();
+    QVariant converted;
+    if (type == QMetaType::fromType<QJSValue>() || type == QMetaType::fromType<QVariant>()) {
+        converted = QVariant::fromValue(QJSValue(value));
+    } else {
+        converted = value;
+        if (!converted.convert(type))
+            return false;
+    }
+    return property.write(converted);
+}
+
 void MoviePlayer::focusMovie() {
-    setFocus();
+    m_view->setFocus(Qt::OtherFocusReason);
+    if (m_root)
+        m_root->forceActiveFocus(Qt::OtherFocusReason);
 }
+
 void MoviePlayer::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    fitMovie();
 }
+
+bool MoviePlayer::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_view) {
+        if (event->type() == QEvent::ShortcutOverride &&
+            isReservedKey(static_cast<QKeyEvent*>(event)->key())) {
+            // Left unaccepted and kept from the movie: the window's shortcut fires.
+            event->ignore();
+            return true;
+        }
+        if (event->type() == QEvent::Resize)
+            fitMovie();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void MoviePlayer::deliverCommand(const QString& command, const QString& args) {
     emit FSCommand(command, args);
 }
-void MoviePlayer::unload() {}
+
+void MoviePlayer::unload() {
+    if (m_root) {
+        disconnect(m_root, nullptr, this, nullptr);
+        m_root->setParentItem(nullptr);
+        delete m_root;
+        m_root = nullptr;
+    }
+    delete m_component;
+    m_component = nullptr;
+    if (m_view)
+        m_view->engine()->trimComponentCache();
+    m_failure.clear();
+    m_warnings.clear();
+    m_message->clear();
+    m_stack->setCurrentWidget(m_view);
+}
+
+void MoviePlayer::failWith(const QString& reason) {
+    const QString name = QFileInfo(m_path).fileName();
+    showFailure(QStringLiteral("Le film « %1 » n’a pas pu être chargé : %2").arg(name, reason));
+}
+
+void MoviePlayer::failWith(const QList<QQmlError>& errors) {
+    for (const QQmlError& error : errors)
+        m_warnings << error.toString();
+    failWith(errors.isEmpty() ? QStringLiteral("erreur inconnue") : errorText(errors.first()));
+}
+
 void MoviePlayer::showFailure(const QString& message) {
     m_failure = message;
+    m_message->setText(message);
+    m_stack->setCurrentWidget(m_message);
 }
-void MoviePlayer::fitMovie() {}
-void useSoftwareSceneGraph() {}
-MovieFit showAllFit(qreal, qreal, qreal, qreal) {
-    return {};
+
+void MoviePlayer::fitMovie() {
+    if (!m_root || !m_view)
+        return;
+    const MovieFit fit =
+        showAllFit(m_root->width(), m_root->height(), m_view->width(), m_view->height());
+    m_root->setScale(fit.scale);
+    m_root->setPosition(QPointF(fit.x, fit.y));
+}
+
+void useSoftwareSceneGraph() {
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+}
+
+MovieFit showAllFit(qreal movieWidth, qreal movieHeight, qreal areaWidth, qreal areaHeight) {
+    MovieFit fit;
+    // A movie with no design size is shown as it is.
+    if (!(movieWidth > 0) || !(movieHeight > 0))
+        return fit;
+    const qreal width = std::max<qreal>(areaWidth, 0);
+    const qreal height = std::max<qreal>(areaHeight, 0);
+    // s = min(W/w, H/h); the margins left over are shared equally on both sides.
+    fit.scale = std::min(width / movieWidth, height / movieHeight);
+    fit.x = (width - movieWidth * fit.scale) / 2;
+    fit.y = (height - movieHeight * fit.scale) / 2;
+    return fit;
 }
 
 } // namespace noci
+
+#include "movieplayer.moc"

@@ -11,11 +11,15 @@
 
 #include <QStringList>
 #include <QWidget>
+#include <memory>
 
 class QQuickWidget;
 class QQuickItem;
 class QLabel;
 class QQmlComponent;
+class QQmlError;
+class QQmlNetworkAccessManagerFactory;
+class QStackedLayout;
 
 namespace noci {
 
@@ -53,18 +57,28 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
     void deliverCommand(const QString& command, const QString& args);
+    void followPlaying();
 
 private:
     void unload();
     void showFailure(const QString& message);
     void fitMovie();
+    void finishLoading();
+    void failWith(const QString& reason);
+    void failWith(const QList<QQmlError>& errors);
+    void writePlaying(bool playing);
 
     QQuickWidget* m_view = nullptr;
     QLabel* m_message = nullptr;
+    QStackedLayout* m_stack = nullptr;
+    QQmlComponent* m_component = nullptr;
     QQuickItem* m_root = nullptr;
+    // Outlives the engine, which only borrows it.
+    std::unique_ptr<QQmlNetworkAccessManagerFactory> m_network;
     QString m_path;
     QString m_failure;
     QStringList m_warnings;

@@ -1,0 +1,6 @@
+import QtQuick
+
+Item {
+    property int feu: 1
+    width: 100 +
+}

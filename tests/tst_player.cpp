@@ -1,0 +1,507 @@
+// The movie player: variables, commands, playback, failures, fit, network and keys.
+#include "movieplayer.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMainWindow>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QQuickItem>
+#include <QQuickWidget>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace noci;
+
+namespace {
+
+QString fixture(const QString& name) {
+    return QStringLiteral(NOCI_TEST_DATA "/player/") + name;
+}
+
+using Commands = QList<QPair<QString, QString>>;
+
+// Records every command the player hands on.
+struct CommandLog {
+    explicit CommandLog(MoviePlayer& player) {
+        QObject::connect(&player, &MoviePlayer::FSCommand, &player,
+                         [this](const QString& command, const QString& args) {
+                             received << qMakePair(command, args);
+                         });
+    }
+    Commands received;
+};
+
+QLabel* messageLabel(MoviePlayer& player) {
+    for (QLabel* label : player.findChildren<QLabel*>())
+        if (label->isVisible())
+            return label;
+    return nullptr;
+}
+
+} // namespace
+
+class TestPlayer : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+
+    void variablesAsText_data();
+    void variablesAsText();
+    void setVariableFromText_data();
+    void setVariableFromText();
+    void noMovieLoaded();
+
+    void commandsQueuedAndInOrder();
+    void commandsOfReplacedMovieStillDelivered();
+    void movieWithoutCommandSignal();
+    void playAndStop();
+    void stoppedMovieStillTakesClicks();
+
+    void brokenMovieShowsMessage_data();
+    void brokenMovieShowsMessage();
+    void runtimeWarningsCollected();
+    void programNameLoadsAsQml();
+
+    void showAllFit_data();
+    void showAllFit();
+    void rootScaledToFit();
+
+    void networkRefused_data();
+    void networkRefused();
+    void xhrCannotReadLocalFiles();
+
+    void reservedKeysReachShortcuts_data();
+    void reservedKeysReachShortcuts();
+    void otherKeysReachMovie();
+
+private:
+    QTcpServer m_server;
+};
+
+void TestPlayer::initTestCase() {
+    // Set as a user could; the player clears them before its engine exists.
+    qputenv("QML_XHR_ALLOW_FILE_READ", "1");
+    qputenv("QML_XHR_ALLOW_FILE_WRITE", "1");
+    useSoftwareSceneGraph();
+    QVERIFY(m_server.listen(QHostAddress::LocalHost, 0));
+}
+
+void TestPlayer::variablesAsText_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addRow("int") << "feu"
+                         << "2";
+    QTest::addRow("int zero") << "stim"
+                              << "0";
+    QTest::addRow("string") << "nom"
+                            << "Pied gauche";
+    QTest::addRow("bool") << "chaud"
+                          << "true";
+    QTest::addRow("real") << "ratio"
+                          << "0.25";
+    QTest::addRow("var number") << "compte"
+                                << "7";
+    QTest::addRow("var string") << "texte"
+                                << "abc";
+    QTest::addRow("var undefined") << "rien"
+                                   << "";
+    QTest::addRow("Item's own") << "width"
+                                << "320";
+    QTest::addRow("missing") << "gratte"
+                             << "";
+    QTest::addRow("empty name") << ""
+                                << "";
+}
+
+void TestPlayer::variablesAsText() {
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    MoviePlayer player;
+    player.setMovie(fixture("variables.qml"));
+    QVERIFY(player.isLoaded());
+    QCOMPARE(player.warnings(), QStringList());
+    QCOMPARE(player.GetVariable(name), text);
+}
+
+void TestPlayer::setVariableFromText_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("written");
+    QTest::addColumn<QString>("after");
+    QTest::addRow("int") << "feu"
+                         << "1" << true << "1";
+    QTest::addRow("int from garbage") << "feu"
+                                      << "beaucoup" << false << "2";
+    QTest::addRow("bool") << "chaud"
+                          << "false" << true << "false";
+    QTest::addRow("real") << "ratio"
+                          << "0.5" << true << "0.5";
+    QTest::addRow("string with accents") << "nom"
+                                         << "Pied échaudé" << true << "Pied échaudé";
+    QTest::addRow("var") << "compte"
+                         << "12" << true << "12";
+    QTest::addRow("missing") << "morphine"
+                             << "1" << false << "";
+}
+
+void TestPlayer::setVariableFromText() {
+    QFETCH(QString, name);
+    QFETCH(QString, value);
+    QFETCH(bool, written);
+    QFETCH(QString, after);
+    MoviePlayer player;
+    player.setMovie(fixture("variables.qml"));
+    QCOMPARE(player.SetVariable(name, value), written);
+    QCOMPARE(player.GetVariable(name), after);
+}
+
+void TestPlayer::noMovieLoaded() {
+    MoviePlayer player;
+    QVERIFY(!player.isLoaded());
+    QCOMPARE(player.GetVariable("feu"), QString());
+    QVERIFY(!player.SetVariable("feu", "1"));
+    QVERIFY(player.failure().isEmpty());
+    player.Play();
+    QVERIFY(player.isPlaying());
+    player.Stop();
+    QVERIFY(!player.isPlaying());
+    player.focusMovie();
+
+    // An empty path unloads without a failure.
+    player.setMovie(fixture("variables.qml"));
+    player.setMovie(QString());
+    QVERIFY(!player.isLoaded());
+    QVERIFY(player.failure().isEmpty());
+    QCOMPARE(player.GetVariable("feu"), QString());
+}
+
+void TestPlayer::commandsQueuedAndInOrder() {
+    MoviePlayer player;
+    player.setMovie(fixture("commands.qml"));
+    QVERIFY(player.isLoaded());
+    QStringList handlerStates;
+    connect(&player, &MoviePlayer::FSCommand, this, [&](const QString&, const QString&) {
+        handlerStates << player.GetVariable("inHandler");
+    });
+    CommandLog log(player);
+
+    QVERIFY(QMetaObject::invokeMethod(player.rootItem(), "raise"));
+    QVERIFY(log.received.isEmpty());
+    QTRY_COMPARE(log.received.size(), 3);
+    const Commands expected = {{"premier", "1"}, {"deuxieme", "2"}, {"troisieme", "3"}};
+    QCOMPARE(log.received, expected);
+    QCOMPARE(handlerStates, QStringList({"false", "false", "false"}));
+}
+
+void TestPlayer::commandsOfReplacedMovieStillDelivered() {
+    MoviePlayer player;
+    CommandLog log(player);
+    player.setMovie(fixture("commands.qml"));
+    const QPointer<QQuickItem> old = player.rootItem();
+    QVERIFY(QMetaObject::invokeMethod(old, "raise"));
+    player.setMovie(fixture("variables.qml"));
+    QVERIFY(old.isNull());
+    QVERIFY(player.isLoaded());
+    QTRY_COMPARE(log.received.size(), 3);
+    QCOMPARE(log.received.first().first, QStringLiteral("premier"));
+    QCOMPARE(log.received.last().first, QStringLiteral("troisieme"));
+}
+
+void TestPlayer::movieWithoutCommandSignal() {
+    MoviePlayer player;
+    player.setMovie(fixture("variables.qml"));
+    player.Play();
+    QVERIFY(player.isPlaying());
+    QCOMPARE(player.warnings(), QStringList());
+}
+
+void TestPlayer::playAndStop() {
+    MoviePlayer player;
+    CommandLog log(player);
+    // Its document says `playing: true`; a new movie starts stopped all the same.
+    player.setMovie(fixture("commands.qml"));
+    QCOMPARE(player.GetVariable("playing"), QStringLiteral("false"));
+    QVERIFY(!player.isPlaying());
+    QTest::qWait(100);
+    QCOMPARE(player.GetVariable("ticks"), QStringLiteral("0"));
+
+    player.Play();
+    QCOMPARE(player.GetVariable("playing"), QStringLiteral("true"));
+    QVERIFY(player.isPlaying());
+    QTRY_VERIFY(log.received.size() >= 2);
+    QCOMPARE(log.received.first(), qMakePair(QStringLiteral("tic"), QStringLiteral("1")));
+    QCOMPARE(log.received.at(1), qMakePair(QStringLiteral("tic"), QStringLiteral("2")));
+
+    player.Stop();
+    QCOMPARE(player.GetVariable("playing"), QStringLiteral("false"));
+    QVERIFY(!player.isPlaying());
+    const QString ticks = player.GetVariable("ticks");
+    QTest::qWait(100);
+    QCOMPARE(player.GetVariable("ticks"), ticks);
+
+    // The movie's own change shows in isPlaying.
+    QVERIFY(player.SetVariable("playing", "true"));
+    QVERIFY(player.isPlaying());
+    player.setMovie(fixture("commands.qml"));
+    QVERIFY(!player.isPlaying());
+    QCOMPARE(player.GetVariable("playing"), QStringLiteral("false"));
+}
+
+void TestPlayer::stoppedMovieStillTakesClicks() {
+    MoviePlayer player;
+    player.resize(400, 400);
+    player.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&player));
+    player.setMovie(fixture("commands.qml"));
+    player.Play();
+    player.Stop();
+    CommandLog log(player);
+    // The movie, 200 × 100, is scaled to 400 × 200 and centred: (200, 200) is on it.
+    QTest::mouseClick(player.view(), Qt::LeftButton, {}, QPoint(200, 200));
+    QTRY_COMPARE(log.received, Commands({{"clic", ""}}));
+    // Outside the movie, in the band above it, nothing is hit.
+    QTest::mouseClick(player.view(), Qt::LeftButton, {}, QPoint(200, 50));
+    QTest::qWait(50);
+    QCOMPARE(log.received.size(), 1);
+    QVERIFY(QMetaObject::invokeMethod(player.rootItem(), "raise"));
+    QTRY_COMPARE(log.received.size(), 4);
+}
+
+void TestPlayer::brokenMovieShowsMessage_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("reason");
+    QTest::addRow("syntax error") << fixture("broken_syntax.qml") << "broken_syntax.qml"
+                                  << "ligne 6";
+    QTest::addRow("missing file") << fixture("absent.swf") << "absent.swf"
+                                  << "fichier introuvable";
+    QTest::addRow("a folder") << fixture("composants") << "composants"
+                              << "fichier introuvable";
+    QTest::addRow("unknown import") << fixture("unknown_import.qml") << "unknown_import.qml"
+                                    << "Nociception.Inexistant";
+    QTest::addRow("root not an Item") << fixture("not_item.qml") << "not_item.qml"
+                                      << "Item";
+}
+
+void TestPlayer::brokenMovieShowsMessage() {
+    QFETCH(QString, path);
+    QFETCH(QString, fileName);
+    QFETCH(QString, reason);
+    MoviePlayer player;
+    player.resize(300, 200);
+    player.show();
+    player.setMovie(path);
+    QVERIFY(!player.isLoaded());
+    QCOMPARE(player.movie(), path);
+    QVERIFY2(player.failure().contains(QStringLiteral("« %1 »").arg(fileName)),
+             qPrintable(player.failure()));
+    QVERIFY2(player.failure().contains(reason), qPrintable(player.failure()));
+    QVERIFY(!player.failure().contains(QDir::separator() + fileName));
+    QCOMPARE(player.GetVariable("feu"), QString());
+    QVERIFY(!player.SetVariable("feu", "1"));
+    QLabel* label = messageLabel(player);
+    QVERIFY(label);
+    QCOMPARE(label->text(), player.failure());
+    QVERIFY(!player.view()->isVisible());
+    QVERIFY(player.rect().contains(label->geometry()));
+
+    // The caller goes on: the next movie shows, the message goes.
+    player.setMovie(fixture("variables.qml"));
+    QVERIFY(player.isLoaded());
+    QVERIFY(player.failure().isEmpty());
+    QVERIFY(player.view()->isVisible());
+    QCOMPARE(player.GetVariable("feu"), QStringLiteral("2"));
+}
+
+void TestPlayer::runtimeWarningsCollected() {
+    MoviePlayer player;
+    player.setMovie(fixture("runtime_warning.qml"));
+    QVERIFY(player.isLoaded());
+    QVERIFY(player.failure().isEmpty());
+    QCOMPARE(player.warnings().size(), 1);
+    QVERIFY(player.warnings().first().contains("fonctionInconnue"));
+    player.setMovie(fixture("variables.qml"));
+    QCOMPARE(player.warnings(), QStringList());
+}
+
+void TestPlayer::programNameLoadsAsQml() {
+    MoviePlayer player;
+    player.setMovie(fixture("film.swf"));
+    QVERIFY2(player.isLoaded(), qPrintable(player.failure()));
+    QCOMPARE(player.warnings(), QStringList());
+    // Its component comes from the folder beside it.
+    QCOMPARE(player.GetVariable("forme"), QStringLiteral("ronde"));
+}
+
+void TestPlayer::showAllFit_data() {
+    QTest::addColumn<QSizeF>("movie");
+    QTest::addColumn<QSizeF>("area");
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<qreal>("x");
+    QTest::addColumn<qreal>("y");
+    QTest::addRow("same size") << QSizeF(800, 600) << QSizeF(800, 600) << 1.0 << 0.0 << 0.0;
+    QTest::addRow("half, same shape") << QSizeF(800, 600) << QSizeF(400, 300) << 0.5 << 0.0 << 0.0;
+    QTest::addRow("wider area") << QSizeF(800, 600) << QSizeF(1000, 600) << 1.0 << 100.0 << 0.0;
+    QTest::addRow("taller area") << QSizeF(800, 600) << QSizeF(800, 1000) << 1.0 << 0.0 << 200.0;
+    QTest::addRow("grown, bands left and right")
+        << QSizeF(100, 100) << QSizeF(300, 200) << 2.0 << 50.0 << 0.0;
+    QTest::addRow("shrunk, bands above and below")
+        << QSizeF(400, 100) << QSizeF(200, 200) << 0.5 << 0.0 << 75.0;
+    QTest::addRow("screen 1920x1080, movie 4:3")
+        << QSizeF(640, 480) << QSizeF(1920, 1080) << 2.25 << 240.0 << 0.0;
+    QTest::addRow("empty area") << QSizeF(800, 600) << QSizeF(0, 0) << 0.0 << 0.0 << 0.0;
+    QTest::addRow("negative area") << QSizeF(800, 600) << QSizeF(-5, 100) << 0.0 << 0.0 << 50.0;
+    QTest::addRow("no design size") << QSizeF(0, 0) << QSizeF(300, 200) << 1.0 << 0.0 << 0.0;
+    QTest::addRow("no design height") << QSizeF(100, 0) << QSizeF(300, 200) << 1.0 << 0.0 << 0.0;
+}
+
+void TestPlayer::showAllFit() {
+    QFETCH(QSizeF, movie);
+    QFETCH(QSizeF, area);
+    QFETCH(qreal, scale);
+    QFETCH(qreal, x);
+    QFETCH(qreal, y);
+    const MovieFit fit =
+        noci::showAllFit(movie.width(), movie.height(), area.width(), area.height());
+    QCOMPARE(fit.scale, scale);
+    QCOMPARE(fit.x, x);
+    QCOMPARE(fit.y, y);
+}
+
+void TestPlayer::rootScaledToFit() {
+    MoviePlayer player;
+    player.resize(400, 400);
+    player.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&player));
+    player.setMovie(fixture("commands.qml"));
+    QQuickItem* root = player.rootItem();
+    QCOMPARE(root->scale(), 2.0);
+    QCOMPARE(root->position(), QPointF(0, 100));
+    QVERIFY(root->antialiasing());
+
+    player.resize(100, 300);
+    QTRY_COMPARE(root->scale(), 0.5);
+    QCOMPARE(root->position(), QPointF(0, 125));
+
+    // The movie changing its own size is fitted again.
+    root->setHeight(200);
+    QCOMPARE(root->scale(), 0.5);
+    QCOMPARE(root->position(), QPointF(0, 100));
+}
+
+void TestPlayer::networkRefused_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addRow("image") << "net_image.qml";
+    QTest::addRow("loader") << "net_loader.qml";
+    QTest::addRow("XMLHttpRequest") << "net_xhr.qml";
+    QTest::addRow("import") << "net_import.qml";
+    QTest::addRow("openUrlExternally") << "net_open.qml";
+}
+
+void TestPlayer::networkRefused() {
+    QFETCH(QString, name);
+    const QString base = QStringLiteral("http://127.0.0.1:%1/").arg(m_server.serverPort());
+
+    // The listener does take a connection from an ordinary client.
+    {
+        QNetworkAccessManager manager;
+        QScopedPointer<QNetworkReply> reply(manager.get(QNetworkRequest(QUrl(base + "sonde"))));
+        QVERIFY(m_server.waitForNewConnection(5000));
+        delete m_server.nextPendingConnection();
+        reply->abort();
+    }
+
+    QFile source(fixture(name));
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(name);
+    QFile movie(path);
+    QVERIFY(movie.open(QIODevice::WriteOnly));
+    movie.write(source.readAll().replace("@BASE@", base.toUtf8()));
+    movie.close();
+
+    MoviePlayer player;
+    player.setMovie(path);
+    // Done when the movie has seen its request fail, or, for an import, when the
+    // document itself has failed.
+    QTRY_VERIFY_WITH_TIMEOUT(player.GetVariable("done") == "true" || !player.failure().isEmpty(),
+                             5000);
+    if (name == QLatin1String("net_import.qml"))
+        QVERIFY2(player.failure().contains(name), qPrintable(player.failure()));
+    QTest::qWait(200);
+    QVERIFY(!m_server.hasPendingConnections());
+}
+
+void TestPlayer::xhrCannotReadLocalFiles() {
+    MoviePlayer player;
+    player.setMovie(fixture("xhr_file.qml"));
+    QVERIFY(player.isLoaded());
+    QTRY_COMPARE_WITH_TIMEOUT(player.GetVariable("done"), QStringLiteral("true"), 5000);
+    QCOMPARE(player.GetVariable("contents"), QString());
+}
+
+void TestPlayer::reservedKeysReachShortcuts_data() {
+    QTest::addColumn<QString>("movie");
+    QTest::addColumn<int>("key");
+    const QList<int> keys = {Qt::Key_F5,    Qt::Key_Space,  Qt::Key_Return,
+                             Qt::Key_Enter, Qt::Key_Escape, Qt::Key_F1};
+    for (const QString& movie : {QStringLiteral("keys.qml"), QStringLiteral("text_input.qml")})
+        for (int key : keys)
+            QTest::addRow("%s, %s", qPrintable(movie),
+                          qPrintable(QKeySequence(key).toString(QKeySequence::PortableText)))
+                << movie << key;
+}
+
+void TestPlayer::reservedKeysReachShortcuts() {
+    QFETCH(QString, movie);
+    QFETCH(int, key);
+    QMainWindow window;
+    auto* player = new MoviePlayer;
+    window.setCentralWidget(player);
+    auto* action = new QAction(QStringLiteral("Action"), &window);
+    action->setShortcut(QKeySequence(key));
+    window.addAction(action);
+    QSignalSpy triggered(action, &QAction::triggered);
+    window.resize(400, 300);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    player->setMovie(fixture(movie));
+    QVERIFY(player->isLoaded());
+    player->focusMovie();
+    QTRY_VERIFY(player->view()->hasFocus());
+    QVERIFY(player->view()->quickWindow()->activeFocusItem());
+
+    QTest::keyClick(player->view(), Qt::Key(key));
+    QCOMPARE(triggered.count(), 1);
+}
+
+void TestPlayer::otherKeysReachMovie() {
+    QMainWindow window;
+    auto* player = new MoviePlayer;
+    window.setCentralWidget(player);
+    auto* action = new QAction(QStringLiteral("Action"), &window);
+    action->setShortcut(QKeySequence(Qt::Key_F5));
+    window.addAction(action);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    player->setMovie(fixture("keys.qml"));
+    player->focusMovie();
+    QTest::keyClick(player->view(), Qt::Key_A);
+    QCOMPARE(player->GetVariable("lastKey"), QString::number(Qt::Key_A));
+    // With no window shortcut for it, a reserved key is the movie's too.
+    QTest::keyClick(player->view(), Qt::Key_Space);
+    QCOMPARE(player->GetVariable("lastKey"), QString::number(Qt::Key_Space));
+}
+
+QTEST_MAIN(TestPlayer)
+#include "tst_player.moc"
