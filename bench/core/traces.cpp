@@ -1,33 +1,346 @@
 #include "traces.h"
 
+#include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
 
 namespace noci {
 
-QString traceTitle(TraceChannel) {
+namespace {
+
+// 96 dots per inch, so that 8 points is about 11 pixels as on the classroom screens.
+constexpr int DotsPerMeter = 3780;
+constexpr int LabelX = 2;
+constexpr int ScaleLabelRise = 24; // the time-scale label stands 24 pixels above the bottom
+
+// Clear, the sweep step and Copy to window visit the images in this order.
+constexpr std::array<TraceChannel, 3> DrawOrder{TraceChannel::Spinal, TraceChannel::Somesthetic,
+                                                TraceChannel::Nociceptor};
+
+TraceCanvas& canvasOf(TraceSet& traces, TraceChannel channel) {
+    return traces.canvas[static_cast<size_t>(channel)];
+}
+
+QImage blankImage(const QSize& size) {
+    QImage image(size, QImage::Format_RGB32);
+    if (image.isNull())
+        return {};
+    image.setDotsPerMeterX(DotsPerMeter);
+    image.setDotsPerMeterY(DotsPerMeter);
+    image.fill(backgroundColour(false));
+    return image;
+}
+
+// round(a / n) for n > 0, halves upward. The product behind `a` may need more
+// than 64 bits when the line's ends lie far outside the image.
+qint64 roundedQuotient(__int128 a, qint64 n) {
+    const __int128 twice = 2 * a + n;
+    const __int128 den = 2 * static_cast<__int128>(n);
+    __int128 q = twice / den;
+    if (twice % den != 0 && twice < 0)
+        --q; // floor, not truncation
+    return static_cast<qint64>(q);
+}
+
+// The range of steps t (0 <= t < n) along an axis, start + sign × t, that
+// falls within 0 .. size − 1.
+bool clipSteps(qint64 start, int sign, qint64 size, qint64 n, qint64& first, qint64& last) {
+    qint64 lo = 0;
+    qint64 hi = n - 1;
+    if (sign > 0) {
+        lo = std::max(lo, -start);
+        hi = std::min(hi, size - 1 - start);
+    } else if (sign < 0) {
+        lo = std::max(lo, start - (size - 1));
+        hi = std::min(hi, start);
+    } else if (start < 0 || start >= size) {
+        return false;
+    }
+    first = lo;
+    last = hi;
+    return lo <= hi;
+}
+
+void textOut(TraceCanvas& canvas, int y, const QString& text) {
+    if (canvas.image.isNull())
+        return;
+    QPainter painter(&canvas.image);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setFont(traceFont());
+    painter.setPen(QColor::fromRgb(canvas.pen));
+    const QFontMetrics fm = painter.fontMetrics();
+    const int baseline = y + fm.ascent();
+    painter.drawText(LabelX, baseline, text);
+    const QRect box = fm.boundingRect(text).translated(LabelX, baseline) |
+                      QRect(LabelX, y, fm.horizontalAdvance(text), fm.height());
+    canvas.dirty |= box & canvas.image.rect();
+}
+
+void drawLabels(TraceSet& traces) {
+    const QString scale = QStringLiteral("Echelle temporelle\u00a0: 1 graduation = 1 seconde");
+    for (TraceChannel channel : {TraceChannel::Spinal, TraceChannel::Somesthetic}) {
+        TraceCanvas& c = canvasOf(traces, channel);
+        const int h = c.image.height();
+        textOut(c, static_cast<int>((3 * qint64(h)) / 4 - LabelFontSize), QStringLiteral("0"));
+        textOut(c, LabelFontSize, traceTitle(channel));
+        textOut(c, h - ScaleLabelRise, scale);
+    }
+    TraceCanvas& top = canvasOf(traces, TraceChannel::Nociceptor);
+    textOut(top, top.image.height() - ScaleLabelRise, scale);
+    textOut(top, LabelFontSize, traceTitle(TraceChannel::Nociceptor));
+}
+
+// Brings `shown` up to date over `dirty`; returns the pixels that differed,
+// in image coordinates.
+QRect copyCanvas(TraceCanvas& c) {
+    const QRect area = c.dirty & c.image.rect();
+    c.dirty = QRect();
+    if (area.isEmpty() || c.shown.size() != c.image.size())
+        return {};
+    QRect changed;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const QRgb* src = reinterpret_cast<const QRgb*>(c.image.constScanLine(y));
+        QRgb* dst = reinterpret_cast<QRgb*>(c.shown.scanLine(y));
+        int first = area.left();
+        while (first <= area.right() && src[first] == dst[first])
+            ++first;
+        if (first > area.right())
+            continue;
+        int last = area.right();
+        while (src[last] == dst[last])
+            --last;
+        std::memcpy(dst + first, src + first, sizeof(QRgb) * size_t(last - first + 1));
+        changed |= QRect(first, y, last - first + 1, 1);
+    }
+    return changed;
+}
+
+} // namespace
+
+QString traceTitle(TraceChannel channel) {
+    switch (channel) {
+    case TraceChannel::Nociceptor:
+        return QStringLiteral("Electroneurogramme (fibre issue d'un récepteur nociceptif)");
+    case TraceChannel::Somesthetic:
+        return QStringLiteral("Electroneurogramme (fibre somesthésique)");
+    case TraceChannel::Spinal:
+        return QStringLiteral(
+            "Electroneurogramme (fibre issue d'un neurone nociceptif médullaire)");
+    }
     return {};
 }
-QRgb penColour(TraceChannel, bool) {
-    return 0;
+
+QRgb penColour(TraceChannel channel, bool blackBackground) {
+    if (!blackBackground)
+        return qRgb(0, 0, 0);
+    switch (channel) {
+    case TraceChannel::Nociceptor:
+        return qRgb(0, 128, 128);
+    case TraceChannel::Somesthetic:
+        return qRgb(255, 255, 0);
+    case TraceChannel::Spinal:
+        return qRgb(255, 0, 0);
+    }
+    return qRgb(255, 255, 255);
 }
-QRgb backgroundColour(bool) {
-    return 0;
+
+QRgb backgroundColour(bool blackBackground) {
+    return blackBackground ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
 }
+
 QFont traceFont() {
-    return {};
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSize(LabelFontSize);
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
 }
-qint32 spikeSpacing(qint32, qint32) {
-    return 0;
+
+qint32 spikeSpacing(qint32 sweepStep, qint32 rate) {
+    if (rate <= 0)
+        return 0;
+    const qint64 spacing = (10 * qint64(sweepStep)) / rate;
+    return static_cast<qint32>(std::clamp<qint64>(spacing, std::numeric_limits<qint32>::min(),
+                                                  std::numeric_limits<qint32>::max()));
 }
-QVector<int> graduationPositions(int, qint32) {
-    return {};
+
+QVector<int> graduationPositions(int spinalWidth, qint32 sweepStep) {
+    QVector<int> positions;
+    if (sweepStep <= 0)
+        return positions;
+    const qint64 count = (spinalWidth / sweepStep) / TicksPerSecond;
+    for (qint64 i = 0; i <= count; ++i)
+        positions.append(static_cast<int>(i * sweepStep * TicksPerSecond));
+    return positions;
 }
-void placeTraces(TraceSet&, const BenchLayout&) {}
-void clearTraces(TraceSet&, bool, qint32) {}
-void sweepTraces(TraceSet&, const NerveRates&, qint32, bool) {}
-QRect copyTraces(TraceSet&) {
-    return {};
+
+void traceMoveTo(TraceCanvas& canvas, QPoint to) {
+    canvas.penPos = to;
 }
-void paintTraces(QPainter&, const TraceSet&, const QRect&) {}
+
+void traceLineTo(TraceCanvas& canvas, QPoint to) {
+    const QPoint from = canvas.penPos;
+    canvas.penPos = to;
+    QImage& image = canvas.image;
+    if (image.isNull())
+        return;
+    const qint64 dx = qint64(to.x()) - from.x();
+    const qint64 dy = qint64(to.y()) - from.y();
+    const bool xMajor = std::abs(dx) >= std::abs(dy);
+    const qint64 n = xMajor ? std::abs(dx) : std::abs(dy);
+    if (n == 0)
+        return; // A line to its own start colours nothing.
+    // Step t = 0 .. n − 1 along the major axis; the minor axis follows the
+    // nearest pixel to the true line. t = n, the end point, is left out.
+    const qint64 major0 = xMajor ? from.x() : from.y();
+    const qint64 minor0 = xMajor ? from.y() : from.x();
+    const qint64 dMinor = xMajor ? dy : dx;
+    const int sign = (xMajor ? dx : dy) > 0 ? 1 : -1;
+    const qint64 majorSize = xMajor ? image.width() : image.height();
+    const qint64 minorSize = xMajor ? image.height() : image.width();
+    qint64 first = 0;
+    qint64 last = 0;
+    if (!clipSteps(major0, sign, majorSize, n, first, last))
+        return;
+
+    QRect drawn;
+    for (qint64 t = first; t <= last; ++t) {
+        const qint64 minor =
+            dMinor == 0 ? minor0 : minor0 + roundedQuotient(__int128(dMinor) * t, n);
+        if (minor < 0 || minor >= minorSize)
+            continue;
+        const int major = static_cast<int>(major0 + sign * t);
+        const int px = xMajor ? major : static_cast<int>(minor);
+        const int py = xMajor ? static_cast<int>(minor) : major;
+        reinterpret_cast<QRgb*>(image.scanLine(py))[px] = canvas.pen;
+        drawn |= QRect(px, py, 1, 1);
+    }
+    canvas.dirty |= drawn;
+}
+
+void placeTraces(TraceSet& traces, const BenchLayout& layout) {
+    const std::array<QRect, 3> rects{layout.ImageOscilloN, layout.ImageOscilloN2,
+                                     layout.ImageOscilloN3};
+    for (size_t i = 0; i < rects.size(); ++i) {
+        TraceCanvas& c = traces.canvas[i];
+        traces.windowUpdate |= QRect(c.topLeft, c.shown.size());
+        const QRect& r = rects[i];
+        c.topLeft = r.topLeft();
+        c.image = r.width() > 0 && r.height() > 0 ? blankImage(r.size()) : QImage();
+        // A separate buffer, so that drawing on `image` never copies it whole.
+        c.shown = c.image.isNull() ? QImage() : blankImage(r.size());
+        if (c.shown.isNull())
+            c.image = QImage();
+        c.penPos = QPoint();
+        c.dirty = QRect();
+        traces.windowUpdate |= QRect(c.topLeft, c.shown.size());
+    }
+}
+
+void clearTraces(TraceSet& traces, bool blackBackground, qint32 sweepStep) {
+    traces.SweepPos = 0;
+    traces.PenState = -1;
+    const QRgb background = backgroundColour(blackBackground);
+    for (TraceChannel channel : DrawOrder) {
+        TraceCanvas& c = canvasOf(traces, channel);
+        c.pen = penColour(channel, blackBackground);
+        if (c.image.isNull())
+            continue;
+        c.image.fill(background);
+        c.dirty = c.image.rect();
+    }
+
+    // One mark per second of sweep, from the bottom edge up.
+    const int spinalWidth = canvasOf(traces, TraceChannel::Spinal).image.width();
+    for (int x : graduationPositions(spinalWidth, sweepStep)) {
+        for (TraceChannel channel : DrawOrder) {
+            TraceCanvas& c = canvasOf(traces, channel);
+            const int h = c.image.height();
+            traceMoveTo(c, QPoint(x, h));
+            traceLineTo(c, QPoint(x, h - GraduationHeight));
+        }
+    }
+
+    drawLabels(traces);
+    copyTraces(traces);
+}
+
+void sweepTraces(TraceSet& traces, const NerveRates& rates, qint32 sweepStep,
+                 bool blackBackground) {
+    if (sweepStep <= 0) {
+        copyTraces(traces);
+        return;
+    }
+    // The top trace's height places the baseline and the spikes' tops on all three.
+    const qint64 topHeight = canvasOf(traces, TraceChannel::Nociceptor).image.height();
+    const int baselineY = static_cast<int>((3 * topHeight) / 4);
+    const int spikeTopY = static_cast<int>(topHeight / 4);
+
+    qint64 sweepPos = qint64(traces.SweepPos) + sweepStep;
+    const qint64 spinalWidth = canvasOf(traces, TraceChannel::Spinal).image.width();
+    if (spinalWidth - SweepMargin < sweepPos) {
+        clearTraces(traces, blackBackground, sweepStep);
+        sweepPos = 0;
+    }
+    traces.SweepPos = static_cast<qint32>(sweepPos);
+    const qint64 x = sweepPos + SweepMargin;
+    const QPoint tip(static_cast<int>(std::min<qint64>(x, std::numeric_limits<int>::max())),
+                     baselineY);
+
+    if (traces.PenState <= 0) {
+        for (TraceChannel channel : DrawOrder)
+            traceMoveTo(canvasOf(traces, channel), tip);
+    } else {
+        for (TraceChannel channel : DrawOrder)
+            traceLineTo(canvasOf(traces, channel), tip);
+
+        const std::array<std::pair<TraceChannel, qint32>, 3> spikes{
+            {{TraceChannel::Nociceptor, rates.NociceptorRate},
+             {TraceChannel::Somesthetic, rates.SomestheticRate},
+             {TraceChannel::Spinal, rates.SpinalRate}}};
+        for (const auto& [channel, rate] : spikes) {
+            TraceCanvas& c = canvasOf(traces, channel);
+            if (rate > 0) {
+                // Spacing 0: more impulses than columns, a spike on every column.
+                const qint64 spacing = spikeSpacing(sweepStep, rate);
+                // Columns i = −SweepStep .. 0, kept to those inside the image.
+                const qint64 iFirst = std::max<qint64>(-sweepStep, -x);
+                const qint64 iLast = std::min<qint64>(0, c.image.width() - 1 - x);
+                for (qint64 i = iFirst; i <= iLast; ++i) {
+                    const int column = static_cast<int>(x + i);
+                    traceMoveTo(c, QPoint(column, baselineY));
+                    if (spacing == 0 || (sweepPos + i) % spacing == 0)
+                        traceLineTo(c, QPoint(column, spikeTopY));
+                }
+            }
+            traceMoveTo(c, tip);
+        }
+    }
+    traces.PenState = 1;
+    copyTraces(traces);
+}
+
+QRect copyTraces(TraceSet& traces) {
+    QRect changed;
+    for (TraceChannel channel : DrawOrder) {
+        TraceCanvas& c = canvasOf(traces, channel);
+        changed |= copyCanvas(c).translated(c.topLeft);
+    }
+    traces.windowUpdate |= changed;
+    return changed;
+}
+
+void paintTraces(QPainter& painter, const TraceSet& traces, const QRect& exposed) {
+    for (const TraceCanvas& c : traces.canvas) {
+        if (c.shown.isNull())
+            continue;
+        const QRect target = QRect(c.topLeft, c.shown.size()) & exposed;
+        if (target.isEmpty())
+            continue;
+        painter.drawImage(target.topLeft(), c.shown, target.translated(-c.topLeft));
+    }
+}
 
 } // namespace noci

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QRect>
 #include <QString>
+#include <QVector>
 #include <array>
 
 class QPainter;
@@ -49,11 +50,19 @@ QRgb backgroundColour(bool blackBackground);
 QFont traceFont();
 
 // Spacing = (10 × sweepStep) div rate; a rate above 10 × sweepStep gives 0,
-// which the sweep draws as a spike on every column of the tick.
+// which the sweep draws as a spike on every column of the tick. A rate ≤ 0
+// also gives 0 (the sweep draws no spike for it).
 qint32 spikeSpacing(qint32 sweepStep, qint32 rate);
 
 // x of the graduation marks: i × sweepStep × 10 for i = 0 .. (width div sweepStep) div 10.
+// A sweepStep ≤ 0 gives no mark.
 QVector<int> graduationPositions(int spinalWidth, qint32 sweepStep);
+
+// The canvas's pen: one pixel wide, no antialiasing, clipped to the image.
+// Line to colours the pixels from the pen position up to `to`, not `to`
+// itself, then leaves the pen at `to`. Both grow `dirty` by what they colour.
+void traceMoveTo(TraceCanvas& canvas, QPoint to);
+void traceLineTo(TraceCanvas& canvas, QPoint to);
 
 // Gives each image the size and place of the layout, blank.
 void placeTraces(TraceSet& traces, const BenchLayout& layout);
@@ -64,15 +73,18 @@ void clearTraces(TraceSet& traces, bool blackBackground, qint32 sweepStep);
 
 // One sweep step with the tick's rates. When the sweep would pass the right
 // edge it clears (with its copy) and restarts at the left. Ends with a copy.
+// A sweepStep ≤ 0 neither advances nor draws; the step still copies.
+// Touches at most three times (sweepStep + 1) columns and one baseline segment.
 void sweepTraces(TraceSet& traces, const NerveRates& rates, qint32 sweepStep, bool blackBackground);
 
 // Copy to window: brings `shown` up to date with `image` over what was drawn
-// since the last copy. Returns the changed area in window coordinates (empty
-// when nothing changed), for the window to repaint.
+// since the last copy, then empties `dirty`. Returns the area whose pixels
+// changed, in window coordinates (empty when nothing changed), for the window
+// to repaint; it is also added to `windowUpdate`.
 QRect copyTraces(TraceSet& traces);
 
 // The window area that copies changed since the last call, for the screen to
-// repaint; copyTraces (also within Clear and the sweep step) adds to it.
+// repaint; copyTraces (also within Clear and the sweep step) and placeTraces add to it.
 inline QRect takeWindowUpdate(TraceSet& traces) {
     const QRect area = traces.windowUpdate;
     traces.windowUpdate = QRect();
