@@ -1,10 +1,311 @@
+// The command panel: every button raises one command for the program. The
+// panel keeps no state of its own: it cannot know whether a recording runs
+// or which scale is in force, so it shows neither.
 import QtQuick
+import QtQuick.Shapes
 
 Rectangle {
     id: movie
+    objectName: "menu_panel2"
+    width: 400
+    height: 840
+    color: "#1b2330"
+
     signal fsCommand(string command, string args)
     property bool playing: false
-    width: 640
-    height: 360
-    color: "#1b2330"
+
+    function commande(nom) {
+        fsCommand(nom, "")
+    }
+
+    component Touche: Rectangle {
+        property alias lettre: l.text
+        width: l.implicitWidth + 14
+        height: 26
+        radius: 5
+        color: "#1b2330"
+        border.color: "#9fb0c4"
+        border.width: 1.5
+        Text {
+            id: l
+            anchors.centerIn: parent
+            color: "#e8edf3"
+            font { family: "DejaVu Sans"; pixelSize: 15; bold: true }
+        }
+    }
+
+    component Section: Text {
+        x: 20
+        color: "#9fb0c4"
+        font { family: "DejaVu Sans"; pixelSize: 15; bold: true; letterSpacing: 1.2 }
+    }
+
+    // A button that raises `commande` when clicked; only its look while the
+    // pointer is over it or pressing it changes.
+    component Bouton: Rectangle {
+        id: b
+        property string commande
+        property alias texte: t.text
+        property string touche: ""
+        property color teinte: "#4fb3bf"
+        property int taille: 20
+        default property alias icone: case_.data
+        x: 20
+        width: 360
+        height: 54
+        radius: 9
+        color: zone.pressed ? "#3d5070" : (zone.containsMouse ? "#2f3e56" : "#243044")
+        border.color: zone.containsMouse ? b.teinte : "#34455e"
+        border.width: 1.5
+        Item {
+            id: case_
+            x: 14
+            width: 26
+            height: 26
+            anchors.verticalCenter: parent.verticalCenter
+        }
+        Text {
+            id: t
+            x: case_.width > 0 && case_.children.length > 0 ? 54 : 16
+            anchors.verticalCenter: parent.verticalCenter
+            color: "#e8edf3"
+            font { family: "DejaVu Sans"; pixelSize: b.taille; bold: true }
+        }
+        Touche {
+            visible: b.touche !== ""
+            lettre: b.touche
+            anchors.right: parent.right
+            anchors.rightMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+        }
+        MouseArea {
+            id: zone
+            anchors.fill: parent
+            hoverEnabled: true
+            cursorShape: Qt.PointingHandCursor
+            onClicked: movie.commande(b.commande)
+        }
+    }
+
+    // A time-scale button: its name, what it shows, and a strip of spikes
+    // spaced as one rate would be drawn at that scale.
+    component Echelle: Rectangle {
+        id: e
+        property string commande
+        property string nom
+        property string effet
+        property int pas
+        width: 174
+        height: 70
+        radius: 9
+        clip: true
+        color: zone2.pressed ? "#3d5070" : (zone2.containsMouse ? "#2f3e56" : "#243044")
+        border.color: zone2.containsMouse ? "#4fb3bf" : "#34455e"
+        border.width: 1.5
+        Text {
+            x: 12; y: 7
+            text: e.nom
+            color: "#e8edf3"
+            font { family: "DejaVu Sans"; pixelSize: 19; bold: true }
+        }
+        Text {
+            x: 12; y: 31
+            text: e.effet
+            color: "#9fb0c4"
+            font { family: "DejaVu Sans"; pixelSize: 14 }
+        }
+        Rectangle { x: 12; y: 60; width: 150; height: 1.5; color: "#4fb3bf"; opacity: 0.7 }
+        Repeater {
+            model: Math.floor(150 / (e.pas * 1.5)) + 1
+            Rectangle {
+                required property int index
+                x: 12 + index * e.pas * 1.5
+                y: 52
+                width: 1.5
+                height: 8
+                color: "#4fb3bf"
+            }
+        }
+        MouseArea {
+            id: zone2
+            anchors.fill: parent
+            hoverEnabled: true
+            cursorShape: Qt.PointingHandCursor
+            onClicked: movie.commande(e.commande)
+        }
+    }
+
+    component Legende: Item {
+        id: lg
+        property color couleur
+        property alias texte: lt.text
+        x: 16
+        width: 328
+        height: 30
+        Shape {
+            y: 4
+            width: 34
+            height: 22
+            ShapePath {
+                strokeColor: lg.couleur
+                strokeWidth: 2
+                fillColor: "transparent"
+                startX: 0; startY: 17
+                PathLine { x: 10; y: 17 }
+                PathLine { x: 10; y: 3 }
+                PathLine { x: 10; y: 17 }
+                PathLine { x: 22; y: 17 }
+                PathLine { x: 22; y: 3 }
+                PathLine { x: 22; y: 17 }
+                PathLine { x: 34; y: 17 }
+            }
+        }
+        Text {
+            id: lt
+            x: 46
+            anchors.verticalCenter: parent.verticalCenter
+            color: lg.couleur
+            font { family: "DejaVu Sans"; pixelSize: 16; bold: true }
+        }
+    }
+
+    // ------------------------------------------------------------- header
+
+    Text {
+        x: 20; y: 14
+        text: "Nociception"
+        color: "#4fb3bf"
+        font { family: "DejaVu Sans"; pixelSize: 28; bold: true }
+    }
+    Text {
+        x: 20; y: 50
+        text: "Commandes de l’enregistrement"
+        color: "#9fb0c4"
+        font { family: "DejaVu Sans"; pixelSize: 16 }
+    }
+
+    // ---------------------------------------------------------- recording
+
+    Section { y: 86; text: "ENREGISTREMENT" }
+    Bouton {
+        objectName: "startrecord"
+        y: 110
+        commande: "startrecord"
+        texte: "Démarrer"
+        touche: "Entrée"
+        Shape {
+            anchors.fill: parent
+            ShapePath {
+                strokeColor: "transparent"
+                fillColor: "#4fb3bf"
+                startX: 5; startY: 2
+                PathLine { x: 24; y: 13 }
+                PathLine { x: 5; y: 24 }
+                PathLine { x: 5; y: 2 }
+            }
+        }
+    }
+    Bouton {
+        objectName: "pauserecord"
+        y: 172
+        commande: "pauserecord"
+        texte: "Pause / Reprendre"
+        touche: "Espace"
+        Row {
+            x: 5; y: 3
+            spacing: 6
+            Rectangle { width: 6; height: 20; radius: 1; color: "#4fb3bf" }
+            Rectangle { width: 6; height: 20; radius: 1; color: "#4fb3bf" }
+        }
+    }
+    Bouton {
+        objectName: "stoprecord"
+        y: 234
+        commande: "stoprecord"
+        texte: "Arrêter"
+        touche: "Échap"
+        Rectangle { x: 4; y: 4; width: 18; height: 18; radius: 2; color: "#4fb3bf" }
+    }
+
+    // ---------------------------------------------------------- time scale
+
+    Section { y: 306; text: "ÉCHELLE TEMPORELLE" }
+    Text {
+        x: 20; y: 326
+        text: "1 graduation = 1 seconde"
+        color: "#9fb0c4"
+        font { family: "DejaVu Sans"; pixelSize: 14 }
+    }
+    Grid {
+        x: 20; y: 350
+        columns: 2
+        spacing: 12
+        Echelle { objectName: "echelle1"; commande: "echelle1"; nom: "Étroite"; effet: "balayage lent"; pas: 4 }
+        Echelle { objectName: "echelle2"; commande: "echelle2"; nom: "Normale"; effet: "réglage de départ"; pas: 8 }
+        Echelle { objectName: "echelle3"; commande: "echelle3"; nom: "Large"; effet: "balayage rapide"; pas: 12 }
+        Echelle { objectName: "echelle4"; commande: "echelle4"; nom: "Très large"; effet: "spikes étalés"; pas: 16 }
+    }
+
+    // -------------------------------------------------------------- legend
+
+    Section { y: 514; text: "LÉGENDE DES TRACÉS" }
+    Rectangle {
+        x: 20; y: 538
+        width: 360; height: 108
+        radius: 9
+        color: "#243044"
+        border.color: "#34455e"
+        Column {
+            y: 9
+            Legende { couleur: "#20a0a0"; texte: "Fibre nociceptive (Aδ/C)" }
+            Legende { couleur: "#ffff00"; texte: "Fibre somesthésique (Aβ)" }
+            Legende { couleur: "#ff0000"; texte: "Neurone nociceptif médullaire" }
+        }
+    }
+
+    // ------------------------------------------------ help, limits, quit
+
+    Section { y: 664; text: "EN SAVOIR PLUS" }
+    Row {
+        x: 20; y: 688
+        spacing: 12
+        Bouton {
+            objectName: "aide"
+            x: 0
+            width: 120
+            commande: "aide"
+            texte: "Aide"
+            touche: "F1"
+            taille: 19
+        }
+        Bouton {
+            objectName: "limites"
+            x: 0
+            width: 228
+            commande: "limites"
+            texte: "Limites du modèle"
+            taille: 19
+        }
+    }
+    Bouton {
+        objectName: "quitter"
+        y: 768
+        height: 52
+        commande: "quitter"
+        texte: "Quitter"
+        teinte: "#e06c75"
+        Shape {
+            anchors.fill: parent
+            ShapePath {
+                strokeColor: "#e06c75"
+                strokeWidth: 3
+                fillColor: "transparent"
+                capStyle: ShapePath.RoundCap
+                startX: 5; startY: 5
+                PathLine { x: 21; y: 21 }
+                PathMove { x: 21; y: 5 }
+                PathLine { x: 5; y: 21 }
+            }
+        }
+    }
 }
