@@ -205,7 +205,12 @@ void traceLineTo(TraceCanvas& canvas, QPoint to) {
     if (!clipSteps(major0, sign, majorSize, n, first, last))
         return;
 
-    QRect drawn;
+    // Both coordinates move monotonically, so the first and the last pixel
+    // drawn span the area the line changed.
+    uchar* bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    QPoint firstDrawn(-1, -1);
+    QPoint lastDrawn;
     for (qint64 t = first; t <= last; ++t) {
         const qint64 minor =
             dMinor == 0 ? minor0 : minor0 + roundedQuotient(__int128(dMinor) * t, n);
@@ -214,10 +219,16 @@ void traceLineTo(TraceCanvas& canvas, QPoint to) {
         const int major = static_cast<int>(major0 + sign * t);
         const int px = xMajor ? major : static_cast<int>(minor);
         const int py = xMajor ? static_cast<int>(minor) : major;
-        reinterpret_cast<QRgb*>(image.scanLine(py))[px] = canvas.pen;
-        drawn |= QRect(px, py, 1, 1);
+        reinterpret_cast<QRgb*>(bits + py * stride)[px] = canvas.pen;
+        if (firstDrawn.x() < 0)
+            firstDrawn = QPoint(px, py);
+        lastDrawn = QPoint(px, py);
     }
-    canvas.dirty |= drawn;
+    if (firstDrawn.x() >= 0)
+        canvas.dirty |= QRect(QPoint(std::min(firstDrawn.x(), lastDrawn.x()),
+                                     std::min(firstDrawn.y(), lastDrawn.y())),
+                              QPoint(std::max(firstDrawn.x(), lastDrawn.x()),
+                                     std::max(firstDrawn.y(), lastDrawn.y())));
 }
 
 void placeTraces(TraceSet& traces, const BenchLayout& layout) {
