@@ -46,9 +46,8 @@ public:
         setRequest(request);
         setUrl(request.url());
         setOperation(operation);
-        setError(
-            ContentAccessDenied,
-            QStringLiteral("Accès au réseau refusé : %1").arg(request.url().toDisplayString()));
+        setError(ContentAccessDenied, QStringLiteral("Accès au réseau refusé\u00A0: %1")
+                                          .arg(request.url().toDisplayString()));
         setFinished(true);
         open(ReadOnly | Unbuffered);
         // Listeners connect after the reply is returned: tell them from the event loop.
@@ -142,7 +141,7 @@ QString variableText(const QVariant& value, QJSEngine* engine) {
 
 QString errorText(const QQmlError& error) {
     if (error.line() > 0)
-        return QStringLiteral("ligne %1 : %2").arg(error.line()).arg(error.description());
+        return QStringLiteral("ligne %1\u00A0: %2").arg(error.line()).arg(error.description());
     return error.description();
 }
 
@@ -365,7 +364,8 @@ void MoviePlayer::unload() {
 
 void MoviePlayer::failWith(const QString& reason) {
     const QString name = QFileInfo(m_path).fileName();
-    showFailure(QStringLiteral("Le film « %1 » n’a pas pu être chargé : %2").arg(name, reason));
+    showFailure(QStringLiteral("Le film «\u00A0%1\u00A0» n’a pas pu être chargé\u00A0: %2")
+                    .arg(name, reason));
 }
 
 void MoviePlayer::failWith(const QList<QQmlError>& errors) {

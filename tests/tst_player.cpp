@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWidget>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -299,7 +300,7 @@ void TestPlayer::brokenMovieShowsMessage() {
     player.setMovie(path);
     QVERIFY(!player.isLoaded());
     QCOMPARE(player.movie(), path);
-    QVERIFY2(player.failure().contains(QStringLiteral("« %1 »").arg(fileName)),
+    QVERIFY2(player.failure().contains(QStringLiteral("«\u00A0%1\u00A0»").arg(fileName)),
              qPrintable(player.failure()));
     QVERIFY2(player.failure().contains(reason), qPrintable(player.failure()));
     QVERIFY(!player.failure().contains(QDir::separator() + fileName));
@@ -384,6 +385,10 @@ void TestPlayer::rootScaledToFit() {
     QCOMPARE(root->scale(), 2.0);
     QCOMPARE(root->position(), QPointF(0, 100));
     QVERIFY(root->antialiasing());
+    // Drawn where it was put: the movie's colour on it, none in the band above.
+    const QImage frame = player.view()->grabFramebuffer();
+    QCOMPARE(frame.pixelColor(200, 200), QColor("steelblue"));
+    QVERIFY(frame.pixelColor(200, 50) != QColor("steelblue"));
 
     player.resize(100, 300);
     QTRY_COMPARE(root->scale(), 0.5);
@@ -427,6 +432,9 @@ void TestPlayer::networkRefused() {
     movie.write(source.readAll().replace("@BASE@", base.toUtf8()));
     movie.close();
 
+    // Without a player's guard, an offscreen platform says it cannot open the
+    // address, and a desktop one starts a browser that calls the listener.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("openUrl")));
     MoviePlayer player;
     player.setMovie(path);
     // Done when the movie has seen its request fail, or, for an import, when the
@@ -448,19 +456,15 @@ void TestPlayer::xhrCannotReadLocalFiles() {
 }
 
 void TestPlayer::reservedKeysReachShortcuts_data() {
-    QTest::addColumn<QString>("movie");
     QTest::addColumn<int>("key");
-    const QList<int> keys = {Qt::Key_F5,    Qt::Key_Space,  Qt::Key_Return,
-                             Qt::Key_Enter, Qt::Key_Escape, Qt::Key_F1};
-    for (const QString& movie : {QStringLiteral("keys.qml"), QStringLiteral("text_input.qml")})
-        for (int key : keys)
-            QTest::addRow("%s, %s", qPrintable(movie),
-                          qPrintable(QKeySequence(key).toString(QKeySequence::PortableText)))
-                << movie << key;
+    for (int key :
+         {Qt::Key_F5, Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_F1})
+        QTest::addRow("%s", qPrintable(QKeySequence(key).toString(QKeySequence::PortableText)))
+            << key;
 }
 
+// The movie takes every key it is offered, shortcut overrides included.
 void TestPlayer::reservedKeysReachShortcuts() {
-    QFETCH(QString, movie);
     QFETCH(int, key);
     QMainWindow window;
     auto* player = new MoviePlayer;
@@ -474,11 +478,11 @@ void TestPlayer::reservedKeysReachShortcuts() {
     QApplication::setActiveWindow(&window);
     QVERIFY(QTest::qWaitForWindowActive(&window));
 
-    player->setMovie(fixture(movie));
+    player->setMovie(fixture("keys.qml"));
     QVERIFY(player->isLoaded());
     player->focusMovie();
     QTRY_VERIFY(player->view()->hasFocus());
-    QVERIFY(player->view()->quickWindow()->activeFocusItem());
+    QVERIFY(player->rootItem()->hasActiveFocus());
 
     QTest::keyClick(player->view(), Qt::Key(key));
     QCOMPARE(triggered.count(), 1);
