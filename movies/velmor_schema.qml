@@ -26,7 +26,7 @@ Rectangle {
         [1010, 350, 1020, 430, 1060, 500], [1040, 540, 1010, 590, 1030, 650], [1050, 720, 1140, 740, 1180, 690],
         [1205, 660, 1215, 630, 1230, 630]]
     function greyMatter() {
-        var p = "M 1230 500", c = greyHalf, i
+        var p = "M 1230 500", c = greyHalf, i
         for (i = 0; i < c.length; ++i) p += " C " + c[i].join(" ")
         var pts = [[1230, 500]]
         for (i = 0; i < c.length; ++i) pts.push([c[i][4], c[i][5]])
@@ -111,23 +111,23 @@ Rectangle {
         // Heat source and fingertip.
         ShapePath {
             fillColor: "#e0602e"; strokeColor: "transparent"
-            PathSvg { path: "M 140 120 C 175 150 182 178 168 200 C 160 214 120 214 112 200 C 100 180 110 160 124 148 C 126 162 132 168 138 168 C 130 150 130 136 140 120 Z" }
+            PathSvg { path: "M 140 120 C 175 150 182 178 168 200 C 160 214 120 214 112 200 C 100 180 110 160 124 148 C 126 162 132 168 138 168 C 130 150 130 136 140 120 Z" }
         }
         ShapePath {
             fillColor: "#ffc04a"; strokeColor: "transparent"
-            PathSvg { path: "M 142 160 C 160 176 162 192 154 202 C 148 208 130 208 126 200 C 120 188 132 178 142 160 Z" }
+            PathSvg { path: "M 142 160 C 160 176 162 192 154 202 C 148 208 130 208 126 200 C 120 188 132 178 142 160 Z" }
         }
         ShapePath {
             fillColor: "transparent"; strokeColor: "#ff9a3c"; strokeWidth: 3
-            PathSvg { path: "M 112 214 q 6 6 0 12 q -6 6 0 12 M 140 216 q 6 6 0 12 q -6 6 0 12 M 168 214 q 6 6 0 12 q -6 6 0 12" }
+            PathSvg { path: "M 112 214 q 6 6 0 12 q -6 6 0 12 M 140 216 q 6 6 0 12 q -6 6 0 12 M 168 214 q 6 6 0 12 q -6 6 0 12" }
         }
         ShapePath {
             fillColor: "#d9a98f"; strokeColor: "#8c5f4e"; strokeWidth: 2
-            PathSvg { path: "M 340 110 L 340 196 C 340 222 380 222 380 196 L 380 110 Z" }
+            PathSvg { path: "M 340 110 L 340 196 C 340 222 380 222 380 196 L 380 110 Z" }
         }
         ShapePath {
             fillColor: "#f0d6c8"; strokeColor: "#8c5f4e"; strokeWidth: 1.5
-            PathSvg { path: "M 346 176 C 346 206 374 206 374 176 Z" }
+            PathSvg { path: "M 346 176 C 346 206 374 206 374 176 Z" }
         }
         // Mechanoreceptor: an encapsulated ending in the dermis.
         ShapePath {
@@ -141,11 +141,11 @@ Rectangle {
         // Nociceptive fibre (Aδ / C): free ending, nerve, ganglion cell, dorsal root, synapse.
         ShapePath {
             fillColor: "transparent"; strokeColor: movie.teal; strokeWidth: 5; capStyle: ShapePath.RoundCap; joinStyle: ShapePath.RoundJoin
-            PathSvg { path: "M 140 300 L 140 440 Q 140 480 190 480 L 600 480 C 660 480 690 430 730 430 L 880 430 C 930 430 965 330 1003 316 C 1040 330 1070 345 1094 372" }
+            PathSvg { path: "M 140 300 L 140 440 Q 140 480 190 480 L 600 480 C 660 480 690 430 730 430 L 880 430 C 930 430 965 330 1003 316 C 1040 330 1070 345 1094 372" }
         }
         ShapePath {
             fillColor: "transparent"; strokeColor: movie.teal; strokeWidth: 3; capStyle: ShapePath.RoundCap
-            PathSvg { path: "M 140 300 L 116 248 M 140 300 L 140 240 M 140 300 L 166 250 M 128 274 L 104 262 M 152 276 L 178 266 M 780 430 L 780 410" }
+            PathSvg { path: "M 140 300 L 116 248 M 140 300 L 140 240 M 140 300 L 166 250 M 128 274 L 104 262 M 152 276 L 178 266 M 780 430 L 780 410" }
         }
         ShapePath {
             fillColor: movie.teal; strokeColor: "#8ee0e0"; strokeWidth: 2
@@ -158,11 +158,11 @@ Rectangle {
         // Touch fibre (Aβ).
         ShapePath {
             fillColor: "transparent"; strokeColor: movie.touch; strokeWidth: 5; capStyle: ShapePath.RoundCap; joinStyle: ShapePath.RoundJoin
-            PathSvg { path: "M 360 340 L 360 470 Q 360 506 400 506 L 600 506 C 660 506 690 458 730 458 L 880 458 C 925 458 960 345 990 326 C 1005 360 1022 392 1040 408" }
+            PathSvg { path: "M 360 340 L 360 470 Q 360 506 400 506 L 600 506 C 660 506 690 458 730 458 L 880 458 C 925 458 960 345 990 326 C 1005 360 1022 392 1040 408" }
         }
         ShapePath {
             fillColor: "transparent"; strokeColor: movie.touch; strokeWidth: 3
-            PathSvg { path: "M 830 458 L 830 474" }
+            PathSvg { path: "M 830 458 L 830 474" }
         }
         ShapePath {
             fillColor: movie.touch; strokeColor: "#fff7a0"; strokeWidth: 2
@@ -175,7 +175,7 @@ Rectangle {
         // Inhibitory interneuron and its synapse on the projection neuron.
         ShapePath {
             fillColor: "transparent"; strokeColor: movie.inter; strokeWidth: 3; capStyle: ShapePath.RoundCap
-            PathSvg { path: "M 1062 422 C 1080 440 1092 450 1106 454" }
+            PathSvg { path: "M 1062 422 C 1080 440 1092 450 1106 454" }
         }
         ShapePath {
             fillColor: movie.inter; strokeColor: "transparent"
@@ -188,11 +188,11 @@ Rectangle {
         // Projection neuron: dendrites, soma, axon crossing to the opposite side.
         ShapePath {
             fillColor: "transparent"; strokeColor: movie.spinal; strokeWidth: 4; capStyle: ShapePath.RoundCap; joinStyle: ShapePath.RoundJoin
-            PathSvg { path: "M 1132 455 L 1104 392 M 1132 455 L 1160 384 M 1134 470 C 1150 540 1180 590 1230 596 C 1300 604 1360 630 1420 652" }
+            PathSvg { path: "M 1132 455 L 1104 392 M 1132 455 L 1160 384 M 1134 470 C 1150 540 1180 590 1230 596 C 1300 604 1360 630 1420 652" }
         }
         ShapePath {
             fillColor: movie.spinal; strokeColor: "#ff8080"; strokeWidth: 2
-            PathSvg { path: "M 1116 466 L 1132 434 L 1150 466 Z" }
+            PathSvg { path: "M 1116 466 L 1132 434 L 1150 466 Z" }
         }
         ShapePath {
             fillColor: "#1b2330"; strokeColor: movie.spinal; strokeWidth: 3
@@ -205,12 +205,12 @@ Rectangle {
         // Opioid µ receptors on both sides of the nociceptive synapse.
         ShapePath {
             fillColor: "transparent"; strokeColor: movie.opioid; strokeWidth: 3; capStyle: ShapePath.RoundCap
-            PathSvg { path: "M 1086 372 l -8 -4 M 1090 366 l -4 -8 M 1106 372 l 6 -6 M 1098 394 l -8 4 M 1108 392 l 8 4" }
+            PathSvg { path: "M 1086 372 l -8 -4 M 1090 366 l -4 -8 M 1106 372 l 6 -6 M 1098 394 l -8 4 M 1108 392 l 8 4" }
         }
         // Leader lines.
         ShapePath {
             fillColor: "transparent"; strokeColor: "#9fb0c4"; strokeWidth: 1.5
-            PathSvg { path: "M 1098 368 L 1150 220 M 1058 420 L 930 580 M 1130 460 L 930 648 M 1080 315 L 1000 250 M 800 508 L 800 540" }
+            PathSvg { path: "M 1098 368 L 1150 220 M 1058 420 L 930 580 M 1130 460 L 930 648 M 1080 315 L 1000 250 M 800 508 L 800 540" }
         }
     }
 
