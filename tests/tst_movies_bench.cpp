@@ -1,0 +1,481 @@
+// The main screen's two movies, played in the program's own player: the
+// experiment ("pied.swf"), whose controls set the four variables the tick
+// reads, and the command panel ("menu_panel2.swf"), whose buttons raise the
+// bench's commands; and the shipped response curve ("c1.crb").
+#include "curve.h"
+#include "model.h"
+#include "movieplayer.h"
+
+#include <QFile>
+#include <QKeyEvent>
+#include <QQuickItem>
+#include <QQuickWidget>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+
+using namespace noci;
+
+namespace {
+
+const QStringList Variables = {QStringLiteral("feu"), QStringLiteral("stim"),
+                               QStringLiteral("gratte"), QStringLiteral("morphine")};
+
+// The bounds a firing rate must fall within.
+using Range = QPair<int, int>;
+
+// Highest value of each variable, in the order of `Variables`.
+const int Highest[] = {2, 2, 1, 3};
+
+QString dataFile(const char* name) {
+    return QStringLiteral(NOCI_DATA_DIR "/") + QLatin1String(name);
+}
+
+// The window the player sits in: it records the keys the movie leaves alone,
+// which go on to it as they would go on to the main screen.
+class Host : public QWidget {
+public:
+    QList<int> keys;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        keys << event->key();
+        event->accept();
+    }
+};
+
+struct Stage {
+    Host host;
+    MoviePlayer* player = nullptr;
+};
+
+QQuickItem* findItem(QQuickItem* item, const QString& name) {
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = findItem(child, name))
+            return found;
+    return nullptr;
+}
+
+void collectMouseAreas(QQuickItem* item, QList<QQuickItem*>& out) {
+    if (!item->isVisible())
+        return;
+    if (item->inherits("QQuickMouseArea") && item->isEnabled())
+        out << item;
+    for (QQuickItem* child : item->childItems())
+        collectMouseAreas(child, out);
+}
+
+// The centre of `item` in the player's view, where a click lands on it.
+QPoint centreInView(QQuickItem* item) {
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
+// Animations and timers of the movie that are running now.
+QStringList running(QObject* root) {
+    QStringList out;
+    for (QObject* object : root->findChildren<QObject*>())
+        if ((object->inherits("QQuickAbstractAnimation") || object->inherits("QQmlTimer")) &&
+            object->property("running").toBool())
+            out << QString::fromLatin1(object->metaObject()->className());
+    return out;
+}
+
+} // namespace
+
+class TestMoviesBench : public QObject {
+    Q_OBJECT
+private slots:
+    void loadsCleanly_data();
+    void loadsCleanly();
+    void clicksSetVariables_data();
+    void clicksSetVariables();
+    void keysSetVariables_data();
+    void keysSetVariables();
+    void reservedKeysGoToTheProgram();
+    void variablesStayInRange();
+    void onlyWhatMovesAnimates_data();
+    void onlyWhatMovesAnimates();
+    void panelButtonRaisesItsCommand_data();
+    void panelButtonRaisesItsCommand();
+    void panelHasNoOtherCommand();
+    void curveFileFormat();
+    void experimentsShowOnTheModel_data();
+    void experimentsShowOnTheModel();
+
+private:
+    std::unique_ptr<Stage> open(const char* movie, QSize size);
+    void click(MoviePlayer* player, const QString& name);
+    QList<int> values(MoviePlayer* player);
+};
+
+std::unique_ptr<Stage> TestMoviesBench::open(const char* movie, QSize size) {
+    auto stage = std::make_unique<Stage>();
+    stage->player = new MoviePlayer(&stage->host);
+    stage->player->setGeometry(QRect(QPoint(0, 0), size));
+    stage->host.resize(size);
+    stage->player->setMovie(dataFile(movie));
+    stage->player->Play();
+    stage->host.show();
+    stage->host.activateWindow();
+    if (!QTest::qWaitForWindowActive(&stage->host))
+        qWarning("the test window did not become active");
+    stage->player->focusMovie();
+    return stage;
+}
+
+void TestMoviesBench::click(MoviePlayer* player, const QString& name) {
+    QQuickItem* item = findItem(player->rootItem(), name);
+    QVERIFY2(item, qPrintable(QStringLiteral("no control named %1").arg(name)));
+    QVERIFY2(item->isVisible(), qPrintable(name));
+    const QPoint at = centreInView(item);
+    // A control outside the shown area could never be clicked.
+    QVERIFY2(player->view()->rect().contains(at), qPrintable(name));
+    QTest::mouseClick(player->view(), Qt::LeftButton, Qt::NoModifier, at);
+}
+
+QList<int> TestMoviesBench::values(MoviePlayer* player) {
+    QList<int> out;
+    for (const QString& name : Variables) {
+        bool ok = false;
+        out << player->GetVariable(name).toInt(&ok);
+        if (!ok)
+            out.last() = -1000;
+    }
+    return out;
+}
+
+void TestMoviesBench::loadsCleanly_data() {
+    QTest::addColumn<QString>("movie");
+    QTest::addColumn<QSize>("area");
+    QTest::addColumn<QSize>("design");
+    QTest::addRow("pied, 1920 × 1080") << "pied.swf" << QSize(1280, 540) << QSize(1280, 540);
+    QTest::addRow("pied, 1024 × 768") << "pied.swf" << QSize(682, 370) << QSize(1280, 540);
+    QTest::addRow("panel, 1920 × 1080") << "menu_panel2.swf" << QSize(640, 1050) << QSize(400, 840);
+    QTest::addRow("panel, 1024 × 768") << "menu_panel2.swf" << QSize(341, 740) << QSize(400, 840);
+}
+
+void TestMoviesBench::loadsCleanly() {
+    QFETCH(QString, movie);
+    QFETCH(QSize, area);
+    QFETCH(QSize, design);
+    auto stage = open(qPrintable(movie), area);
+    MoviePlayer* player = stage->player;
+    QCOMPARE(player->failure(), QString());
+    QVERIFY(player->isLoaded());
+    QVERIFY(player->isPlaying());
+    QCOMPARE(player->rootItem()->property("playing").toBool(), true);
+    QCOMPARE(QSize(qRound(player->rootItem()->width()), qRound(player->rootItem()->height())),
+             design);
+    // Drawing it once must not bring any warning either.
+    QVERIFY(!player->view()->grabFramebuffer().isNull());
+    QCOMPARE(player->warnings(), QStringList());
+    if (movie == QLatin1String("pied.swf")) {
+        QCOMPARE(values(player), QList<int>({0, 0, 0, 0}));
+        QVERIFY(player->rootItem()->hasActiveFocus());
+    }
+}
+
+void TestMoviesBench::clicksSetVariables_data() {
+    QTest::addColumn<QStringList>("controls");
+    QTest::addColumn<QList<int>>("expected"); // feu, stim, gratte, morphine
+    QTest::addRow("moderate heat") << QStringList{"feu1"} << QList<int>{1, 0, 0, 0};
+    QTest::addRow("strong heat") << QStringList{"feu2"} << QList<int>{2, 0, 0, 0};
+    QTest::addRow("heat back off") << QStringList{"feu2", "feu0"} << QList<int>{0, 0, 0, 0};
+    QTest::addRow("stimulation 1") << QStringList{"stim"} << QList<int>{0, 1, 0, 0};
+    QTest::addRow("stimulation 2") << QStringList{"stim", "stim"} << QList<int>{0, 2, 0, 0};
+    QTest::addRow("stimulation wraps to 0")
+        << QStringList{"stim", "stim", "stim"} << QList<int>{0, 0, 0, 0};
+    QTest::addRow("scratching on") << QStringList{"gratte"} << QList<int>{0, 0, 1, 0};
+    QTest::addRow("scratching off") << QStringList{"gratte", "gratte"} << QList<int>{0, 0, 0, 0};
+    QTest::addRow("morphine 3") << QStringList{"morphine", "morphine", "morphine"}
+                                << QList<int>{0, 0, 0, 3};
+    QTest::addRow("morphine wraps to 0")
+        << QStringList{"morphine", "morphine", "morphine", "morphine"} << QList<int>{0, 0, 0, 0};
+    QTest::addRow("no morphine") << QStringList{"morphine", "morphine", "morphine0"}
+                                 << QList<int>{0, 0, 0, 0};
+    QTest::addRow("all together") << QStringList{"feu1", "stim", "gratte", "morphine", "morphine"}
+                                  << QList<int>{1, 1, 1, 2};
+    QTest::addRow("rest sets all four to 0")
+        << QStringList{"feu2", "stim", "stim", "gratte", "morphine", "repos"}
+        << QList<int>{0, 0, 0, 0};
+}
+
+void TestMoviesBench::clicksSetVariables() {
+    QFETCH(QStringList, controls);
+    QFETCH(QList<int>, expected);
+    // The small screen's size: the hardest place to hit a control.
+    auto stage = open("pied.swf", QSize(682, 370));
+    for (const QString& name : controls) {
+        click(stage->player, name);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QCOMPARE(values(stage->player), expected);
+}
+
+void TestMoviesBench::keysSetVariables_data() {
+    QTest::addColumn<QList<int>>("keys"); // key code, with its modifiers or'ed in
+    QTest::addColumn<QList<int>>("expected");
+    const int shift = int(Qt::ShiftModifier);
+    const int keypad = int(Qt::KeypadModifier);
+    QTest::addRow("2") << QList<int>{Qt::Key_2} << QList<int>{2, 0, 0, 0};
+    QTest::addRow("2 then 1") << QList<int>{Qt::Key_2, Qt::Key_1} << QList<int>{1, 0, 0, 0};
+    QTest::addRow("2 then 0") << QList<int>{Qt::Key_2, Qt::Key_0} << QList<int>{0, 0, 0, 0};
+    QTest::addRow("keypad 2") << QList<int>{Qt::Key_2 | keypad} << QList<int>{2, 0, 0, 0};
+    QTest::addRow("AZERTY é then &")
+        << QList<int>{Qt::Key_Eacute, Qt::Key_Ampersand} << QList<int>{1, 0, 0, 0};
+    QTest::addRow("AZERTY é then à")
+        << QList<int>{Qt::Key_Eacute, Qt::Key_Agrave} << QList<int>{0, 0, 0, 0};
+    QTest::addRow("C cycles the heat")
+        << QList<int>{Qt::Key_C, Qt::Key_C} << QList<int>{2, 0, 0, 0};
+    QTest::addRow("C wraps") << QList<int>{Qt::Key_C, Qt::Key_C, Qt::Key_C}
+                             << QList<int>{0, 0, 0, 0};
+    QTest::addRow("T") << QList<int>{Qt::Key_T, Qt::Key_T} << QList<int>{0, 2, 0, 0};
+    QTest::addRow("T wraps") << QList<int>{Qt::Key_T, Qt::Key_T, Qt::Key_T}
+                             << QList<int>{0, 0, 0, 0};
+    QTest::addRow("G") << QList<int>{Qt::Key_G} << QList<int>{0, 0, 1, 0};
+    QTest::addRow("G twice") << QList<int>{Qt::Key_G, Qt::Key_G} << QList<int>{0, 0, 0, 0};
+    QTest::addRow("M three times")
+        << QList<int>{Qt::Key_M, Qt::Key_M, Qt::Key_M} << QList<int>{0, 0, 0, 3};
+    QTest::addRow("M wraps") << QList<int>{Qt::Key_M, Qt::Key_M, Qt::Key_M, Qt::Key_M}
+                             << QList<int>{0, 0, 0, 0};
+    QTest::addRow("Maj+M clears morphine")
+        << QList<int>{Qt::Key_M, Qt::Key_M, Qt::Key_M | shift} << QList<int>{0, 0, 0, 0};
+    QTest::addRow("N clears morphine")
+        << QList<int>{Qt::Key_M, Qt::Key_N} << QList<int>{0, 0, 0, 0};
+    QTest::addRow("R rests everything")
+        << QList<int>{Qt::Key_2, Qt::Key_T, Qt::Key_G, Qt::Key_M, Qt::Key_R}
+        << QList<int>{0, 0, 0, 0};
+    QTest::addRow("Ctrl+T is not the movie's")
+        << QList<int>{Qt::Key_T | int(Qt::ControlModifier)} << QList<int>{0, 0, 0, 0};
+    QTest::addRow("everything at once")
+        << QList<int>{Qt::Key_1, Qt::Key_T, Qt::Key_G, Qt::Key_M, Qt::Key_M, Qt::Key_M}
+        << QList<int>{1, 1, 1, 3};
+}
+
+void TestMoviesBench::keysSetVariables() {
+    QFETCH(QList<int>, keys);
+    QFETCH(QList<int>, expected);
+    auto stage = open("pied.swf", QSize(1280, 540));
+    for (int code : keys) {
+        const auto modifiers = Qt::KeyboardModifiers(code & int(Qt::KeyboardModifierMask));
+        QTest::keyClick(stage->player->view(), Qt::Key(code & ~int(Qt::KeyboardModifierMask)),
+                        modifiers);
+    }
+    QCOMPARE(values(stage->player), expected);
+}
+
+void TestMoviesBench::reservedKeysGoToTheProgram() {
+    auto stage = open("pied.swf", QSize(1280, 540));
+    MoviePlayer* player = stage->player;
+    for (int key : {Qt::Key_2, Qt::Key_T, Qt::Key_G, Qt::Key_M})
+        QTest::keyClick(player->view(), Qt::Key(key));
+    QCOMPARE(stage->host.keys, QList<int>());
+    const QList<int> reserved = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape,
+                                 Qt::Key_Space,  Qt::Key_F1,    Qt::Key_F5};
+    for (int key : reserved)
+        QTest::keyClick(player->view(), Qt::Key(key));
+    // The movie took none of them: each reached the window, and nothing moved.
+    QCOMPARE(stage->host.keys, reserved);
+    QCOMPARE(values(player), QList<int>({2, 1, 1, 1}));
+}
+
+void TestMoviesBench::variablesStayInRange() {
+    auto stage = open("pied.swf", QSize(1280, 540));
+    MoviePlayer* player = stage->player;
+    const QStringList controls = {"feu0",   "feu1",     "feu2",      "stim",
+                                  "gratte", "morphine", "morphine0", "repos"};
+    const QList<int> keys = {Qt::Key_0, Qt::Key_1, Qt::Key_2, Qt::Key_C, Qt::Key_T,
+                             Qt::Key_G, Qt::Key_M, Qt::Key_N, Qt::Key_R, Qt::Key_X};
+    QRandomGenerator random(20240611);
+    for (int step = 0; step < 200; ++step) {
+        if (random.bounded(2) == 0) {
+            click(player, controls.at(int(random.bounded(qsizetype(controls.size())))));
+            if (QTest::currentTestFailed())
+                return;
+        } else {
+            QTest::keyClick(player->view(),
+                            Qt::Key(keys.at(int(random.bounded(qsizetype(keys.size()))))));
+        }
+        const QList<int> now = values(player);
+        for (int i = 0; i < Variables.size(); ++i)
+            QVERIFY2(now.at(i) >= 0 && now.at(i) <= Highest[i],
+                     qPrintable(QStringLiteral("step %1: %2 = %3")
+                                    .arg(step)
+                                    .arg(Variables.at(i))
+                                    .arg(now.at(i))));
+    }
+    // Values set from outside are brought back within the ranges too.
+    QVERIFY(player->SetVariable("feu", "7"));
+    QVERIFY(player->SetVariable("stim", "-3"));
+    QVERIFY(player->SetVariable("gratte", "4"));
+    QVERIFY(player->SetVariable("morphine", "9"));
+    QCOMPARE(values(player), QList<int>({2, 0, 1, 3}));
+    QCOMPARE(player->warnings(), QStringList());
+}
+
+void TestMoviesBench::onlyWhatMovesAnimates_data() {
+    QTest::addColumn<bool>("playing");
+    QTest::addColumn<QList<int>>("variables");
+    QTest::addColumn<bool>("moves");
+    QTest::addRow("playing, at rest") << true << QList<int>{0, 0, 0, 0} << false;
+    QTest::addRow("playing, morphine only") << true << QList<int>{0, 0, 0, 3} << false;
+    QTest::addRow("stopped, everything on") << false << QList<int>{2, 2, 1, 3} << false;
+    QTest::addRow("playing, heat") << true << QList<int>{1, 0, 0, 0} << true;
+    QTest::addRow("playing, stimulation") << true << QList<int>{0, 1, 0, 0} << true;
+    QTest::addRow("playing, scratching") << true << QList<int>{0, 0, 1, 0} << true;
+}
+
+void TestMoviesBench::onlyWhatMovesAnimates() {
+    QFETCH(bool, playing);
+    QFETCH(QList<int>, variables);
+    QFETCH(bool, moves);
+    auto stage = open("pied.swf", QSize(682, 370));
+    MoviePlayer* player = stage->player;
+    for (int i = 0; i < Variables.size(); ++i)
+        QVERIFY(player->SetVariable(Variables.at(i), QString::number(variables.at(i))));
+    if (!playing)
+        player->Stop();
+    const QStringList now = running(player->rootItem());
+    QVERIFY2(now.isEmpty() != moves, qPrintable(now.join(QLatin1String(", "))));
+    // Back at rest, the movie stops costing anything at once.
+    player->Play();
+    click(player, "repos");
+    QCOMPARE(running(player->rootItem()), QStringList());
+}
+
+void TestMoviesBench::panelButtonRaisesItsCommand_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("command");
+    const char* const commands[] = {"startrecord", "pauserecord", "stoprecord", "echelle1",
+                                    "echelle2",    "echelle3",    "echelle4",   "aide",
+                                    "limites",     "quitter"};
+    for (const char* command : commands)
+        QTest::addRow("%s", command)
+            << QString::fromLatin1(command) << QString::fromLatin1(command);
+}
+
+void TestMoviesBench::panelButtonRaisesItsCommand() {
+    QFETCH(QString, button);
+    QFETCH(QString, command);
+    auto stage = open("menu_panel2.swf", QSize(341, 740));
+    QSignalSpy spy(stage->player, &MoviePlayer::FSCommand);
+    click(stage->player, button);
+    QTRY_COMPARE(spy.count(), 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toString(), command);
+    QCOMPARE(spy.at(0).at(1).toString(), QString());
+    // Clicking it again raises the same command again: the panel keeps no state.
+    click(stage->player, button);
+    QTRY_COMPARE(spy.count(), 2);
+    QCOMPARE(spy.at(1).at(0).toString(), command);
+}
+
+void TestMoviesBench::panelHasNoOtherCommand() {
+    auto stage = open("menu_panel2.swf", QSize(400, 840));
+    QList<QQuickItem*> areas;
+    collectMouseAreas(stage->player->rootItem(), areas);
+    QSignalSpy spy(stage->player, &MoviePlayer::FSCommand);
+    QStringList raised;
+    for (QQuickItem* area : areas) {
+        const qsizetype before = spy.count();
+        QTest::mouseClick(stage->player->view(), Qt::LeftButton, Qt::NoModifier,
+                          centreInView(area));
+        QTRY_COMPARE(spy.count(), before + 1);
+        raised << spy.last().at(0).toString();
+    }
+    raised.sort();
+    QStringList expected = {"aide",    "echelle1", "echelle2",    "echelle3",    "echelle4",
+                            "limites", "quitter",  "pauserecord", "startrecord", "stoprecord"};
+    expected.sort();
+    QCOMPARE(raised, expected);
+}
+
+void TestMoviesBench::curveFileFormat() {
+    QFile file(dataFile("c1.crb"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(!bytes.contains('\r'));
+    QVERIFY(bytes.endsWith('\n'));
+    const QList<QByteArray> lines = bytes.chopped(1).split('\n');
+    QCOMPARE(lines.size(), 101);
+    const QRegularExpression integer(QStringLiteral("^(0|[1-9][0-9]*)$"));
+    QList<int> rates;
+    for (const QByteArray& line : lines) {
+        QVERIFY2(integer.match(QString::fromLatin1(line)).hasMatch(), line.constData());
+        rates << line.toInt();
+    }
+    QVERIFY(std::is_sorted(rates.begin(), rates.end()));
+    QCOMPARE(rates.at(RestLevel), 0);
+    // Silent up to the threshold, near 43 °C, and no faster than the narrowest
+    // scale can draw (10 × 4 pixels per tick).
+    const auto threshold = std::find_if(rates.begin(), rates.end(), [](int r) { return r > 0; });
+    QVERIFY(threshold != rates.end());
+    const qsizetype firstFiring = threshold - rates.begin();
+    QVERIFY2(firstFiring >= 45 && firstFiring <= 56, qPrintable(QString::number(firstFiring)));
+    QVERIFY(rates.last() <= 40);
+    QCOMPARE(rates.last(), *std::max_element(rates.begin(), rates.end()));
+
+    // The program's reader takes it as it is.
+    ResponseCurveTable curve;
+    curve.fill(-1);
+    loadResponseCurve(dataFile("c1.crb"), curve);
+    QCOMPARE(QList<int>(curve.begin(), curve.end()), rates);
+}
+
+void TestMoviesBench::experimentsShowOnTheModel_data() {
+    QTest::addColumn<QList<int>>("sample"); // feu, stim, gratte, morphine
+    QTest::addColumn<Range>("nociceptor");
+    QTest::addColumn<Range>("spinal");
+    QTest::addRow("rest") << QList<int>{0, 0, 0, 0} << Range(0, 0) << Range(0, 0);
+    QTest::addRow("moderate heat") << QList<int>{1, 0, 0, 0} << Range(8, 12) << Range(8, 12);
+    QTest::addRow("strong heat") << QList<int>{2, 0, 0, 0} << Range(35, 40) << Range(35, 40);
+    QTest::addRow("touch alone") << QList<int>{0, 2, 1, 0} << Range(0, 0) << Range(0, 0);
+    QTest::addRow("moderate heat, touch closes the gate")
+        << QList<int>{1, 1, 0, 0} << Range(8, 12) << Range(0, 0);
+    QTest::addRow("moderate heat, scratching damps it")
+        << QList<int>{1, 0, 1, 0} << Range(8, 12) << Range(3, 7);
+    QTest::addRow("strong heat, weak touch")
+        << QList<int>{2, 1, 0, 0} << Range(35, 40) << Range(24, 32);
+    QTest::addRow("strong heat, strong touch and scratching")
+        << QList<int>{2, 2, 1, 0} << Range(35, 40) << Range(8, 18);
+    QTest::addRow("strong heat, morphine 1")
+        << QList<int>{2, 0, 0, 1} << Range(35, 40) << Range(15, 20);
+    QTest::addRow("strong heat, morphine 3")
+        << QList<int>{2, 0, 0, 3} << Range(35, 40) << Range(3, 10);
+    QTest::addRow("moderate heat, morphine 3")
+        << QList<int>{1, 0, 0, 3} << Range(8, 12) << Range(0, 0);
+}
+
+void TestMoviesBench::experimentsShowOnTheModel() {
+    QFETCH(QList<int>, sample);
+    QFETCH(Range, nociceptor);
+    QFETCH(Range, spinal);
+    ResponseCurveTable curve;
+    loadResponseCurve(dataFile("c1.crb"), curve);
+    const StimulusSample stimulus{sample.at(0), sample.at(1), sample.at(2), sample.at(3)};
+    // Ten seconds of ticks bring the level to its target from rest.
+    qint32 level = RestLevel;
+    NerveRates rates;
+    for (int tick = 0; tick < 100; ++tick) {
+        level = smoothLevel(level, targetLevel(stimulus.feu));
+        rates = nerveRates(level, stimulus, curve);
+        // While the level climbs, nothing leaves the range the traces can draw.
+        QVERIFY(rates.NociceptorRate <= 40 && rates.SpinalRate <= 40);
+    }
+    QCOMPARE(level, targetLevel(stimulus.feu));
+    QVERIFY2(rates.NociceptorRate >= nociceptor.first && rates.NociceptorRate <= nociceptor.second,
+             qPrintable(QString::number(rates.NociceptorRate)));
+    QVERIFY2(rates.SpinalRate >= spinal.first && rates.SpinalRate <= spinal.second,
+             qPrintable(QString::number(rates.SpinalRate)));
+}
+
+QTEST_MAIN(TestMoviesBench)
+#include "tst_movies_bench.moc"
