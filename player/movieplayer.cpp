@@ -1,5 +1,6 @@
 #include "movieplayer.h"
 
+#include <QColor>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFile>
@@ -158,6 +159,7 @@ MoviePlayer::MoviePlayer(QWidget* parent)
     m_view = new QQuickWidget(this);
     m_view->engine()->setNetworkAccessManagerFactory(m_network.get());
     m_view->installEventFilter(this);
+    followBackground();
     m_view->setFocusPolicy(Qt::StrongFocus);
     connect(m_view->engine(), &QQmlEngine::warnings, this, [this](const QList<QQmlError>& list) {
         for (const QQmlError& error : list)
@@ -262,6 +264,14 @@ void MoviePlayer::finishLoading() {
         const int slot = metaObject()->indexOfSlot("followPlaying()");
         connect(m_root, meta->property(playing).notifySignal(), this, metaObject()->method(slot));
     }
+    const int colour = meta->indexOfProperty("color");
+    if (colour >= 0 && meta->property(colour).metaType() == QMetaType::fromType<QColor>()) {
+        const int slot = metaObject()->indexOfSlot("followBackground()");
+        if (meta->property(colour).hasNotifySignal())
+            connect(m_root, meta->property(colour).notifySignal(), this,
+                    metaObject()->method(slot));
+    }
+    followBackground();
     followPlaying();
     fitMovie();
 }
@@ -287,6 +297,19 @@ void MoviePlayer::followPlaying() {
     const QVariant value = m_root->property(PlayingProperty);
     if (value.isValid())
         m_playing = value.toBool();
+}
+
+// The margins left by the fit take the movie's own background, as if the stage
+// reached the edges; a movie without one shows the window's colour there.
+void MoviePlayer::followBackground() {
+    QColor background = palette().color(QPalette::Window);
+    if (m_root) {
+        const QVariant colour = m_root->property("color");
+        if (colour.metaType() == QMetaType::fromType<QColor>() &&
+            colour.value<QColor>().alpha() == 255)
+            background = colour.value<QColor>();
+    }
+    m_view->setClearColor(background);
 }
 
 QString MoviePlayer::GetVariable(const QString& name) const {
@@ -356,6 +379,8 @@ void MoviePlayer::unload() {
     m_component = nullptr;
     if (m_view)
         m_view->engine()->trimComponentCache();
+    if (m_view)
+        followBackground();
     m_failure.clear();
     m_warnings.clear();
     m_message->clear();

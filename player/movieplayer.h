@@ -62,6 +62,7 @@ protected:
 private slots:
     void deliverCommand(const QString& command, const QString& args);
     void followPlaying();
+    void followBackground();
 
 private:
     void unload();

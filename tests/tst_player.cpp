@@ -385,10 +385,18 @@ void TestPlayer::rootScaledToFit() {
     QCOMPARE(root->scale(), 2.0);
     QCOMPARE(root->position(), QPointF(0, 100));
     QVERIFY(root->antialiasing());
-    // Drawn where it was put: the movie's colour on it, none in the band above.
-    const QImage frame = player.view()->grabFramebuffer();
-    QCOMPARE(frame.pixelColor(200, 200), QColor("steelblue"));
-    QVERIFY(frame.pixelColor(200, 50) != QColor("steelblue"));
+    // Drawn where it was put: its top-left corner (orange, 10 × 10 scaled to
+    // 20 × 20) at (0, 100); the band above takes the movie's background.
+    QImage frame = player.view()->grabFramebuffer();
+    QCOMPARE(frame.pixelColor(10, 110), QColor("orange"));
+    QCOMPARE(frame.pixelColor(30, 110), QColor("steelblue"));
+    QCOMPARE(frame.pixelColor(10, 90), QColor("steelblue"));
+    // A movie without a background leaves the window's colour in the bands.
+    player.setMovie(fixture("keys.qml"));
+    frame = player.view()->grabFramebuffer();
+    QCOMPARE(frame.pixelColor(200, 200), player.palette().color(QPalette::Window));
+    player.setMovie(fixture("commands.qml"));
+    root = player.rootItem();
 
     player.resize(100, 300);
     QTRY_COMPARE(root->scale(), 0.5);

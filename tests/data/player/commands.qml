@@ -19,6 +19,12 @@ Rectangle {
         inHandler = false
     }
 
+    Rectangle {
+        width: 10
+        height: 10
+        color: "orange"
+    }
+
     MouseArea {
         anchors.fill: parent
         onClicked: root.fsCommand("clic", "")
