@@ -72,13 +72,21 @@ TFormNoci::TFormNoci(QWidget* parent) : QMainWindow(parent) {
 TFormNoci::~TFormNoci() = default;
 
 bool TFormNoci::event(QEvent* e) {
-    // The activation runs once, the first time the screen becomes active;
+    // The activation runs once, the first time the screen becomes active (or,
+    // where no window manager hands it the focus, once it is first up);
     // coming back from a modal screen or another program does not run it again.
-    if (e->type() == QEvent::WindowActivate && !m_activated) {
-        m_activated = true;
-        guarded([this] { FormActivate(); });
-    }
+    if (e->type() == QEvent::Show && !m_activated)
+        QTimer::singleShot(0, this, [this] { activateOnce(); });
+    if (e->type() == QEvent::WindowActivate)
+        activateOnce();
     return QMainWindow::event(e);
+}
+
+void TFormNoci::activateOnce() {
+    if (m_activated || !isVisible())
+        return;
+    m_activated = true;
+    guarded([this] { FormActivate(); });
 }
 
 void TFormNoci::FormActivate() {

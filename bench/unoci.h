@@ -102,6 +102,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    void activateOnce();
     void buildMenu();
     void FormClose();
     void setTimeScale(QAction* entry, qint32 step);

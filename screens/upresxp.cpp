@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QMenuBar>
+#include <QTimer>
 
 namespace noci {
 
@@ -32,13 +33,22 @@ void TFormPresentationXP::FormCreate() {
 }
 
 bool TFormPresentationXP::event(QEvent* e) {
-    if (e->type() == QEvent::Show)
+    // Each showing activates the screen once, when it becomes the focused
+    // screen or, where no window manager hands it the focus, once it is up.
+    if (e->type() == QEvent::Show) {
         m_activeThisShowing = false;
-    if (e->type() == QEvent::WindowActivate && !m_activeThisShowing) {
-        m_activeThisShowing = true;
-        guarded([this] { FormActivate(); });
+        QTimer::singleShot(0, this, [this] { activateThisShowing(); });
     }
+    if (e->type() == QEvent::WindowActivate)
+        activateThisShowing();
     return QWidget::event(e);
+}
+
+void TFormPresentationXP::activateThisShowing() {
+    if (m_activeThisShowing || !isVisible())
+        return;
+    m_activeThisShowing = true;
+    guarded([this] { FormActivate(); });
 }
 
 void TFormPresentationXP::FormActivate() {

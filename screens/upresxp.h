@@ -33,6 +33,7 @@ protected:
     bool event(QEvent* e) override;
 
 private:
+    void activateThisShowing();
     bool m_activeThisShowing = false;
 };
 

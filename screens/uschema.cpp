@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QMenuBar>
+#include <QTimer>
 
 namespace noci {
 
@@ -31,14 +32,22 @@ void TFormSchema::FormCreate() {
 }
 
 bool TFormSchema::event(QEvent* e) {
-    // Each showing activates the screen once; switching programs does not.
-    if (e->type() == QEvent::Show)
+    // Each showing activates the screen once, when it becomes the focused
+    // screen or, where no window manager hands it the focus, once it is up.
+    if (e->type() == QEvent::Show) {
         m_activeThisShowing = false;
-    if (e->type() == QEvent::WindowActivate && !m_activeThisShowing) {
-        m_activeThisShowing = true;
-        guarded([this] { FormActivate(); });
+        QTimer::singleShot(0, this, [this] { activateThisShowing(); });
     }
+    if (e->type() == QEvent::WindowActivate)
+        activateThisShowing();
     return QDialog::event(e);
+}
+
+void TFormSchema::activateThisShowing() {
+    if (m_activeThisShowing || !isVisible())
+        return;
+    m_activeThisShowing = true;
+    guarded([this] { FormActivate(); });
 }
 
 void TFormSchema::FormActivate() {

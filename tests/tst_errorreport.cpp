@@ -2,6 +2,7 @@
 #include "errorreport.h"
 
 #include <QTest>
+#include <QTimer>
 
 using namespace noci;
 
@@ -11,6 +12,7 @@ private slots:
     void fullStop_data();
     void fullStop();
     void guardedReportsAndGoesOn();
+    void failingTimerTickIsReportedOnce();
 };
 
 void TestErrorReport::fullStop_data() {
@@ -53,5 +55,27 @@ void TestErrorReport::guardedReportsAndGoesOn() {
     QCOMPARE(ran, 1);
 }
 
-QTEST_APPLESS_MAIN(TestErrorReport)
+void TestErrorReport::failingTimerTickIsReportedOnce() {
+    // A timer tick wired as the bench wires its own: the failing tick is
+    // reported once and the next ticks run normally.
+    QStringList reports;
+    setErrorSink([&](const QString& text) { reports << text; });
+    int ticks = 0;
+    QTimer timer;
+    timer.setInterval(5);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        guarded([&] {
+            ++ticks;
+            if (ticks == 2)
+                throw Error(QStringLiteral("Division par zéro"));
+        });
+    });
+    timer.start();
+    QTRY_VERIFY(ticks >= 5);
+    timer.stop();
+    setErrorSink({});
+    QCOMPARE(reports, QStringList{QStringLiteral("Division par zéro.")});
+}
+
+QTEST_GUILESS_MAIN(TestErrorReport)
 #include "tst_errorreport.moc"

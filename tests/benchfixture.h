@@ -1,0 +1,56 @@
+#pragma once
+// A bench brought up as the program does it, in a working folder of its own
+// (with a space and accents in its name) holding the test movies and curve.
+
+#include "errorreport.h"
+#include "movieplayer.h"
+#include "unoci.h"
+#include "uschema.h"
+
+#include <QDir>
+#include <QFile>
+#include <QQuickItem>
+#include <QQuickWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+struct BenchFixture {
+    QTemporaryDir root;
+    QString folder;
+    QString previousFolder = QDir::currentPath();
+    QStringList reports;
+
+    // Copies the test movies (all but those in `leaveOut`) into the folder.
+    explicit BenchFixture(const QStringList& leaveOut = {}) {
+        folder = root.filePath(QStringLiteral("séance d'été 1"));
+        QDir().mkpath(folder);
+        const QDir data(QStringLiteral(NOCI_TEST_DATA "/bench"));
+        for (const QString& name : data.entryList(QDir::Files))
+            if (!leaveOut.contains(name))
+                QFile::copy(data.filePath(name), folder + u'/' + name);
+        QDir::setCurrent(folder);
+        noci::setErrorSink([this](const QString& text) { reports << text; });
+        noci::Recording = true;
+        noci::SweepStep = 12;
+        noci::ResponseCurve.fill(0);
+    }
+    ~BenchFixture() {
+        noci::setErrorSink({});
+        QDir::setCurrent(previousFolder);
+    }
+};
+
+// Shows the main screen and waits for its activation.
+inline bool bringUp(noci::TFormNoci& form) {
+    form.show();
+    form.activateWindow();
+    return QTest::qWaitFor([&] { return form.activated(); }, 5000);
+}
+
+// Raises a command from a test movie, as its buttons would.
+inline void raise(noci::MoviePlayer* player, const QString& command,
+                  const QString& args = QString()) {
+    QMetaObject::invokeMethod(player->rootItem(), "send", Q_ARG(QVariant, command),
+                              Q_ARG(QVariant, args));
+    QCoreApplication::processEvents();
+}

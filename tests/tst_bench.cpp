@@ -1,0 +1,203 @@
+// The main screen: activation, the tick, the traces on the window, closing.
+#include "benchfixture.h"
+
+#include <QMenuBar>
+#include <QTimer>
+
+using namespace noci;
+
+class TestBench : public QObject {
+    Q_OBJECT
+private slots:
+    void activationBringsTheBenchToItsStart();
+    void activationRunsOnce();
+    void missingCurve();
+    void missingMovies();
+    void tickFollowsTheHeat();
+    void tickReadsAnyText_data();
+    void tickReadsAnyText();
+    void recordingDrawsOnTheWindow();
+    void closingShrinksTheWindow();
+};
+
+void TestBench::activationBringsTheBenchToItsStart() {
+    BenchFixture fx;
+    TFormNoci form;
+    QVERIFY(bringUp(form));
+    QVERIFY(fx.reports.isEmpty());
+
+    QCOMPARE(form.DataFolder, fx.folder);
+    QCOMPARE(Recording, false);
+    QCOMPARE(SweepStep, 8);
+    QCOMPARE(form.Level, 20);
+    QCOMPARE(form.Traces.SweepPos, 0);
+    QCOMPARE(form.Traces.PenState, -1);
+    QCOMPARE(ResponseCurve[99], 33);
+
+    const QSize client = form.clientArea()->size();
+    const BenchLayout expected =
+        benchLayout(client.width(), client.height(), form.screen()->geometry().width());
+    QCOMPARE(form.Panel1->geometry(), expected.Panel1);
+    QCOMPARE(form.Panel2->geometry(), expected.Panel2);
+    QCOMPARE(form.Traces.canvas[0].image.size(), expected.ImageOscilloN.size());
+    QCOMPARE(form.Traces.canvas[2].topLeft, expected.ImageOscilloN3.topLeft());
+    QCOMPARE(form.FlashXP->size(), expected.Panel1.size());
+
+    QCOMPARE(form.FlashMenu->movie(), fx.folder + QStringLiteral("/menu_panel2.swf"));
+    QCOMPARE(form.FlashXP->movie(), fx.folder + QStringLiteral("/pied.swf"));
+    QVERIFY(form.FlashXP->isLoaded());
+    QVERIFY(form.FlashMenu->isLoaded());
+    QVERIFY(form.FlashXP->isPlaying());
+    QVERIFY(form.FlashXP->view()->hasFocus());
+}
+
+void TestBench::activationRunsOnce() {
+    BenchFixture fx;
+    TFormNoci form;
+    QVERIFY(bringUp(form));
+    form.DataFolder = QStringLiteral("marque");
+    form.Level = 77;
+    Recording = true;
+
+    // Another program takes the focus and gives it back.
+    QEvent deactivate(QEvent::WindowDeactivate);
+    QCoreApplication::sendEvent(&form, &deactivate);
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&form, &activate);
+    // A modal screen shown and closed over it.
+    TFormSchema schema(&form);
+    QTimer::singleShot(200, &schema, &QDialog::close);
+    schema.exec();
+    QCoreApplication::sendEvent(&form, &activate); // the focus handed back
+
+    QCOMPARE(form.DataFolder, QStringLiteral("marque"));
+    QVERIFY(form.Level > 60); // moving back to rest, tick by tick, not reset
+    QCOMPARE(Recording, true);
+}
+
+void TestBench::missingCurve() {
+    BenchFixture fx({QStringLiteral("c1.crb")});
+    TFormNoci form;
+    QVERIFY(bringUp(form));
+    QCOMPARE(fx.reports, QStringList{QStringLiteral("Fichier introuvable.")});
+    QVERIFY(form.FlashXP->isLoaded());
+    QVERIFY(form.FlashMenu->isLoaded());
+    QVERIFY(!form.Traces.canvas[2].shown.isNull());
+
+    form.FlashXP->SetVariable(QStringLiteral("feu"), QStringLiteral("2"));
+    for (int i = 0; i < 40; ++i)
+        form.Timer1Timer();
+    QCOMPARE(form.Level, 100);
+    QCOMPARE(form.Rates.NociceptorRate, 0);
+    QCOMPARE(form.Rates.SpinalRate, 0);
+}
+
+void TestBench::missingMovies() {
+    BenchFixture fx({QStringLiteral("pied.swf"), QStringLiteral("menu_panel2.swf")});
+    TFormNoci form;
+    QVERIFY(bringUp(form));
+    // Each player tells what it is missing; the activation still reads the curve.
+    QVERIFY(form.FlashXP->failure().contains(QStringLiteral("pied.swf")));
+    QVERIFY(form.FlashMenu->failure().contains(QStringLiteral("menu_panel2.swf")));
+    QCOMPARE(ResponseCurve[99], 33);
+    QVERIFY(fx.reports.isEmpty());
+    form.Timer1Timer(); // no movie: all four variables read as 0
+    QCOMPARE(form.Rates.SomestheticRate, 1);
+}
+
+void TestBench::tickFollowsTheHeat() {
+    BenchFixture fx;
+    TFormNoci form;
+    QVERIFY(bringUp(form));
+    QVERIFY(form.FlashXP->SetVariable(QStringLiteral("feu"), QStringLiteral("2")));
+    const QList<int> rising{28, 35, 41, 46};
+    for (int expected : rising) {
+        form.Timer1Timer();
+        QCOMPARE(form.Level, expected);
+    }
+    QCOMPARE(form.Rates.NociceptorRate, 46 / 3);
+    QCOMPARE(Recording, false); // the model runs while nothing is recorded
+    QCOMPARE(form.Traces.SweepPos, 0);
+
+    form.FlashXP->SetVariable(QStringLiteral("stim"), QStringLiteral("1"));
+    form.FlashXP->SetVariable(QStringLiteral("morphine"), QStringLiteral("1"));
+    form.Timer1Timer(); // level 51: the gate acts, then morphine
+    QCOMPARE(form.Level, 51);
+    QCOMPARE(form.Rates.SomestheticRate, 21);
+    QCOMPARE(form.Rates.SpinalRate, (17 - 10) / 2 - 1);
+}
+
+void TestBench::tickReadsAnyText_data() {
+    QTest::addColumn<QString>("feu");
+    QTest::addColumn<QString>("morphine");
+    QTest::addColumn<int>("level");
+    QTest::addRow("blanks and sign") << " +2"
+                                     << "0" << 28;
+    QTest::addRow("decimal cut") << "1.9"
+                                 << "0" << 24;
+    QTest::addRow("empty") << ""
+                           << "" << 20;
+    QTest::addRow("huge") << "99999999999999999999"
+                          << "99999999999999999999" << 28;
+    QTest::addRow("below int32") << "-2147483649"
+                                 << "-2147483649" << 18;
+    QTest::addRow("morphine -1") << "2"
+                                 << "-1" << 28;
+    QTest::addRow("non-ascii digits") << QString::fromUtf8("٢") << QString::fromUtf8("٣") << 20;
+    QTest::addRow("nul") << QString(QChar(0)) + u'2' << QString(QChar(0)) << 20;
+    QTest::addRow("hexadecimal") << "$2"
+                                 << "0x1" << 28;
+}
+
+void TestBench::tickReadsAnyText() {
+    QFETCH(QString, feu);
+    QFETCH(QString, morphine);
+    BenchFixture fx;
+    TFormNoci form;
+    QVERIFY(bringUp(form));
+    form.FlashXP->SetVariable(QStringLiteral("feu"), feu);
+    form.FlashXP->SetVariable(QStringLiteral("morphine"), morphine);
+    form.Timer1Timer();
+    QTEST(form.Level, "level");
+    QVERIFY(form.Rates.SpinalRate >= 0);
+    QVERIFY(fx.reports.isEmpty());
+}
+
+void TestBench::recordingDrawsOnTheWindow() {
+    BenchFixture fx;
+    TFormNoci form;
+    QVERIFY(bringUp(form));
+    form.FlashXP->SetVariable(QStringLiteral("feu"), QStringLiteral("2"));
+    form.Demarrer1Click();
+    for (int i = 0; i < 60; ++i)
+        form.Timer1Timer();
+    QCOMPARE(form.Traces.SweepPos, 60 * 8);
+    QCOMPARE(form.temps1->text(), QStringLiteral("480"));
+
+    // What the window shows is what the images held at the last copy.
+    const QImage window = form.clientArea()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (const TraceCanvas& c : form.Traces.canvas) {
+        QCOMPARE(c.shown, c.image);
+        const QImage onWindow = window.copy(QRect(c.topLeft, c.image.size()));
+        QCOMPARE(onWindow, c.image);
+    }
+    // Spikes on the spinal trace: the heat is on and nothing holds it back.
+    const TraceCanvas& spinal = form.Traces.canvas[int(TraceChannel::Spinal)];
+    const int spikeY = form.Traces.canvas[0].image.height() / 4 + 1;
+    int spikes = 0;
+    for (int x = 0; x < spinal.image.width(); ++x)
+        spikes += spinal.image.pixel(x, spikeY) == qRgb(255, 0, 0);
+    QVERIFY2(spikes > 5, qPrintable(QString::number(spikes)));
+}
+
+void TestBench::closingShrinksTheWindow() {
+    BenchFixture fx;
+    TFormNoci form;
+    QVERIFY(bringUp(form));
+    form.Quitter1Click();
+    QVERIFY(!form.isVisible());
+    QCOMPARE(form.size(), QSize(50, 50));
+}
+
+QTEST_MAIN(TestBench)
+#include "tst_bench.moc"

@@ -1,0 +1,314 @@
+// The menu, its shortcuts, the command panel's dispatch and the links to help.
+#include "benchfixture.h"
+
+#include <QActionGroup>
+#include <QMenu>
+#include <QMenuBar>
+#include <QQuickWidget>
+#include <QTimer>
+
+using namespace noci;
+
+namespace {
+
+QStringList captions(const QList<QAction*>& actions) {
+    QStringList out;
+    for (QAction* a : actions)
+        out << a->text() + (a->isVisible() ? QString() : QStringLiteral(" (caché)"));
+    return out;
+}
+
+} // namespace
+
+class TestControls : public QObject {
+    Q_OBJECT
+private slots:
+    void menuStructure();
+    void checkMarks();
+    void commands_data();
+    void commands();
+    void unknownCommandsDoNothing();
+    void experimentCommandsAreNotHandled();
+    void spaceAndEnter();
+    void colours();
+    void shortcutsWithThePlayerFocused_data();
+    void shortcutsWithThePlayerFocused();
+    void helpWhileRecording();
+    void modelLimits();
+};
+
+void TestControls::menuStructure() {
+    BenchFixture fx;
+    TFormNoci form;
+    const QList<QAction*> top = form.menuBar()->actions();
+    QCOMPARE(captions(top),
+             QStringList({"&Fichier", "Dispositif (caché)", "Ecran", "&Aide", "temps"}));
+    QCOMPARE(captions(form.Fichier1->actions()), QStringList({"Charger (caché)", "&Quitter"}));
+    QCOMPARE(captions(form.Ecran1->actions()),
+             QStringList({"Reset (caché)", "EffacerEcran (caché)", "Couleur de l'écran",
+                          "Echelle temporelle", "Tampon (caché)", "Demarrer l'enregistrement",
+                          "Arrêter l'enregistrement", "Pause / Reprendre"}));
+    QCOMPARE(captions(form.Fonddelcran1->actions()), QStringList({"blanc", "noir"}));
+    QCOMPARE(captions(form.Echelletemporelle1->actions()),
+             QStringList({"Très large", "Large", "Normale", "Etroite"}));
+    QCOMPARE(captions(form.Aide1->actions()), QStringList({"Obtenir de l'aide", "En savoir plus"}));
+    QCOMPARE(captions(form.Ensavoirplus1->actions()), QStringList({"limites de ce modèle"}));
+
+    QCOMPARE(form.Demarrer1->shortcut(), QKeySequence(Qt::Key_Return));
+    QCOMPARE(form.stop1->shortcut(), QKeySequence(Qt::Key_Escape));
+    QCOMPARE(form.Reprendrelenregistrement1->shortcut(), QKeySequence(Qt::Key_Space));
+    QCOMPARE(form.Obtenirdelaide1->shortcut(), QKeySequence(Qt::Key_F1));
+    QCOMPARE(form.Tampon1->shortcut(), QKeySequence(Qt::Key_F5));
+    QCOMPARE(form.windowTitle(), QStringLiteral("Modèle pour la nociception"));
+    QVERIFY(form.windowFlags() & Qt::FramelessWindowHint);
+}
+
+void TestControls::checkMarks() {
+    BenchFixture fx;
+    TFormNoci form;
+    QVERIFY(form.noir1->isChecked());
+    QVERIFY(!form.blanc1->isChecked());
+    QVERIFY(form.Normale1->isChecked());
+    QVERIFY(form.timeScales->isExclusive());
+    QCOMPARE(form.timeScales->actions(),
+             QList<QAction*>({form.tlarge1, form.Large1, form.Normale1, form.Etroite1}));
+    // Through the menu, as the learner picks them.
+    form.blanc1->trigger();
+    QVERIFY(form.blanc1->isChecked());
+    QVERIFY(!form.noir1->isChecked());
+    form.blanc1->trigger(); // choosing it again keeps it checked
+    QVERIFY(form.blanc1->isChecked());
+    form.noir1->trigger();
+    QVERIFY(form.noir1->isChecked());
+    QVERIFY(!form.blanc1->isChecked());
+    form.tlarge1->trigger();
+    QVERIFY(form.tlarge1->isChecked());
+    QVERIFY(!form.Normale1->isChecked());
+    QCOMPARE(SweepStep, 16);
+}
+
+void TestControls::commands_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("recordingBefore");
+    QTest::addColumn<bool>("recordingAfter");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<bool>("cleared");
+
+    QTest::addRow("echelle1 is the narrowest") << "echelle1" << true << true << 4 << true;
+    QTest::addRow("echelle2") << "echelle2" << true << true << 8 << true;
+    QTest::addRow("echelle3") << "echelle3" << false << false << 12 << true;
+    QTest::addRow("echelle4 is the widest") << "echelle4" << false << false << 16 << true;
+    QTest::addRow("startrecord") << "startrecord" << false << true << 8 << true;
+    QTest::addRow("startrecord while recording") << "startrecord" << true << true << 8 << true;
+    QTest::addRow("stoprecord") << "stoprecord" << true << false << 8 << true;
+    QTest::addRow("pauserecord pauses") << "pauserecord" << true << false << 8 << false;
+    QTest::addRow("pauserecord resumes") << "pauserecord" << false << true << 8 << false;
+}
+
+void TestControls::commands() {
+    QFETCH(QString, command);
+    QFETCH(bool, recordingBefore);
+    QFETCH(bool, recordingAfter);
+    QFETCH(int, step);
+    QFETCH(bool, cleared);
+    BenchFixture fx;
+    TFormNoci form;
+    QVERIFY(bringUp(form));
+    Recording = true;
+    for (int i = 0; i < 5; ++i)
+        form.Timer1Timer();
+    QCOMPARE(form.Traces.SweepPos, 40);
+    Recording = recordingBefore;
+
+    // The argument is never used.
+    raise(form.FlashMenu, command, QStringLiteral("argument quelconque"));
+    QCOMPARE(Recording, recordingAfter);
+    QCOMPARE(SweepStep, step);
+    QCOMPARE(form.Traces.SweepPos, cleared ? 0 : 40);
+    QCOMPARE(form.Traces.PenState, cleared ? -1 : 1);
+    const QMap<int, QAction*> marks{
+        {4, form.Etroite1}, {8, form.Normale1}, {12, form.Large1}, {16, form.tlarge1}};
+    QVERIFY(marks[step]->isChecked());
+}
+
+void TestControls::unknownCommandsDoNothing() {
+    BenchFixture fx;
+    TFormNoci form;
+    QVERIFY(bringUp(form));
+    Recording = true;
+    form.Timer1Timer();
+    for (const QString& command :
+         {QStringLiteral("StartRecord"), QStringLiteral("startrecord "), QStringLiteral("echelle5"),
+          QStringLiteral(""), QStringLiteral("fermer_xp"), QString(100000, u'x')})
+        raise(form.FlashMenu, command);
+    QCOMPARE(Recording, true);
+    QCOMPARE(SweepStep, 8);
+    QCOMPARE(form.Traces.SweepPos, 8);
+    QVERIFY(form.isVisible());
+}
+
+void TestControls::experimentCommandsAreNotHandled() {
+    BenchFixture fx;
+    TFormNoci form;
+    QVERIFY(bringUp(form));
+    raise(form.FlashXP, QStringLiteral("startrecord"));
+    raise(form.FlashXP, QStringLiteral("quitter"));
+    QCOMPARE(Recording, false);
+    QVERIFY(form.isVisible());
+}
+
+void TestControls::spaceAndEnter() {
+    BenchFixture fx;
+    TFormNoci form;
+    QVERIFY(bringUp(form));
+    Recording = true;
+    for (int i = 0; i < 3; ++i)
+        form.Timer1Timer();
+    form.stop1Click();
+    QCOMPARE(form.Traces.SweepPos, 0);
+    form.Reprendrelenregistrement1Click(); // after Stop: records on the cleared traces
+    QCOMPARE(Recording, true);
+    form.Timer1Timer();
+    form.Timer1Timer();
+    QCOMPARE(form.Traces.SweepPos, 16);
+    form.Reprendrelenregistrement1Click(); // pause keeps the sweep where it is
+    form.Timer1Timer();
+    QCOMPARE(form.Traces.SweepPos, 16);
+    form.Reprendrelenregistrement1Click();
+    form.Timer1Timer();
+    QCOMPARE(form.Traces.SweepPos, 24);
+    QCOMPARE(form.Traces.PenState, 1); // resumed where it stopped
+    form.Demarrer1Click();             // Start always clears first
+    QCOMPARE(form.Traces.SweepPos, 0);
+    QCOMPARE(form.Traces.PenState, -1);
+    form.Normale1Click(); // the scale already in force still clears
+    QCOMPARE(form.Traces.PenState, -1);
+}
+
+void TestControls::colours() {
+    BenchFixture fx;
+    TFormNoci form;
+    QVERIFY(bringUp(form));
+    const QRgb black = qRgb(0, 0, 0);
+    const QRgb white = qRgb(255, 255, 255);
+    QCOMPARE(form.Traces.canvas[0].shown.pixel(300, 40), black);
+    form.blanc1Click(); // white shows at once
+    QCOMPARE(form.Traces.canvas[0].shown.pixel(300, 40), white);
+    form.noir1Click(); // black waits for the next Clear
+    QCOMPARE(form.Traces.canvas[0].shown.pixel(300, 40), white);
+    form.Tampon1Click();
+    QCOMPARE(form.Traces.canvas[0].shown.pixel(300, 40), white);
+    form.Etroite1Click();
+    QCOMPARE(form.Traces.canvas[0].shown.pixel(300, 40), black);
+}
+
+void TestControls::shortcutsWithThePlayerFocused_data() {
+    QTest::addColumn<int>("key");
+    QTest::addRow("Enter") << int(Qt::Key_Return);
+    QTest::addRow("keypad Enter") << int(Qt::Key_Enter);
+    QTest::addRow("Space") << int(Qt::Key_Space);
+    QTest::addRow("Esc") << int(Qt::Key_Escape);
+    QTest::addRow("F5") << int(Qt::Key_F5);
+    QTest::addRow("F1") << int(Qt::Key_F1);
+}
+
+void TestControls::shortcutsWithThePlayerFocused() {
+    QFETCH(int, key);
+    BenchFixture fx;
+    TFormNoci form;
+    TFormSchema schema(&form);
+    form.setSchemaScreen(&schema);
+    QVERIFY(bringUp(form));
+    QVERIFY(form.FlashXP->view()->hasFocus());
+
+    Recording = true;
+    for (int i = 0; i < 3; ++i)
+        form.Timer1Timer();
+    // A change the window has not been given yet, for F5 to copy.
+    TraceCanvas& top = form.Traces.canvas[0];
+    top.image.setPixel(5, 5, qRgb(1, 2, 3));
+    top.dirty = QRect(5, 5, 1, 1);
+
+    bool helpShown = false;
+    if (key == Qt::Key_F1)
+        QTimer::singleShot(300, &schema, [&] {
+            helpShown = schema.isVisible() && schema.MovieName == QStringLiteral("aide.swf");
+            schema.close();
+        });
+    QTest::keyClick(form.FlashXP->view(), Qt::Key(key));
+
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        QCOMPARE(Recording, true);
+        QCOMPARE(form.Traces.SweepPos, 0);
+        break;
+    case Qt::Key_Space:
+        QCOMPARE(Recording, false);
+        QCOMPARE(form.Traces.SweepPos, 24);
+        break;
+    case Qt::Key_Escape:
+        QCOMPARE(Recording, false);
+        QCOMPARE(form.Traces.SweepPos, 0);
+        break;
+    case Qt::Key_F5:
+        QCOMPARE(top.shown.pixel(5, 5), qRgb(1, 2, 3));
+        QCOMPARE(Recording, true);
+        break;
+    case Qt::Key_F1:
+        QVERIFY(helpShown);
+        QCOMPARE(top.shown.pixel(5, 5), qRgb(1, 2, 3)); // copied when help closed
+        break;
+    }
+    QVERIFY(fx.reports.isEmpty());
+}
+
+void TestControls::helpWhileRecording() {
+    BenchFixture fx;
+    TFormNoci form;
+    TFormSchema schema(&form);
+    form.setSchemaScreen(&schema);
+    QVERIFY(bringUp(form));
+    form.FlashXP->SetVariable(QStringLiteral("feu"), QStringLiteral("2"));
+    form.Demarrer1Click();
+
+    int sweepWhenShown = -1;
+    int sweepBeforeClose = -1;
+    QString movieShown;
+    QTimer::singleShot(100, &schema, [&] { sweepWhenShown = form.Traces.SweepPos; });
+    QTimer::singleShot(900, &schema, [&] {
+        sweepBeforeClose = form.Traces.SweepPos;
+        movieShown = schema.Flash->GetVariable(QStringLiteral("name"));
+        raise(schema.Flash, QStringLiteral("quitter"));
+    });
+    form.Obtenirdelaide1Click(); // returns when the help closes
+
+    QCOMPARE(movieShown, QStringLiteral("aide"));
+    QVERIFY2(sweepBeforeClose > sweepWhenShown,
+             qPrintable(QStringLiteral("%1 %2").arg(sweepWhenShown).arg(sweepBeforeClose)));
+    QCOMPARE(Recording, true);
+    QVERIFY(form.Level > 20);
+    for (const TraceCanvas& c : form.Traces.canvas)
+        QCOMPARE(c.shown, c.image);
+    QVERIFY(!form.activated() || form.DataFolder == fx.folder);
+    QVERIFY(fx.reports.isEmpty());
+}
+
+void TestControls::modelLimits() {
+    BenchFixture fx;
+    TFormNoci form;
+    TFormSchema schema(&form);
+    form.setSchemaScreen(&schema);
+    QVERIFY(bringUp(form));
+    QString movieShown;
+    QTimer::singleShot(300, &schema, [&] {
+        movieShown = schema.Flash->GetVariable(QStringLiteral("name"));
+        schema.close();
+    });
+    raise(form.FlashMenu, QStringLiteral("limites"));
+    QCOMPARE(movieShown, QStringLiteral("limites"));
+    QVERIFY(!schema.isVisible());
+}
+
+QTEST_MAIN(TestControls)
+#include "tst_controls.moc"

@@ -1,0 +1,176 @@
+// The explanation and presentation screens.
+#include "benchfixture.h"
+#include "upresxp.h"
+
+#include <QMenuBar>
+#include <QScreen>
+#include <QTimer>
+
+using namespace noci;
+
+namespace {
+
+QString shownName(MoviePlayer* player) {
+    return player->GetVariable(QStringLiteral("name"));
+}
+
+// Shows the explanation screen modally and runs `during` once it is up.
+void showModally(TFormSchema& schema, const std::function<void()>& during) {
+    QTimer::singleShot(0, &schema, [&schema, during] {
+        const auto shown = [&] {
+            return schema.Flash->movie() == QDir::currentPath() + u'/' + schema.MovieName;
+        };
+        if (!QTest::qWaitFor(shown, 3000))
+            qWarning("the explanation movie did not load");
+        during();
+        if (schema.isVisible())
+            schema.close();
+    });
+    schema.exec();
+}
+
+} // namespace
+
+class TestScreens : public QObject {
+    Q_OBJECT
+private slots:
+    void fullScreenSizing();
+    void activationLoadsStopped();
+    void commandsSwapTheMovie();
+    void unknownCommandsAreIgnored();
+    void folderCapturedAtActivation();
+    void helpTwiceLoadsAfresh();
+    void escapeCloses();
+    void presentationHandlers();
+};
+
+void TestScreens::fullScreenSizing() {
+    BenchFixture fx;
+    TFormSchema schema;
+    schema.MovieName = QStringLiteral("aide.swf");
+    TFormPresentationXP presentation;
+    const QSize screen = schema.screen()->geometry().size();
+    for (QWidget* w : {static_cast<QWidget*>(&schema), static_cast<QWidget*>(&presentation)}) {
+        QCOMPARE(w->geometry(), QRect(QPoint(0, 0), screen));
+        QVERIFY(w->windowFlags() & Qt::FramelessWindowHint);
+        QVERIFY(!w->isVisible());
+    }
+    // The movie fills the client area below the menu bar.
+    QCOMPARE(schema.Panel1->geometry().bottom(), screen.height() - 1);
+    QCOMPARE(schema.Panel1->width(), screen.width());
+    QCOMPARE(schema.Panel1->y(), schema.MainMenu1->height());
+    QSize movieArea;
+    showModally(schema, [&] { movieArea = schema.Flash->size(); });
+    QCOMPARE(movieArea, schema.Panel1->size());
+    QCOMPARE(schema.Quitter1->text(), QStringLiteral("&Quitter"));
+    QCOMPARE(schema.Quitter1->shortcut(), QKeySequence(Qt::Key_Escape));
+    QCOMPARE(presentation.Quitter1->shortcut(), QKeySequence(Qt::Key_Escape));
+    QVERIFY(!presentation.Redim1->isVisible());
+}
+
+void TestScreens::activationLoadsStopped() {
+    BenchFixture fx;
+    TFormSchema schema;
+    schema.MovieName = QStringLiteral("limites.swf");
+    bool playing = true;
+    bool focused = false;
+    showModally(schema, [&] {
+        playing = schema.Flash->isPlaying();
+        focused = schema.Flash->view()->hasFocus();
+    });
+    QCOMPARE(SchemaFolder, fx.folder);
+    QCOMPARE(schema.Flash->movie(), fx.folder + QStringLiteral("/limites.swf"));
+    QCOMPARE(playing, false); // Play then Stop
+    QVERIFY(focused);
+}
+
+void TestScreens::commandsSwapTheMovie() {
+    BenchFixture fx;
+    TFormSchema schema;
+    schema.MovieName = QStringLiteral("aide.swf");
+    QStringList seen;
+    bool playing = false;
+    showModally(schema, [&] {
+        seen << shownName(schema.Flash);
+        raise(schema.Flash, QStringLiteral("showschema"));
+        seen << shownName(schema.Flash);
+        playing = schema.Flash->isPlaying();
+        raise(schema.Flash, QStringLiteral("showphoto"));
+        seen << shownName(schema.Flash);
+        raise(schema.Flash, QStringLiteral("quitter"));
+        QCOMPARE(schema.isVisible(), false);
+    });
+    QCOMPARE(seen, QStringList({"aide", "velmor_schema", "velmor_photo"}));
+    QVERIFY(playing);
+}
+
+void TestScreens::unknownCommandsAreIgnored() {
+    BenchFixture fx;
+    TFormSchema schema;
+    schema.MovieName = QStringLiteral("aide.swf");
+    bool visible = false;
+    QString name;
+    showModally(schema, [&] {
+        for (const QString& c : {QStringLiteral("Quitter"), QStringLiteral("showSchema"),
+                                 QStringLiteral("fermer_xp"), QStringLiteral("aide")})
+            raise(schema.Flash, c);
+        visible = schema.isVisible();
+        name = shownName(schema.Flash);
+    });
+    QVERIFY(visible);
+    QCOMPARE(name, QStringLiteral("aide"));
+}
+
+void TestScreens::folderCapturedAtActivation() {
+    BenchFixture fx;
+    QTemporaryDir elsewhere;
+    TFormSchema schema;
+    schema.MovieName = QStringLiteral("aide.swf");
+    QString name;
+    showModally(schema, [&] {
+        QDir::setCurrent(elsewhere.path());
+        raise(schema.Flash, QStringLiteral("showphoto"));
+        name = shownName(schema.Flash);
+    });
+    QCOMPARE(name, QStringLiteral("velmor_photo"));
+    QCOMPARE(schema.Flash->movie(), fx.folder + QStringLiteral("/velmor_photo.swf"));
+}
+
+void TestScreens::helpTwiceLoadsAfresh() {
+    BenchFixture fx;
+    TFormSchema schema;
+    schema.MovieName = QStringLiteral("aide.swf");
+    QStringList seen;
+    showModally(schema, [&] { raise(schema.Flash, QStringLiteral("showschema")); });
+    showModally(schema, [&] { seen << shownName(schema.Flash); });
+    QCOMPARE(seen, QStringList{QStringLiteral("aide")});
+}
+
+void TestScreens::escapeCloses() {
+    BenchFixture fx;
+    TFormSchema schema;
+    schema.MovieName = QStringLiteral("aide.swf");
+    bool closed = false;
+    showModally(schema, [&] {
+        QTest::keyClick(schema.Flash->view(), Qt::Key_Escape);
+        closed = !schema.isVisible();
+    });
+    QVERIFY(closed);
+}
+
+void TestScreens::presentationHandlers() {
+    BenchFixture fx;
+    TFormPresentationXP presentation;
+    presentation.show();
+    presentation.Redim1Click();
+    QCOMPARE(presentation.Flash1->movie(), fx.folder + QStringLiteral("/velmor_xp.swf"));
+    QCOMPARE(shownName(presentation.Flash1), QStringLiteral("velmor_xp"));
+    QVERIFY(presentation.Flash1->isPlaying());
+    raise(presentation.Flash1, QStringLiteral("quitter")); // not its command
+    QVERIFY(presentation.isVisible());
+    raise(presentation.Flash1, QStringLiteral("fermer_xp"));
+    QVERIFY(!presentation.isVisible());
+}
+
+QTEST_MAIN(TestScreens)
+#include "tst_screens.moc"
