@@ -300,19 +300,19 @@ Rectangle {
     Rectangle {
         x: 1180; y: 90; width: 380; height: 710; radius: 10; color: "#243044"
         Column {
-            x: 18; y: 20; width: parent.width - 36; spacing: 16
+            x: 18; y: 20; width: parent.width - 36; spacing: 14
             Repeater {
                 model: [
-                    "Préparation : animal anesthésié sur couverture chauffante, sous champ opératoire",
+                    "Animal anesthésié sur couverture chauffante, sous champ opératoire",
                     "Patte postérieure : la peau stimulée",
-                    "Thermode (source de chaleur) : 32, 45 ou 52 °C, et son régulateur",
+                    "Thermode : chaleur à 32, 45 ou 52 °C",
                     "Pinceau (grattage) ; le stimulateur active la voie du toucher",
                     "Électrodes à crochet sur le nerf : fibre du nocicepteur, fibre somesthésique",
-                    "Microélectrode dans la moelle épinière, sur micromanipulateur : neurone nociceptif médullaire",
-                    "Amplificateur : une voie par électrode ; stimulateur, régulateur de la thermode",
+                    "Microélectrode sur micromanipulateur : neurone nociceptif médullaire",
+                    "Amplificateur à trois voies, stimulateur, régulateur de la thermode",
                     "Oscilloscope : les trois électroneurogrammes",
                     "Pousse-seringue : injection de morphine",
-                    "Cage de Faraday et table anti-vibrations"
+                    "Cage de Faraday, table anti-vibrations"
                 ]
                 Row {
                     spacing: 12
@@ -320,7 +320,7 @@ Rectangle {
                         width: 30; height: 30; radius: 15; color: "#4fb3bf"
                         Text { anchors.centerIn: parent; text: index + 1; color: "#10161f"; font.family: movie.fontName; font.pixelSize: 15; font.bold: true }
                     }
-                    Text { width: 300; text: modelData; wrapMode: Text.WordWrap; color: "#e8edf3"; font.family: movie.fontName; font.pixelSize: 19 }
+                    Text { width: 300; text: modelData; wrapMode: Text.WordWrap; color: "#e8edf3"; font.family: movie.fontName; font.pixelSize: 18 }
                 }
             }
         }
