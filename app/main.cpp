@@ -5,11 +5,19 @@
 #include "uschema.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 int main(int argc, char* argv[]) {
     noci::useSoftwareSceneGraph();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Nociception"));
+    // The program speaks French whatever the machine's language: Qt's own
+    // texts too (key names in the menus, the error box's button).
+    QTranslator qtFrench;
+    if (qtFrench.load(QStringLiteral("qtbase_fr"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtFrench);
 
     noci::TFormNoci FormNoci;
     noci::TFormPresentationXP FormPresentationXP(&FormNoci);
