@@ -14,6 +14,17 @@ Rectangle {
     signal fsCommand(string command, string args)
     property bool playing: false
 
+    // The player keeps the proportions and centres the movie: this fills the
+    // margins it leaves around it with the movie's own background.
+    Rectangle {
+        z: -1
+        x: -parent.width
+        y: -parent.height
+        width: 3 * parent.width
+        height: 3 * parent.height
+        color: parent.color
+    }
+
     function commande(nom) {
         fsCommand(nom, "")
     }

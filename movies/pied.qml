@@ -10,7 +10,6 @@ Rectangle {
     width: 1280
     height: 540
     color: "#1b2330"
-    clip: true
     focus: true
 
     signal fsCommand(string command, string args)
@@ -24,6 +23,17 @@ Rectangle {
     property int gratte: 0
     // Morphine dose, 0 to 3.
     property int morphine: 0
+
+    // The player keeps the proportions and centres the movie: this fills the
+    // margins it leaves around it with the movie's own background.
+    Rectangle {
+        z: -1
+        x: -parent.width
+        y: -parent.height
+        width: 3 * parent.width
+        height: 3 * parent.height
+        color: parent.color
+    }
 
     readonly property var temperatures: ["32 °C", "45 °C", "52 °C"]
     readonly property color teal: "#20a0a0"
@@ -167,7 +177,7 @@ Rectangle {
                 GradientStop { position: 0.62; color: "#dfb090" }
                 GradientStop { position: 1; color: ["#c99273", "#e07a52", "#ef5a3a"][movie.feu] }
             }
-            startX: 252; startY: -4
+            startX: 252; startY: 0
             PathCubic { x: 266; y: 232; control1X: 256; control1Y: 80; control2X: 258; control2Y: 176 }
             PathCubic { x: 400; y: 314; control1X: 286; control1Y: 268; control2X: 338; control2Y: 296 }
             PathCubic { x: 548; y: 348; control1X: 460; control1Y: 330; control2X: 516; control2Y: 336 }
@@ -178,7 +188,7 @@ Rectangle {
             PathCubic { x: 146; y: 380; control1X: 200; control1Y: 393; control2X: 162; control2Y: 393 }
             PathCubic { x: 126; y: 316; control1X: 124; control1Y: 366; control2X: 118; control2Y: 338 }
             PathCubic { x: 156; y: 198; control1X: 134; control1Y: 288; control2X: 156; control2Y: 246 }
-            PathCubic { x: 142; y: -4; control1X: 156; control1Y: 120; control2X: 134; control2Y: 60 }
+            PathCubic { x: 142; y: 0; control1X: 156; control1Y: 120; control2X: 134; control2Y: 60 }
         }
         // Ankle bone, toe creases and toenail.
         ShapePath {
