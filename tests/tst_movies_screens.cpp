@@ -1,0 +1,287 @@
+// The movies of the explanation and presentation screens, played in the
+// program's own player the way those screens play them: help ("aide.swf"),
+// model limits ("limites.swf"), diagram ("velmor_schema.swf"), set-up view
+// ("velmor_photo.swf") and presentation ("velmor_xp.swf").
+#include "movieplayer.h"
+
+#include <QKeyEvent>
+#include <QQuickItem>
+#include <QQuickWidget>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using namespace noci;
+
+namespace {
+
+const QSize Design(1600, 900);
+const QSize Small(1024, 740);
+const QSize Large(1920, 1050);
+
+QString dataFile(const QString& name) {
+    return QStringLiteral(NOCI_DATA_DIR "/") + name;
+}
+
+// The screen the player sits in: it records the keys the movie leaves alone,
+// which go on to the screen and its menu shortcuts.
+class Host : public QWidget {
+public:
+    QList<int> keys;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        keys << event->key();
+        event->accept();
+    }
+};
+
+struct Stage {
+    Host host;
+    MoviePlayer* player = nullptr;
+    std::unique_ptr<QSignalSpy> commands;
+};
+
+QQuickItem* findItem(QQuickItem* item, const QString& name) {
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = findItem(child, name))
+            return found;
+    return nullptr;
+}
+
+// Animations and timers of the movie that are running now.
+QStringList running(QObject* root) {
+    QStringList out;
+    for (QObject* object : root->findChildren<QObject*>())
+        if ((object->inherits("QQuickAbstractAnimation") || object->inherits("QQmlTimer")) &&
+            object->property("running").toBool())
+            out << QString::fromLatin1(object->metaObject()->className());
+    return out;
+}
+
+// Opens a movie as the explanation screen does: load, Play, Stop, focus.
+std::unique_ptr<Stage> open(const QString& movie, QSize area, bool keepPlaying = false) {
+    auto stage = std::make_unique<Stage>();
+    stage->player = new MoviePlayer(&stage->host);
+    stage->player->setGeometry(QRect(QPoint(0, 0), area));
+    stage->host.resize(area);
+    stage->commands = std::make_unique<QSignalSpy>(stage->player, &MoviePlayer::FSCommand);
+    stage->player->setMovie(dataFile(movie));
+    stage->player->Play();
+    if (!keepPlaying)
+        stage->player->Stop();
+    stage->host.show();
+    stage->host.activateWindow();
+    if (!QTest::qWaitForWindowActive(&stage->host))
+        qWarning("the test window did not become active");
+    stage->player->focusMovie();
+    return stage;
+}
+
+QStringList commandNames(const QSignalSpy& spy) {
+    QStringList out;
+    for (const QList<QVariant>& call : spy)
+        out << call.at(0).toString();
+    return out;
+}
+
+// Clicks the control named `name` where it shows; false when it cannot be.
+bool click(MoviePlayer* player, const QString& name) {
+    QQuickItem* item = findItem(player->rootItem(), name);
+    if (!item || !item->isVisible())
+        return false;
+    const QPoint at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    if (!player->view()->rect().contains(at))
+        return false;
+    QTest::mouseClick(player->view(), Qt::LeftButton, Qt::NoModifier, at);
+    // Commands reach the program queued.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    return true;
+}
+
+int page(MoviePlayer* player) {
+    return player->rootItem()->property("page").toInt();
+}
+
+void addMovies() {
+    QTest::addColumn<QString>("movie");
+    for (const char* name : {"aide", "limites", "velmor_schema", "velmor_photo", "velmor_xp"})
+        QTest::addRow("%s", name) << QString::fromLatin1(name) + QStringLiteral(".swf");
+}
+
+} // namespace
+
+class TestMoviesScreens : public QObject {
+    Q_OBJECT
+private slots:
+    void loadsCleanly_data();
+    void loadsCleanly();
+    void buttonRaisesItsCommand_data();
+    void buttonRaisesItsCommand();
+    void pagesWalkWhileStopped_data();
+    void pagesWalkWhileStopped();
+    void reservedKeysGoToTheScreen_data();
+    void reservedKeysGoToTheScreen();
+    void onlyWhatMovesAnimates_data();
+    void onlyWhatMovesAnimates();
+};
+
+void TestMoviesScreens::loadsCleanly_data() {
+    QTest::addColumn<QString>("movie");
+    QTest::addColumn<QSize>("area");
+    for (const char* name : {"aide", "limites", "velmor_schema", "velmor_photo", "velmor_xp"})
+        for (const QSize& area : {Large, Small})
+            QTest::addRow("%s, %d × %d", name, area.width(), area.height())
+                << QString::fromLatin1(name) + QStringLiteral(".swf") << area;
+}
+
+void TestMoviesScreens::loadsCleanly() {
+    QFETCH(QString, movie);
+    QFETCH(QSize, area);
+    auto stage = open(movie, area);
+    MoviePlayer* player = stage->player;
+    QCOMPARE(player->failure(), QString());
+    QVERIFY(player->isLoaded());
+    QCOMPARE(player->rootItem()->size().toSize(), Design);
+    QCOMPARE(player->rootItem()->property("playing").toBool(), false);
+    // Drawing it, stopped and then playing, must bring no warning either.
+    QVERIFY(!player->view()->grabFramebuffer().isNull());
+    player->Play();
+    QVERIFY(!player->view()->grabFramebuffer().isNull());
+    QCOMPARE(player->warnings(), QStringList());
+    QCOMPARE(commandNames(*stage->commands), QStringList());
+}
+
+void TestMoviesScreens::buttonRaisesItsCommand_data() {
+    QTest::addColumn<QString>("movie");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("command"); // empty: a page button, which raises none
+    const QStringList explanation = {"showschema", "showphoto", "quitter"};
+    for (const char* name : {"aide", "limites"}) {
+        const QString file = QString::fromLatin1(name) + QStringLiteral(".swf");
+        for (const QString& command : explanation)
+            QTest::addRow("%s %s", name, qPrintable(command)) << file << command << command;
+        QTest::addRow("%s suivant", name) << file << "suivant" << QString();
+    }
+    QTest::addRow("velmor_schema quitter") << "velmor_schema.swf"
+                                           << "quitter"
+                                           << "quitter";
+    QTest::addRow("velmor_photo quitter") << "velmor_photo.swf"
+                                          << "quitter"
+                                          << "quitter";
+    QTest::addRow("velmor_xp fermer_xp") << "velmor_xp.swf"
+                                         << "fermer_xp"
+                                         << "fermer_xp";
+    QTest::addRow("velmor_xp suivant") << "velmor_xp.swf"
+                                       << "suivant" << QString();
+}
+
+void TestMoviesScreens::buttonRaisesItsCommand() {
+    QFETCH(QString, movie);
+    QFETCH(QString, button);
+    QFETCH(QString, command);
+    auto stage = open(movie, Small);
+    QVERIFY2(click(stage->player, button), qPrintable(button));
+    const QStringList expected = command.isEmpty() ? QStringList() : QStringList{command};
+    QCOMPARE(commandNames(*stage->commands), expected);
+    if (!command.isEmpty())
+        QCOMPARE(stage->commands->first().at(1).toString(), QString());
+}
+
+void TestMoviesScreens::pagesWalkWhileStopped_data() {
+    QTest::addColumn<QString>("movie");
+    QTest::addColumn<bool>("byKeys");
+    for (const char* name : {"aide", "limites", "velmor_xp"}) {
+        const QString file = QString::fromLatin1(name) + QStringLiteral(".swf");
+        QTest::addRow("%s, buttons", name) << file << false;
+        QTest::addRow("%s, keys", name) << file << true;
+    }
+}
+
+void TestMoviesScreens::pagesWalkWhileStopped() {
+    QFETCH(QString, movie);
+    QFETCH(bool, byKeys);
+    auto stage = open(movie, Small);
+    MoviePlayer* player = stage->player;
+    const int count = player->rootItem()->property("pageCount").toInt();
+    QVERIFY(count > 1);
+    QCOMPARE(page(player), 0);
+    const auto step = [&](bool forward, int i) {
+        if (!byKeys)
+            return click(player, forward ? QStringLiteral("suivant") : QStringLiteral("precedent"));
+        const int keys[2][2] = {{Qt::Key_Left, Qt::Key_PageUp}, {Qt::Key_Right, Qt::Key_PageDown}};
+        QTest::keyClick(player->view(), Qt::Key(keys[forward][i % 2]));
+        return true;
+    };
+    for (int i = 1; i < count; ++i) {
+        QVERIFY(step(true, i));
+        QCOMPARE(page(player), i);
+    }
+    // At the end the next page button gives up and the walk stays on the last page.
+    QVERIFY(step(true, 0));
+    QCOMPARE(page(player), count - 1);
+    if (!byKeys)
+        QCOMPARE(findItem(player->rootItem(), QStringLiteral("suivant"))->isEnabled(), false);
+    for (int i = count - 2; i >= 0; --i) {
+        QVERIFY(step(false, i));
+        QCOMPARE(page(player), i);
+    }
+    QVERIFY(step(false, 0));
+    QCOMPARE(page(player), 0);
+    QCOMPARE(player->rootItem()->property("playing").toBool(), false);
+    QCOMPARE(commandNames(*stage->commands), QStringList());
+    QCOMPARE(stage->host.keys, QList<int>());
+}
+
+void TestMoviesScreens::reservedKeysGoToTheScreen_data() {
+    addMovies();
+}
+
+void TestMoviesScreens::reservedKeysGoToTheScreen() {
+    QFETCH(QString, movie);
+    auto stage = open(movie, Small);
+    QVERIFY(stage->player->rootItem()->hasActiveFocus());
+    const QList<int> reserved = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape,
+                                 Qt::Key_Space,  Qt::Key_F1,    Qt::Key_F5};
+    const int before = page(stage->player);
+    for (int key : reserved)
+        QTest::keyClick(stage->player->view(), Qt::Key(key));
+    QCOMPARE(stage->host.keys, reserved);
+    QCOMPARE(page(stage->player), before);
+    QCOMPARE(commandNames(*stage->commands), QStringList());
+}
+
+void TestMoviesScreens::onlyWhatMovesAnimates_data() {
+    QTest::addColumn<QString>("movie");
+    QTest::addColumn<int>("whilePlaying"); // timers and animations running once played
+    QTest::addRow("aide") << "aide.swf" << 0;
+    QTest::addRow("limites") << "limites.swf" << 0;
+    QTest::addRow("velmor_schema") << "velmor_schema.swf" << 0;
+    QTest::addRow("velmor_photo, the oscilloscope sweeps") << "velmor_photo.swf" << 1;
+    QTest::addRow("velmor_xp, impulses travel") << "velmor_xp.swf" << 1;
+}
+
+void TestMoviesScreens::onlyWhatMovesAnimates() {
+    QFETCH(QString, movie);
+    QFETCH(int, whilePlaying);
+    auto stage = open(movie, Small);
+    QObject* root = stage->player->rootItem();
+    QCOMPARE(running(root), QStringList());
+    stage->player->Play();
+    QCOMPARE(running(root).size(), whilePlaying);
+    stage->player->Stop();
+    QCOMPARE(running(root), QStringList());
+    // The presentation moves only on its first slide.
+    if (root->property("pageCount").isValid() && whilePlaying > 0) {
+        stage->player->Play();
+        QVERIFY(click(stage->player, QStringLiteral("suivant")));
+        QCOMPARE(running(root), QStringList());
+    }
+}
+
+QTEST_MAIN(TestMoviesScreens)
+#include "tst_movies_screens.moc"
