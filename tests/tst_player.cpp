@@ -6,14 +6,13 @@
 #include <QFile>
 #include <QLabel>
 #include <QMainWindow>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWidget>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -80,9 +79,6 @@ private slots:
     void reservedKeysReachShortcuts_data();
     void reservedKeysReachShortcuts();
     void otherKeysReachMovie();
-
-private:
-    QTcpServer m_server;
 };
 
 void TestPlayer::initTestCase() {
@@ -90,7 +86,6 @@ void TestPlayer::initTestCase() {
     qputenv("QML_XHR_ALLOW_FILE_READ", "1");
     qputenv("QML_XHR_ALLOW_FILE_WRITE", "1");
     useSoftwareSceneGraph();
-    QVERIFY(m_server.listen(QHostAddress::LocalHost, 0));
 }
 
 void TestPlayer::variablesAsText_data() {
@@ -419,15 +414,18 @@ void TestPlayer::networkRefused_data() {
 
 void TestPlayer::networkRefused() {
     QFETCH(QString, name);
-    const QString base = QStringLiteral("http://127.0.0.1:%1/").arg(m_server.serverPort());
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+    const QString base = QStringLiteral("http://127.0.0.1:%1/").arg(server.serverPort());
 
     // The listener does take a connection from an ordinary client.
     {
-        QNetworkAccessManager manager;
-        QScopedPointer<QNetworkReply> reply(manager.get(QNetworkRequest(QUrl(base + "sonde"))));
-        QVERIFY(m_server.waitForNewConnection(5000));
-        delete m_server.nextPendingConnection();
-        reply->abort();
+        QTcpSocket probe;
+        probe.connectToHost(QHostAddress::LocalHost, server.serverPort());
+        QVERIFY(probe.waitForConnected(5000));
+        QVERIFY(server.waitForNewConnection(5000));
+        delete server.nextPendingConnection();
+        QVERIFY(!server.hasPendingConnections());
     }
 
     QFile source(fixture(name));
@@ -452,7 +450,7 @@ void TestPlayer::networkRefused() {
     if (name == QLatin1String("net_import.qml"))
         QVERIFY2(player.failure().contains(name), qPrintable(player.failure()));
     QTest::qWait(200);
-    QVERIFY(!m_server.hasPendingConnections());
+    QVERIFY(!server.hasPendingConnections());
 }
 
 void TestPlayer::xhrCannotReadLocalFiles() {
