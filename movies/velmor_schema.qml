@@ -153,7 +153,7 @@ Rectangle {
         }
         ShapePath {
             fillColor: movie.teal; strokeColor: "transparent"
-            PathAngleArc { centerX: 1098; centerY: 380; radiusX: 9; radiusY: 9; startAngle: 0; sweepAngle: 360 }
+            PathAngleArc { centerX: 1098; centerY: 380; radiusX: 10; radiusY: 10; startAngle: 0; sweepAngle: 360 }
         }
         // Touch fibre (Aβ).
         ShapePath {
@@ -179,7 +179,7 @@ Rectangle {
         }
         ShapePath {
             fillColor: movie.inter; strokeColor: "transparent"
-            PathAngleArc { centerX: 1058; centerY: 420; radiusX: 12; radiusY: 12; startAngle: 0; sweepAngle: 360 }
+            PathAngleArc { centerX: 1058; centerY: 420; radiusX: 15; radiusY: 15; startAngle: 0; sweepAngle: 360 }
         }
         ShapePath {
             fillColor: movie.inter; strokeColor: "transparent"
@@ -192,7 +192,7 @@ Rectangle {
         }
         ShapePath {
             fillColor: movie.spinal; strokeColor: "#ff8080"; strokeWidth: 2
-            PathSvg { path: "M 1116 466 L 1132 434 L 1150 466 Z" }
+            PathSvg { path: "M 1110 474 L 1132 426 L 1156 474 Z" }
         }
         ShapePath {
             fillColor: "#1b2330"; strokeColor: movie.spinal; strokeWidth: 3
@@ -217,7 +217,7 @@ Rectangle {
     // Recording electrodes.
     Electrode { x1: 566; y1: 350; x2: 522; y2: 476 }
     Electrode { x1: 566; y1: 548; x2: 522; y2: 510 }
-    Electrode { x1: 1530; y1: 790; x2: 1372; y2: 636 }
+    Electrode { x1: 1530; y1: 790; x2: 1370; y2: 628 }
     Badge { x: 552; y: 312; number: "1"; tint: movie.teal }
     Badge { x: 552; y: 550; number: "2"; tint: movie.touch }
     Badge { x: 1524; y: 786; number: "3"; tint: movie.spinal }
