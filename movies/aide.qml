@@ -121,7 +121,7 @@ Rectangle {
             model: [[sc.barLabel, 6, "#9fb0c4"], ["52 °C", 30, "#9fb0c4"], ["Chaleur", 62, "#ff9a3c"], ["32 °C", 98, "#9fb0c4"], ["Fibre du nocicepteur", 210, movie.teal], ["Fibre somesthésique", 330, "#ffff00"], ["Neurone spinal", 450, "#ff0000"]]
             Text {
                 x: 0; y: modelData[1] - 14; width: sc.x0 - 20; text: modelData[0]; color: modelData[2]
-                font.family: movie.fontName; font.pixelSize: 17; wrapMode: Text.WordWrap; horizontalAlignment: Text.AlignRight
+                font.family: movie.fontName; font.pixelSize: 18; wrapMode: Text.WordWrap; horizontalAlignment: Text.AlignRight
             }
         }
         Shape {
@@ -136,7 +136,7 @@ Rectangle {
         }
         Repeater {
             model: sc.seconds + 1
-            Rectangle { x: sc.x0 + index * 10 * sc.pxPerTick; y: 494; width: 1; height: 14; color: "#9fb0c4" }
+            Rectangle { x: sc.x0 + index * 10 * sc.pxPerTick - 1; y: 492; width: 2; height: 16; color: "#9fb0c4" }
         }
         Text {
             x: sc.x0; y: 514; width: sc.width - sc.x0; color: "#9fb0c4"; font.family: movie.fontName; font.pixelSize: 17
