@@ -1,0 +1,32 @@
+#!/bin/bash
+# Regenerates the README's screenshots under Xvfb, from the built program and
+# the shipped movies: the bench recording with strong heat, and the help.
+# Usage: scripts/screenshots.sh [program]   (default: build/app/nociception)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+program=$(realpath "${1:-build/app/nociception}")
+data=$(realpath build/data)
+out=$(realpath docs)
+
+shoot() { # display width height name keys...
+  local display=$1 width=$2 height=$3 name=$4
+  shift 4
+  Xvfb ":$display" -screen 0 "${width}x${height}x24" -nolisten tcp >/dev/null 2>&1 &
+  local xvfb=$!
+  sleep 1
+  (cd "$data" && DISPLAY=":$display" exec "$program") >/dev/null 2>&1 &
+  local app=$!
+  sleep 4
+  for key in "$@"; do
+    if [[ $key == sleep:* ]]; then sleep "${key#sleep:}"; else DISPLAY=":$display" xdotool key "$key"; fi
+  done
+  DISPLAY=":$display" import -window root "$out/$name"
+  kill "$app" "$xvfb" 2>/dev/null || true
+  wait "$app" "$xvfb" 2>/dev/null || true
+}
+
+# Strong heat, recording, then the stronger touch stimulation after six seconds: the
+# spinal trace thins out while the nociceptor keeps firing.
+shoot 97 1920 1080 banc-1920x1080.png 2 Return sleep:6 t t sleep:5
+shoot 98 1024 768 aide-1024x768.png F1 sleep:2
+echo "Captures écrites dans $out"
