@@ -14,6 +14,7 @@ packages=(
 )
 if [[ "${1:-build}" == test ]]; then
   packages+=(xvfb xauth xdotool x11-utils imagemagick qt6-declarative-dev-tools)
+  packages+=(dpkg-dev desktop-file-utils appstream)
 fi
 
 missing=()
