@@ -9,7 +9,13 @@
 #include <QTranslator>
 
 int main(int argc, char* argv[]) {
-    noci::useSoftwareSceneGraph();
+    // The software scene graph is the default: on machines without a graphics
+    // card it costs a fraction of what OpenGL through a software rasteriser
+    // does (see benchmarks/README.md). Qt's own choice, when the environment
+    // makes one, is respected, so that both paths can be measured.
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") &&
+        qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND"))
+        noci::useSoftwareSceneGraph();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Nociception"));
     // The program speaks French whatever the machine's language: Qt's own
