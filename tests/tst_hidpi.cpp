@@ -1,0 +1,64 @@
+// The bench on a screen at scale factor 2: the layout keeps its formulas (in
+// the window's own units) and the traces stay crisp, each trace pixel shown
+// as a uniform 2 × 2 block of its exact colour.
+#include "benchfixture.h"
+
+#include <QScreen>
+
+using namespace noci;
+
+class TestHiDpi : public QObject {
+    Q_OBJECT
+private slots:
+    void layoutFollowsItsFormulas();
+    void tracesStayCrisp();
+};
+
+void TestHiDpi::layoutFollowsItsFormulas() {
+    BenchFixture fx;
+    TFormNoci form;
+    QVERIFY(bringUp(form));
+    QCOMPARE(form.devicePixelRatio(), 2.0);
+    const QSize client = form.clientArea()->size();
+    const BenchLayout expected =
+        benchLayout(client.width(), client.height(), form.screen()->geometry().width());
+    QCOMPARE(form.Panel1->geometry(), expected.Panel1);
+    QCOMPARE(form.Panel2->geometry(), expected.Panel2);
+    QCOMPARE(form.Traces.canvas[0].image.size(), expected.ImageOscilloN.size());
+    QCOMPARE(form.Traces.canvas[2].topLeft, expected.ImageOscilloN3.topLeft());
+}
+
+void TestHiDpi::tracesStayCrisp() {
+    BenchFixture fx;
+    TFormNoci form;
+    QVERIFY(bringUp(form));
+    form.FlashXP->SetVariable(QStringLiteral("feu"), QStringLiteral("2"));
+    form.Demarrer1Click();
+    for (int i = 0; i < 60; ++i)
+        form.Timer1Timer();
+
+    const QImage window = form.clientArea()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(window.size(), form.clientArea()->size() * 2);
+    for (const TraceCanvas& c : form.Traces.canvas) {
+        for (int y = 0; y < c.image.height(); ++y) {
+            for (int x = 0; x < c.image.width(); ++x) {
+                const QRgb want = c.image.pixel(x, y);
+                const int wx = 2 * (c.topLeft.x() + x);
+                const int wy = 2 * (c.topLeft.y() + y);
+                for (int dy = 0; dy < 2; ++dy)
+                    for (int dx = 0; dx < 2; ++dx)
+                        if (window.pixel(wx + dx, wy + dy) != want)
+                            QFAIL(qPrintable(QStringLiteral("blurred at (%1, %2)").arg(x).arg(y)));
+            }
+        }
+    }
+}
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_SCALE_FACTOR", "2");
+    QApplication app(argc, argv);
+    TestHiDpi test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_hidpi.moc"
