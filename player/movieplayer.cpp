@@ -30,6 +30,9 @@ namespace {
 
 const char* const PlayingProperty = "playing";
 const char* const CommandSignal = "fsCommand(QString,QString)";
+// The first warnings of a movie tell what is wrong with it; one that fails in a
+// handler at every frame would otherwise grow the list for the whole session.
+constexpr qsizetype MaxWarnings = 100;
 
 // A movie may only read what lies on this machine.
 bool isLocalScheme(const QUrl& url) {
@@ -163,7 +166,8 @@ MoviePlayer::MoviePlayer(QWidget* parent)
     m_view->setFocusPolicy(Qt::StrongFocus);
     connect(m_view->engine(), &QQmlEngine::warnings, this, [this](const QList<QQmlError>& list) {
         for (const QQmlError& error : list)
-            m_warnings << error.toString();
+            if (m_warnings.size() < MaxWarnings)
+                m_warnings << error.toString();
     });
 
     m_message = new QLabel(this);

@@ -47,7 +47,7 @@ public:
     bool isPlaying() const { return m_playing; }
     // The message shown in place of a movie that failed to load, else empty.
     QString failure() const { return m_failure; }
-    // Errors and warnings the QML engine reported for the current movie.
+    // Errors and warnings the QML engine reported for the current movie (the first hundred).
     QStringList warnings() const { return m_warnings; }
     QQuickItem* rootItem() const { return m_root; }
     QQuickWidget* view() const { return m_view; }
