@@ -12,11 +12,12 @@ namespace {
 
 constexpr char CtrlZ = 26;
 constexpr int MaxTokenLength = 32;
+constexpr qsizetype BlockSize = 4096;
 
-// Byte source over the file that reads in small blocks, so that it never
+// Byte source over the device that reads in small blocks, so that it never
 // reads much past what the values need.
 struct CurveInput {
-    QFile& file;
+    QIODevice& device;
     QByteArray block;
     qsizetype pos = 0;
     bool ended = false;
@@ -26,13 +27,13 @@ struct CurveInput {
         if (ended)
             return -1;
         if (pos == block.size()) {
-            block = file.read(4096);
+            block.resize(BlockSize);
+            const qint64 n = device.read(block.data(), BlockSize);
+            block.resize(n > 0 ? qsizetype(n) : 0);
             pos = 0;
-            if (block.isEmpty()) {
-                if (file.error() != QFile::NoError)
-                    throw Error(
-                        QStringLiteral("Erreur de lecture du fichier de courbe « %1 » : %2")
-                            .arg(QFileInfo(file.fileName()).fileName(), file.errorString()));
+            if (n < 0 || readFailed())
+                throw Error(readErrorMessage());
+            if (n == 0) {
                 ended = true;
                 return -1;
             }
@@ -45,6 +46,18 @@ struct CurveInput {
         return static_cast<unsigned char>(c);
     }
     void next() { ++pos; }
+
+    bool readFailed() const {
+        const auto* file = qobject_cast<const QFileDevice*>(&device);
+        return file && file->error() != QFileDevice::NoError;
+    }
+    QString readErrorMessage() const {
+        if (const auto* file = qobject_cast<const QFileDevice*>(&device))
+            return QStringLiteral("Erreur de lecture du fichier de courbe « %1 » : %2")
+                .arg(QFileInfo(file->fileName()).fileName(), device.errorString());
+        return QStringLiteral("Erreur de lecture du fichier de courbe : %1")
+            .arg(device.errorString());
+    }
 };
 
 void openCurveFile(QFile& file) {
@@ -68,13 +81,16 @@ void openCurveFile(QFile& file) {
 void loadResponseCurve(const QString& path, ResponseCurveTable& curve) {
     QFile file(path);
     openCurveFile(file);
-    CurveInput in{file, {}, 0, false};
+    loadResponseCurve(file, curve);
+}
 
+void loadResponseCurve(QIODevice& in, ResponseCurveTable& curve) {
+    CurveInput input{in, {}, 0, false};
     for (std::size_t i = 0; i < curve.size(); ++i) {
-        int c = in.peek();
+        int c = input.peek();
         while (c >= 0 && c <= ' ') {
-            in.next();
-            c = in.peek();
+            input.next();
+            c = input.peek();
         }
         if (c < 0) {
             curve[i] = 0;
@@ -84,8 +100,8 @@ void loadResponseCurve(const QString& path, ResponseCurveTable& curve) {
         QByteArray token;
         while (c > ' ' && token.size() < MaxTokenLength) {
             token.append(char(c));
-            in.next();
-            c = in.peek();
+            input.next();
+            c = input.peek();
         }
         const ParsedInt parsed = parseInteger(QString::fromLatin1(token));
         if (!parsed.complete)
@@ -97,8 +113,8 @@ void loadResponseCurve(const QString& path, ResponseCurveTable& curve) {
         if (i + 1 == curve.size())
             break;
         while (c >= 0 && c != '\n' && c != '\r') {
-            in.next();
-            c = in.peek();
+            input.next();
+            c = input.peek();
         }
     }
 }

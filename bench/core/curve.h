@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class QIODevice;
+
 namespace noci {
 
 // Reads the file into `curve`, entry by entry. Blanks and blank lines before a
@@ -16,5 +18,9 @@ namespace noci {
 // 32-bit integer (entries before it hold the new values, it and those after
 // it keep theirs), and a French message for any other failure to read.
 void loadResponseCurve(const QString& path, ResponseCurveTable& curve);
+
+// The same reading from a device already open for reading; a failed read
+// throws Error with the device's own text.
+void loadResponseCurve(QIODevice& in, ResponseCurveTable& curve);
 
 } // namespace noci
