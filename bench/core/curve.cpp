@@ -67,6 +67,10 @@ void openCurveFile(QFile& file) {
     if (info.isDir())
         throw Error(QStringLiteral("« %1 » est un dossier et non un fichier de courbe")
                         .arg(info.fileName()));
+    // A named pipe would block the opening until a writer comes, and a device
+    // such as /dev/zero would never end: only a plain file is read.
+    if (!info.isFile())
+        throw Error(QStringLiteral("« %1 » n'est pas un fichier ordinaire").arg(info.fileName()));
     if (!file.open(QIODevice::ReadOnly)) {
         if (file.error() == QFile::OpenError && !info.isReadable())
             throw Error(
