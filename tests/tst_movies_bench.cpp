@@ -4,6 +4,7 @@
 // bench's commands; and the shipped response curve ("c1.crb").
 #include "curve.h"
 #include "model.h"
+#include "moviefixture.h"
 #include "movieplayer.h"
 
 #include <QFile>
@@ -31,36 +32,10 @@ using Range = QPair<int, int>;
 // Highest value of each variable, in the order of `Variables`.
 const int Highest[] = {2, 2, 1, 3};
 
-QString dataFile(const char* name) {
-    return QStringLiteral(NOCI_DATA_DIR "/") + QLatin1String(name);
-}
-
-// The window the player sits in: it records the keys the movie leaves alone,
-// which go on to it as they would go on to the main screen.
-class Host : public QWidget {
-public:
-    QList<int> keys;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override {
-        keys << event->key();
-        event->accept();
-    }
-};
-
 struct Stage {
     Host host;
     MoviePlayer* player = nullptr;
 };
-
-QQuickItem* findItem(QQuickItem* item, const QString& name) {
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem* child : item->childItems())
-        if (QQuickItem* found = findItem(child, name))
-            return found;
-    return nullptr;
-}
 
 void collectMouseAreas(QQuickItem* item, QList<QQuickItem*>& out) {
     if (!item->isVisible())
@@ -69,21 +44,6 @@ void collectMouseAreas(QQuickItem* item, QList<QQuickItem*>& out) {
         out << item;
     for (QQuickItem* child : item->childItems())
         collectMouseAreas(child, out);
-}
-
-// The centre of `item` in the player's view, where a click lands on it.
-QPoint centreInView(QQuickItem* item) {
-    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-}
-
-// Animations and timers of the movie that are running now.
-QStringList running(QObject* root) {
-    QStringList out;
-    for (QObject* object : root->findChildren<QObject*>())
-        if ((object->inherits("QQuickAbstractAnimation") || object->inherits("QQmlTimer")) &&
-            object->property("running").toBool())
-            out << QString::fromLatin1(object->metaObject()->className());
-    return out;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // program's own player the way those screens play them: help ("aide.swf"),
 // model limits ("limites.swf"), diagram ("velmor_schema.swf"), set-up view
 // ("velmor_photo.swf") and presentation ("velmor_xp.swf").
+#include "moviefixture.h"
 #include "movieplayer.h"
 
 #include <QKeyEvent>
@@ -20,47 +21,11 @@ const QSize Design(1600, 900);
 const QSize Small(1024, 740);
 const QSize Large(1920, 1050);
 
-QString dataFile(const QString& name) {
-    return QStringLiteral(NOCI_DATA_DIR "/") + name;
-}
-
-// The screen the player sits in: it records the keys the movie leaves alone,
-// which go on to the screen and its menu shortcuts.
-class Host : public QWidget {
-public:
-    QList<int> keys;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override {
-        keys << event->key();
-        event->accept();
-    }
-};
-
 struct Stage {
     Host host;
     MoviePlayer* player = nullptr;
     std::unique_ptr<QSignalSpy> commands;
 };
-
-QQuickItem* findItem(QQuickItem* item, const QString& name) {
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem* child : item->childItems())
-        if (QQuickItem* found = findItem(child, name))
-            return found;
-    return nullptr;
-}
-
-// Animations and timers of the movie that are running now.
-QStringList running(QObject* root) {
-    QStringList out;
-    for (QObject* object : root->findChildren<QObject*>())
-        if ((object->inherits("QQuickAbstractAnimation") || object->inherits("QQmlTimer")) &&
-            object->property("running").toBool())
-            out << QString::fromLatin1(object->metaObject()->className());
-    return out;
-}
 
 // Opens a movie as the explanation screen does: load, Play, Stop, focus.
 std::unique_ptr<Stage> open(const QString& movie, QSize area, bool keepPlaying = false) {
