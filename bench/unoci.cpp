@@ -1,5 +1,6 @@
 #include "unoci.h"
 
+#include "activation.h"
 #include "convert.h"
 #include "curve.h"
 #include "errorreport.h"
@@ -72,21 +73,8 @@ TFormNoci::TFormNoci(QWidget* parent) : QMainWindow(parent) {
 TFormNoci::~TFormNoci() = default;
 
 bool TFormNoci::event(QEvent* e) {
-    // The activation runs once, the first time the screen becomes active (or,
-    // where no window manager hands it the focus, once it is first up);
-    // coming back from a modal screen or another program does not run it again.
-    if (e->type() == QEvent::Show && !m_activated)
-        QTimer::singleShot(0, this, [this] { activateOnce(); });
-    if (e->type() == QEvent::WindowActivate)
-        activateOnce();
+    followActivation(this, e, Activation::Once, m_activated, [this] { FormActivate(); });
     return QMainWindow::event(e);
-}
-
-void TFormNoci::activateOnce() {
-    if (m_activated || !isVisible())
-        return;
-    m_activated = true;
-    guarded([this] { FormActivate(); });
 }
 
 void TFormNoci::FormActivate() {

@@ -102,7 +102,6 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    void activateOnce();
     void buildMenu();
     void FormClose();
     void setTimeScale(QAction* entry, qint32 step);

@@ -1,5 +1,6 @@
 #include "upresxp.h"
 
+#include "activation.h"
 #include "errorreport.h"
 #include "fullscreen.h"
 #include "movieplayer.h"
@@ -7,7 +8,6 @@
 #include <QDir>
 #include <QEvent>
 #include <QMenuBar>
-#include <QTimer>
 
 namespace noci {
 
@@ -33,22 +33,9 @@ void TFormPresentationXP::FormCreate() {
 }
 
 bool TFormPresentationXP::event(QEvent* e) {
-    // Each showing activates the screen once, when it becomes the focused
-    // screen or, where no window manager hands it the focus, once it is up.
-    if (e->type() == QEvent::Show) {
-        m_activeThisShowing = false;
-        QTimer::singleShot(0, this, [this] { activateThisShowing(); });
-    }
-    if (e->type() == QEvent::WindowActivate)
-        activateThisShowing();
+    followActivation(this, e, Activation::EachShowing, m_activeThisShowing,
+                     [this] { FormActivate(); });
     return QWidget::event(e);
-}
-
-void TFormPresentationXP::activateThisShowing() {
-    if (m_activeThisShowing || !isVisible())
-        return;
-    m_activeThisShowing = true;
-    guarded([this] { FormActivate(); });
 }
 
 void TFormPresentationXP::FormActivate() {

@@ -33,7 +33,6 @@ protected:
     bool event(QEvent* e) override;
 
 private:
-    void activateThisShowing();
     bool m_activeThisShowing = false;
 };
 

@@ -1,5 +1,6 @@
 #include "uschema.h"
 
+#include "activation.h"
 #include "errorreport.h"
 #include "fullscreen.h"
 #include "movieplayer.h"
@@ -7,7 +8,6 @@
 #include <QDir>
 #include <QEvent>
 #include <QMenuBar>
-#include <QTimer>
 
 namespace noci {
 
@@ -32,22 +32,9 @@ void TFormSchema::FormCreate() {
 }
 
 bool TFormSchema::event(QEvent* e) {
-    // Each showing activates the screen once, when it becomes the focused
-    // screen or, where no window manager hands it the focus, once it is up.
-    if (e->type() == QEvent::Show) {
-        m_activeThisShowing = false;
-        QTimer::singleShot(0, this, [this] { activateThisShowing(); });
-    }
-    if (e->type() == QEvent::WindowActivate)
-        activateThisShowing();
+    followActivation(this, e, Activation::EachShowing, m_activeThisShowing,
+                     [this] { FormActivate(); });
     return QDialog::event(e);
-}
-
-void TFormSchema::activateThisShowing() {
-    if (m_activeThisShowing || !isVisible())
-        return;
-    m_activeThisShowing = true;
-    guarded([this] { FormActivate(); });
 }
 
 void TFormSchema::FormActivate() {

@@ -36,7 +36,6 @@ protected:
     bool event(QEvent* e) override;
 
 private:
-    void activateThisShowing();
     bool m_activeThisShowing = false;
 };
 
