@@ -10,8 +10,11 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionMenuItem>
 #include <QTimer>
 
 namespace noci {
@@ -28,6 +31,19 @@ QScreen* screenOf(const QWidget* w) {
     if (QScreen* s = w->screen())
         return s;
     return QGuiApplication::primaryScreen();
+}
+
+// Whether the caption of `action` fits the room its item has in the bar.
+bool captionFits(QMenuBar* bar, QAction* action) {
+    const QRect item = bar->actionGeometry(action);
+    if (bar->isNativeMenuBar() || !action->isVisible() || item.isEmpty())
+        return false;
+    QStyleOptionMenuItem option;
+    option.initFrom(bar);
+    option.text = action->text();
+    const QSize text = bar->fontMetrics().size(Qt::TextShowMnemonic, action->text());
+    const QSize needed = bar->style()->sizeFromContents(QStyle::CT_MenuBarItem, &option, text, bar);
+    return needed.width() <= item.width() && needed.height() <= item.height();
 }
 
 } // namespace
@@ -59,6 +75,7 @@ TFormNoci::TFormNoci(QWidget* parent) : QMainWindow(parent) {
             });
 
     buildMenu();
+    menuBar()->installEventFilter(this);
 
     // Full screen below the task bar; a window manager maximizes it as well.
     setGeometry(screenOf(this)->availableGeometry());
@@ -145,6 +162,14 @@ void TFormNoci::repaintTraces() {
 }
 
 bool TFormNoci::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == menuBar() && e->type() == QEvent::ActionChanged &&
+        static_cast<QActionEvent*>(e)->action() == temps1 && captionFits(menuBar(), temps1)) {
+        // The sweep position changes temps1's caption at every recorded tick,
+        // and the bar would lay out and repaint its whole width for it. While
+        // the caption fits its item, only the item is repainted.
+        menuBar()->update(menuBar()->actionGeometry(temps1));
+        return true;
+    }
     if (watched == centralWidget() && e->type() == QEvent::Paint) {
         // The background is already filled; the traces are what the last
         // copies put on the window.
