@@ -1,0 +1,471 @@
+// Bad inputs and failing handlers on the whole bench: each is told in French,
+// the program runs on, and nothing of the earlier state is lost.
+#include "benchfixture.h"
+#include "curve.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QQmlEngine>
+#include <QTimer>
+#include <algorithm>
+#include <functional>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace noci;
+
+namespace {
+
+QString robustnessFixture(const QString& name) {
+    return QStringLiteral(NOCI_TEST_DATA "/robustness/") + name;
+}
+
+// Puts a test movie in the bench's folder under a program name.
+bool replaceMovie(const BenchFixture& fx, const QString& programName, const QString& fixture) {
+    const QString target = fx.folder + u'/' + programName;
+    QFile::remove(target);
+    return QFile::copy(robustnessFixture(fixture), target);
+}
+
+bool writeFile(const QString& path, const QByteArray& content) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(content) == content.size();
+}
+
+// Runs the bench's tick as its timer delivers it.
+void tick(TFormNoci& form, int times = 1) {
+    for (int i = 0; i < times; ++i)
+        QMetaObject::invokeMethod(form.Timer1, "timeout");
+}
+
+// Watches the error boxes the program opens: what each shows, and a hook run
+// as each one appears (to act while it is open and to close it).
+class BoxWatcher : public QObject {
+public:
+    struct Box {
+        QString title;
+        QString text;
+        QMessageBox::Icon icon;
+        int buttons;
+    };
+    QList<Box> shown;
+    int closed = 0;
+    std::function<void(QMessageBox*, int)> onShown;
+
+    BoxWatcher() { qApp->installEventFilter(this); }
+    ~BoxWatcher() override { qApp->removeEventFilter(this); }
+
+    // Clicks the box's OK button, as the learner would, once `ready` holds
+    // (checked every 10 ms); `before` runs just before the click.
+    void closeWhen(QMessageBox* box, std::function<bool()> ready,
+                   std::function<void()> before = {}) {
+        auto* poll = new QTimer(box);
+        poll->setInterval(10);
+        connect(poll, &QTimer::timeout, box, [this, box, poll, ready, before] {
+            if (!ready())
+                return;
+            poll->stop();
+            if (before)
+                before();
+            ++closed;
+            box->button(QMessageBox::Ok)->click();
+        });
+        poll->start();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Show)
+            if (auto* box = qobject_cast<QMessageBox*>(watched)) {
+                shown << Box{box->windowTitle(), box->text(), box->icon(),
+                             int(box->buttons().size())};
+                if (onShown)
+                    onShown(box, int(shown.size()) - 1);
+            }
+        return false;
+    }
+};
+
+ResponseCurveTable identityCurve() {
+    ResponseCurveTable c;
+    for (std::size_t i = 0; i < c.size(); ++i)
+        c[i] = qint32(i);
+    return c;
+}
+
+QByteArray identityFile() {
+    QByteArray out;
+    for (int i = 0; i <= 100; ++i)
+        out += QByteArray::number(i) + "\r\n";
+    return out;
+}
+
+} // namespace
+
+class TestRobustness : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void curveUnreadableByTheUser();
+    void curveFaultsKeepTheBenchRunning_data();
+    void curveFaultsKeepTheBenchRunning();
+    void movieHandlerFailingAtEveryTurn();
+    void commandFloodThroughTheDispatch();
+    void megabyteCommands_data();
+    void megabyteCommands();
+    void hostileVariables();
+    void movieDestroyingItself();
+    void errorBoxHoldsBackRepeats();
+    void failingHandlerReportedOnce_data();
+    void failingHandlerReportedOnce();
+};
+
+void TestRobustness::initTestCase() {
+    QCoreApplication::setApplicationName(QStringLiteral("Nociception"));
+}
+
+// Root reads every file, so the case runs as "nobody", in a child process;
+// it comes first, before any movie engine has started a thread.
+void TestRobustness::curveUnreadableByTheUser() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0755) == 0);
+    const QString path = dir.filePath(QStringLiteral("c1.crb"));
+    QVERIFY(writeFile(path, identityFile()));
+    QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+
+    auto attempt = [&path]() -> QByteArray {
+        ResponseCurveTable curve;
+        curve.fill(5);
+        try {
+            loadResponseCurve(path, curve);
+            return "pas d'erreur";
+        } catch (const Error& e) {
+            ResponseCurveTable five;
+            five.fill(5);
+            return (curve == five ? "" : "courbe modifiée: ") + e.message().toUtf8();
+        }
+    };
+
+    QByteArray message;
+    if (geteuid() != 0) {
+        message = attempt();
+    } else {
+        int channel[2];
+        QVERIFY(::pipe(channel) == 0);
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            ::close(channel[0]);
+            QByteArray out = "setuid impossible";
+            if (::setgid(65534) == 0 && ::setuid(65534) == 0)
+                out = attempt();
+            const ssize_t written = ::write(channel[1], out.constData(), size_t(out.size()));
+            ::_exit(written == out.size() ? 0 : 1);
+        }
+        ::close(channel[1]);
+        char buffer[512];
+        ssize_t n;
+        while ((n = ::read(channel[0], buffer, sizeof buffer)) > 0)
+            message.append(buffer, n);
+        ::close(channel[0]);
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    QCOMPARE(QString::fromUtf8(message),
+             QStringLiteral("Accès refusé au fichier de courbe « c1.crb »"));
+}
+
+void TestRobustness::curveFaultsKeepTheBenchRunning_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<int>("entriesRead"); // entries that took new values before the error
+
+    const QString badNumber = QStringLiteral("Saisie numérique incorrecte.");
+    QTest::addRow("missing") << "missing" << QByteArray() << "Fichier introuvable." << 0;
+    QTest::addRow("folder") << "folder" << QByteArray()
+                            << "« c1.crb » est un dossier et non un fichier de courbe." << 0;
+    QTest::addRow("binary noise") << "file" << QByteArray("-4\n\x9c\xff\x01\x80\n", 9) << badNumber
+                                  << 1;
+    QTest::addRow("too large for 32 bits")
+        << "file" << QByteArray("-4\n-3\n2147483648\n") << badNumber << 2;
+    QTest::addRow("named pipe") << "fifo" << QByteArray()
+                                << "« c1.crb » n'est pas un fichier ordinaire." << 0;
+    QTest::addRow("endless device")
+        << "device" << QByteArray() << "« c1.crb » n'est pas un fichier ordinaire." << 0;
+}
+
+// The curve goes bad while the bench records: the reload through the menu is
+// reported and the recording, the scale and the curve read before all go on.
+void TestRobustness::curveFaultsKeepTheBenchRunning() {
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, report);
+    QFETCH(int, entriesRead);
+    BenchFixture fx;
+    const QString curvePath = fx.folder + QStringLiteral("/c1.crb");
+    QVERIFY(writeFile(curvePath, identityFile()));
+    TFormNoci form;
+    QVERIFY(bringUp(form));
+    QVERIFY(fx.reports.isEmpty());
+    QCOMPARE(ResponseCurve, identityCurve());
+    form.FlashXP->SetVariable(QStringLiteral("feu"), QStringLiteral("2"));
+    form.Large1->trigger();
+    form.Demarrer1->trigger();
+    tick(form, 40);
+    QCOMPARE(form.Level, 100);
+
+    QVERIFY(QFile::remove(curvePath));
+    if (kind == QLatin1String("folder"))
+        QVERIFY(QDir().mkdir(curvePath));
+    else if (kind == QLatin1String("file"))
+        QVERIFY(writeFile(curvePath, content));
+    else if (kind == QLatin1String("fifo"))
+        QVERIFY(::mkfifo(QFile::encodeName(curvePath).constData(), 0644) == 0);
+    else if (kind == QLatin1String("device"))
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), curvePath));
+
+    form.Charger1->trigger();
+    QCOMPARE(fx.reports, QStringList{report});
+    ResponseCurveTable expected = identityCurve();
+    for (int i = 0; i < entriesRead; ++i)
+        expected[std::size_t(i)] = i - 4;
+    QCOMPARE(ResponseCurve, expected);
+
+    const qint32 before = form.Traces.SweepPos;
+    tick(form);
+    QCOMPARE(Recording, true);
+    QCOMPARE(SweepStep, 12);
+    QCOMPARE(form.Traces.SweepPos, before + 12);
+    QCOMPARE(form.Rates.NociceptorRate, 100);
+    QVERIFY(form.FlashXP->isLoaded());
+    QCOMPARE(fx.reports.size(), 1);
+}
+
+// A runtime error in one of the movie's handlers, a thousand times a second:
+// the bench reads on, and the player's list of warnings stays bounded.
+void TestRobustness::movieHandlerFailingAtEveryTurn() {
+    BenchFixture fx;
+    QVERIFY(replaceMovie(fx, QStringLiteral("pied.swf"), QStringLiteral("failing_handler.qml")));
+    TFormNoci form;
+    // Thousands of the same line on the test's output would only hide the rest.
+    form.FlashXP->view()->engine()->setOutputWarningsToStandardError(false);
+    QVERIFY(bringUp(form));
+    QVERIFY(form.FlashXP->isLoaded());
+    QTRY_VERIFY_WITH_TIMEOUT(form.FlashXP->GetVariable(QStringLiteral("failures")).toInt() > 2000,
+                             60000);
+    QTRY_VERIFY(form.Level > 41); // ticks ran and read feu = 2
+    QVERIFY(fx.reports.isEmpty());
+    const QStringList warnings = form.FlashXP->warnings();
+    QVERIFY(!warnings.isEmpty());
+    QVERIFY(warnings.first().contains(QStringLiteral("fonctionInconnue")));
+    QVERIFY2(warnings.size() <= 100, qPrintable(QString::number(warnings.size())));
+}
+
+// A panel raising thousands of commands a second: each goes through the
+// dispatch, in order, and the bench's ticks run between them all along.
+void TestRobustness::commandFloodThroughTheDispatch() {
+    BenchFixture fx;
+    QVERIFY(replaceMovie(fx, QStringLiteral("menu_panel2.swf"), QStringLiteral("flood_panel.qml")));
+    TFormNoci form;
+    int delivered = 0;
+    QList<int> deliveredAtTicks;
+    connect(form.FlashMenu, &MoviePlayer::FSCommand, this,
+            [&](const QString&, const QString&) { ++delivered; });
+    connect(form.Timer1, &QTimer::timeout, this, [&] { deliveredAtTicks << delivered; });
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(bringUp(form));
+    form.FlashXP->SetVariable(QStringLiteral("feu"), QStringLiteral("2"));
+    constexpr int Limit = 5000;
+    QTRY_COMPARE_WITH_TIMEOUT(delivered, Limit, 120000);
+    qInfo("%d commands in %lld ms, %d ticks meanwhile", Limit, clock.elapsed(),
+          int(deliveredAtTicks.size()));
+    QCOMPARE(form.FlashMenu->GetVariable(QStringLiteral("raised")).toInt(), Limit);
+    const auto duringTheFlood = std::count_if(deliveredAtTicks.begin(), deliveredAtTicks.end(),
+                                              [](int n) { return n > 0 && n < Limit; });
+    QVERIFY2(duringTheFlood >= 2, qPrintable(QString::number(duringTheFlood)));
+    QVERIFY(form.Level > 20);
+    // The last command of the flood sets the state.
+    const QList<qint32> stepAfter{4, 4, 12, 12, 8, 8, 16, 16};
+    QCOMPARE(SweepStep, stepAfter[(Limit - 1) % 8]);
+    QVERIFY(fx.reports.isEmpty());
+}
+
+void TestRobustness::megabyteCommands_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("args");
+    QTest::addColumn<int>("step");
+    const QString mega(1 << 20, u'e');
+    QTest::addRow("long unknown name") << mega << QString() << 8;
+    QTest::addRow("known name, long tail") << QStringLiteral("echelle1") + mega << QString() << 8;
+    QTest::addRow("long argument") << QStringLiteral("echelle1") << mega << 4;
+}
+
+// Through the dispatch handler itself, then raised by the panel movie.
+void TestRobustness::megabyteCommands() {
+    QFETCH(QString, command);
+    QFETCH(QString, args);
+    QFETCH(int, step);
+    BenchFixture fx;
+    TFormNoci form;
+    QVERIFY(bringUp(form));
+    form.FlashMenuFSCommand(command, args);
+    QCOMPARE(SweepStep, step);
+    form.Normale1->trigger();
+    raise(form.FlashMenu, command, args);
+    QTRY_COMPARE(SweepStep, step);
+    QVERIFY(fx.reports.isEmpty());
+}
+
+// Variables whose reading throws, a megabyte of digits, an array, a failed
+// binding: the ticks read them as text and the model stays in its bounds.
+void TestRobustness::hostileVariables() {
+    BenchFixture fx;
+    QVERIFY(replaceMovie(fx, QStringLiteral("pied.swf"), QStringLiteral("hostile_variables.qml")));
+    TFormNoci form;
+    QVERIFY(bringUp(form));
+    QVERIFY2(form.FlashXP->isLoaded(), qPrintable(form.FlashXP->failure()));
+    form.Demarrer1->trigger();
+    tick(form, 30);
+    QCOMPARE(form.Level, 20);
+    QCOMPARE(form.Rates.SomestheticRate, std::numeric_limits<qint32>::max());
+    QVERIFY(form.Rates.SpinalRate >= 0);
+    QCOMPARE(form.Traces.SweepPos, 30 * 8);
+    QVERIFY(fx.reports.isEmpty());
+}
+
+// A movie that tries to destroy its own root: the engine refuses, and the
+// player and the ticks carry on with it.
+void TestRobustness::movieDestroyingItself() {
+    BenchFixture fx;
+    QVERIFY(replaceMovie(fx, QStringLiteral("pied.swf"), QStringLiteral("self_destroying.qml")));
+    TFormNoci form;
+    QVERIFY(bringUp(form));
+    QTRY_VERIFY(!form.FlashXP->warnings().isEmpty()); // the attempt was made
+    QVERIFY(form.FlashXP->warnings().first().contains(QStringLiteral("destroy")));
+    tick(form, 5);
+    form.FlashXP->Play();
+    form.FlashXP->focusMovie();
+    tick(form, 5);
+    QVERIFY(form.FlashXP->isLoaded());
+    QCOMPARE(form.FlashXP->GetVariable(QStringLiteral("feu")), QStringLiteral("2"));
+    QVERIFY(form.Level > 20);
+    QVERIFY(fx.reports.isEmpty());
+}
+
+// The activation throws on a bad curve, with the real error box: while it is
+// open, the same error raised again is held back and a different one waits
+// its turn; the ticks go on under the box and after it.
+void TestRobustness::errorBoxHoldsBackRepeats() {
+    BenchFixture fx;
+    QVERIFY(writeFile(fx.folder + QStringLiteral("/c1.crb"), QByteArray("1\nabc\n")));
+    setErrorSink({});
+    TFormNoci form;
+    BoxWatcher boxes;
+    qint32 levelUnderTheBox = -1;
+    bool triggered = false;
+    boxes.onShown = [&](QMessageBox* box, int index) {
+        if (index > 0) {
+            boxes.closeWhen(box, [] { return true; });
+            return;
+        }
+        form.FlashXP->SetVariable(QStringLiteral("feu"), QStringLiteral("2"));
+        QTimer::singleShot(20, box, [&] {
+            for (int i = 0; i < 3; ++i)
+                form.Charger1->trigger();
+            QFile::remove(fx.folder + QStringLiteral("/c1.crb"));
+            form.Charger1->trigger();
+            form.Charger1->trigger();
+            triggered = true;
+        });
+        // Open until the triggers have run and the timer has ticked under it.
+        boxes.closeWhen(
+            box, [&] { return triggered && form.Level > 20; },
+            [&] { levelUnderTheBox = form.Level; });
+    };
+    QVERIFY(bringUp(form));
+    QTRY_COMPARE_WITH_TIMEOUT(boxes.closed, 2, 20000);
+    QTRY_VERIFY(form.Level > levelUnderTheBox); // and ticks on after it
+
+    QCOMPARE(boxes.shown.size(), 2);
+    QCOMPARE(boxes.shown[0].text, QStringLiteral("Saisie numérique incorrecte."));
+    QCOMPARE(boxes.shown[1].text, QStringLiteral("Fichier introuvable."));
+    for (const BoxWatcher::Box& b : boxes.shown) {
+        QCOMPARE(b.title, QStringLiteral("Nociception"));
+        QCOMPARE(b.icon, QMessageBox::Critical);
+        QCOMPARE(b.buttons, 1);
+    }
+    QCOMPARE(ResponseCurve[0], 1); // read before the bad token
+    QVERIFY(form.FlashXP->isLoaded() && form.FlashMenu->isLoaded());
+}
+
+void TestRobustness::failingHandlerReportedOnce_data() {
+    QTest::addColumn<bool>("fromMovie");
+    QTest::addRow("timer tick") << false;
+    QTest::addRow("movie command") << true;
+}
+
+// No real input makes the tick or a panel command throw (the model saturates,
+// the drawing clips); this wires a failing handler the way the bench wires
+// its own, through guarded(), to a real timer or a real player, and shows it
+// with the real error box: one box for a failure that repeats while it is
+// open, then the next events run normally.
+void TestRobustness::failingHandlerReportedOnce() {
+    QFETCH(bool, fromMovie);
+    setErrorSink({});
+    bool failing = true;
+    int events = 0;
+    int eventsAtClose = -1;
+    auto handler = [&] {
+        ++events;
+        if (failing)
+            throw Error(QStringLiteral("Division par zéro"));
+    };
+
+    QTimer timer;
+    MoviePlayer player;
+    if (fromMovie) {
+        player.setMovie(QStringLiteral(NOCI_TEST_DATA "/player/commands.qml"));
+        QVERIFY(player.isLoaded());
+        connect(&player, &MoviePlayer::FSCommand, this,
+                [&](const QString&, const QString&) { guarded(handler); });
+    } else {
+        timer.setInterval(10);
+        connect(&timer, &QTimer::timeout, this, [&] { guarded(handler); });
+    }
+
+    BoxWatcher boxes;
+    // A command movie goes on raising under the box; a timer cannot tick
+    // again before its own tick has returned, which a short wait shows.
+    QElapsedTimer open;
+    boxes.onShown = [&](QMessageBox* box, int) {
+        open.start();
+        boxes.closeWhen(
+            box, [&] { return fromMovie ? events > 6 : open.elapsed() > 300; },
+            [&] {
+                failing = false;
+                eventsAtClose = events;
+            });
+    };
+    if (fromMovie)
+        player.Play();
+    else
+        timer.start();
+    QTRY_VERIFY(eventsAtClose >= 0 && events > eventsAtClose + 5);
+
+    QCOMPARE(boxes.shown.size(), 1);
+    QCOMPARE(boxes.shown[0].text, QStringLiteral("Division par zéro."));
+    if (fromMovie) // the commands raised under the box failed too, and were held back
+        QVERIFY2(eventsAtClose > 5, qPrintable(QString::number(eventsAtClose)));
+    else // a timer is not re-entered while its own tick shows the box
+        QCOMPARE(eventsAtClose, 1);
+}
+
+QTEST_MAIN(TestRobustness)
+#include "tst_robustness.moc"
