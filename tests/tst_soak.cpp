@@ -218,7 +218,7 @@ void TestSoak::longSession() {
     QVERIFY(form.FlashXP->warnings().isEmpty());
     QVERIFY(form.FlashMenu->warnings().isEmpty());
     // Flat: what the last 90 % of the run added stays within allocator noise.
-    constexpr qint64 Slack = 4 << 20;
+    constexpr qint64 Slack = 2 << 20;
     if (heapFirst >= 0)
         QVERIFY2(heapLast - heapFirst < Slack, qPrintable(QString::number(heapLast - heapFirst)));
     else
