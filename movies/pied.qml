@@ -102,28 +102,24 @@ Rectangle {
     // ---------------------------------------------------------------- scene
 
     // Heat rising from the plate: one phase drives every wave, and only while
-    // the plate is hot and the movie plays.
+    // the plate is hot and the movie plays. Only the small waves move, five
+    // steps a second: each step redraws whatever the glow and the fibres
+    // cover around them (about 300 000 pixels), which at 60 steps a second,
+    // or with the whole glow pulsing, would keep a machine without a graphics
+    // card busy.
     property real phase: 0
-    NumberAnimation on phase {
-        from: 0
-        to: 1
-        duration: 1600
-        loops: Animation.Infinite
+    Timer {
+        interval: 200
+        repeat: true
         running: movie.playing && movie.feu > 0
-    }
-    property real lueur: 1
-    SequentialAnimation on lueur {
-        loops: Animation.Infinite
-        running: movie.playing && movie.feu > 0
-        NumberAnimation { to: 0.75; duration: 420; easing.type: Easing.InOutSine }
-        NumberAnimation { to: 1; duration: 520; easing.type: Easing.InOutSine }
+        onTriggered: movie.phase = (movie.phase + 1 / 8) % 1
     }
 
     // Glow above the plate, behind the foot.
     Shape {
         anchors.fill: parent
         visible: movie.feu > 0
-        opacity: [0, 0.45, 0.8][movie.feu] * movie.lueur
+        opacity: [0, 0.45, 0.8][movie.feu]
         ShapePath {
             strokeColor: "transparent"
             fillGradient: RadialGradient {
