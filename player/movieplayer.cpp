@@ -1,4 +1,5 @@
 #include "movieplayer.h"
+#include "watchdog.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -164,6 +165,7 @@ MoviePlayer::MoviePlayer(QWidget* parent)
     m_view->installEventFilter(this);
     followBackground();
     m_view->setFocusPolicy(Qt::StrongFocus);
+    ScriptWatchdog::watch(m_view->engine(), [this] { return QFileInfo(m_path).fileName(); });
     connect(m_view->engine(), &QQmlEngine::warnings, this, [this](const QList<QQmlError>& list) {
         for (const QQmlError& error : list)
             if (m_warnings.size() < MaxWarnings)
@@ -185,8 +187,10 @@ MoviePlayer::MoviePlayer(QWidget* parent)
 }
 
 MoviePlayer::~MoviePlayer() {
-    // The movie and its component go before their engine, the engine before the
-    // network factory it borrows.
+    // The watchdog lets go of the engine before it goes; the movie and its
+    // component go before their engine, the engine before the network factory
+    // it borrows.
+    ScriptWatchdog::unwatch(m_view->engine());
     unload();
     delete m_view;
     m_view = nullptr;

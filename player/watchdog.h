@@ -1,0 +1,97 @@
+#pragma once
+// The script watchdog: a movie's script that never ends (a handler looping for
+// ever, a binding that loops) would freeze the whole program, since movies run
+// on the GUI thread. One watcher thread for the whole program notices when the
+// GUI thread has given no sign of life for about two seconds while it is busy
+// computing, interrupts the running script, and once the GUI thread is back
+// reports which movie it was; the movie stays shown and its next handler runs.
+//
+// Telling a stuck script from a plain stall (a long file read, a modal wait):
+// - a thread that is blocked or asleep uses no processor time; the watcher
+//   reads the GUI thread's processor clock and only acts on a busy thread;
+// - the engines are then interrupted one at a time, each for a short window; a
+//   looping script stops at once, so the GUI thread comes back within its own
+//   engine's window. Only then is the interruption reported, naming that
+//   engine's movie. A busy stall in the program's own code outlives every
+//   window: each engine is cleared again when its window ends, nothing is
+//   reported.
+// The interruption is cleared at the first event the GUI thread handles, before
+// any other movie script can run.
+
+#include <QObject>
+#include <QTimer>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <ctime>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+class QJSEngine;
+
+namespace noci {
+
+class ScriptWatchdog : public QObject {
+    Q_OBJECT
+public:
+    using Clock = std::chrono::steady_clock;
+    // How long the GUI thread may stay silent before a script is interrupted.
+    static constexpr std::chrono::milliseconds Threshold{2000};
+    // How often the GUI thread shows it is alive, and the watcher looks.
+    static constexpr std::chrono::milliseconds Beat{250};
+    // How long one engine stays interrupted while the watcher waits for the GUI thread.
+    static constexpr std::chrono::milliseconds Window{100};
+
+    // Watches `engine` from now on; the first call starts the watchdog, which
+    // then runs until the application ends. `movieName` is asked on the GUI
+    // thread for the report. Call on the GUI thread.
+    static void watch(QJSEngine* engine, std::function<QString()> movieName);
+    // Forgets `engine`; call before it is destroyed. Once this returns, the
+    // watcher no longer touches it.
+    static void unwatch(QJSEngine* engine);
+    // The running watchdog, if any.
+    static ScriptWatchdog* instance();
+
+    // Interruptions reported so far.
+    int interruptions() const { return m_interruptions; }
+
+    ~ScriptWatchdog() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Watched {
+        QJSEngine* engine;
+        std::function<QString()> movieName;
+    };
+
+    explicit ScriptWatchdog(QObject* application);
+    void beat();
+    void backOnGuiThread();
+    void run();
+    void probe(std::unique_lock<std::mutex>& lock);
+    qint64 guiCpuNanoseconds() const;
+
+    QTimer m_heartbeat;
+    std::atomic<Clock::rep> m_lastBeat;
+    // Set while an engine is interrupted: the GUI thread checks it at each event.
+    std::atomic<bool> m_probing{false};
+    int m_interruptions = 0;
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    // Guarded by m_mutex.
+    std::vector<Watched> m_watched;
+    QJSEngine* m_interrupted = nullptr;
+    bool m_stopping = false;
+
+    // The GUI thread's processor clock, to tell a busy thread from a blocked one.
+    bool m_hasCpuClock = false;
+    clockid_t m_guiCpuClock{};
+    std::thread m_watcher;
+};
+
+} // namespace noci
