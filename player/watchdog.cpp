@@ -133,6 +133,7 @@ qint64 ScriptWatchdog::guiCpuNanoseconds() const {
 }
 
 void ScriptWatchdog::run() {
+    pthread_setname_np(pthread_self(), "noci-watchdog");
     std::unique_lock<std::mutex> lock(m_mutex);
     Clock::time_point lastLook = Clock::now();
     qint64 lastCpu = guiCpuNanoseconds();
