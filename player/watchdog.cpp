@@ -119,7 +119,6 @@ void ScriptWatchdog::backOnGuiThread() {
         m_lastBeat.store(nowTicks());
     }
     m_wake.notify_all();
-    ++m_interruptions;
     const QString message = interruptionMessage(movieName ? movieName() : QString());
     QMetaObject::invokeMethod(
         this, [message] { reportError(message); }, Qt::QueuedConnection);

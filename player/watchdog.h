@@ -54,9 +54,6 @@ public:
     // The running watchdog, if any.
     static ScriptWatchdog* instance();
 
-    // Interruptions reported so far.
-    int interruptions() const { return m_interruptions; }
-
     ~ScriptWatchdog() override;
 
 protected:
@@ -79,7 +76,6 @@ private:
     std::atomic<Clock::rep> m_lastBeat;
     // Set while an engine is interrupted: the GUI thread checks it at each event.
     std::atomic<bool> m_probing{false};
-    int m_interruptions = 0;
 
     std::mutex m_mutex;
     std::condition_variable m_wake;
