@@ -602,24 +602,31 @@ Rectangle {
             }
         }
     }
-    // The probe's tip flashes with each shock while the movie plays.
+    // The probe's tip flashes with each shock while the movie plays, faster
+    // for the stronger stimulation. Like the heat waves, it steps on a timer:
+    // a smooth 60 fps animation would redraw the shapes around it sixty times
+    // a second.
     property real etincelle: 1
-    SequentialAnimation on etincelle {
-        loops: Animation.Infinite
+    Timer {
+        interval: movie.stim === 2 ? 200 : 400
+        repeat: true
         running: movie.playing && movie.stim > 0
-        NumberAnimation { to: 0.25; duration: movie.stim === 2 ? 90 : 160 }
-        NumberAnimation { to: 1; duration: movie.stim === 2 ? 90 : 160 }
+        onTriggered: movie.etincelle = movie.etincelle < 1 ? 1 : 0.25
+        onRunningChanged: movie.etincelle = 1
     }
 
     // ------------------------------------------------------------- the brush
 
-    property real frotte: 0
-    SequentialAnimation on frotte {
-        loops: Animation.Infinite
+    // The brush rubs back and forth along the skin, in six steps a stroke.
+    readonly property var course: [0, 0.85, 0.85, 0, -0.85, -0.85]
+    property int pas: 0
+    readonly property real frotte: movie.course[movie.pas]
+    Timer {
+        interval: 200
+        repeat: true
         running: movie.playing && movie.gratte === 1
-        NumberAnimation { to: 1; duration: 260; easing.type: Easing.InOutSine }
-        NumberAnimation { to: -1; duration: 520; easing.type: Easing.InOutSine }
-        NumberAnimation { to: 0; duration: 260; easing.type: Easing.InOutSine }
+        onTriggered: movie.pas = (movie.pas + 1) % movie.course.length
+        onRunningChanged: movie.pas = 0
     }
     Item {
         id: brosse
