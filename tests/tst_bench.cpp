@@ -17,6 +17,7 @@ private slots:
     void tickReadsAnyText_data();
     void tickReadsAnyText();
     void recordingDrawsOnTheWindow();
+    void sweepPositionShownInTheMenuBar();
     void closingShrinksTheWindow();
 };
 
@@ -188,6 +189,29 @@ void TestBench::recordingDrawsOnTheWindow() {
     for (int x = 0; x < spinal.image.width(); ++x)
         spikes += spinal.image.pixel(x, spikeY) == qRgb(255, 0, 0);
     QVERIFY2(spikes > 5, qPrintable(QString::number(spikes)));
+}
+
+void TestBench::sweepPositionShownInTheMenuBar() {
+    // The caption changes at every recorded tick; what the screen shows of
+    // the menu bar must follow it.
+    BenchFixture fx;
+    TFormNoci form;
+    QVERIFY(bringUp(form));
+    form.Demarrer1Click();
+    QMenuBar* bar = form.menuBar();
+    for (int tick = 1; tick <= 14; ++tick) {
+        form.Timer1Timer();
+        QCoreApplication::processEvents();
+        const QRect item = bar->actionGeometry(form.temps1);
+        const QImage shown = form.screen()
+                                 ->grabWindow(form.winId())
+                                 .toImage()
+                                 .copy(item.translated(bar->mapTo(&form, QPoint(0, 0))))
+                                 .convertToFormat(QImage::Format_RGB32);
+        const QImage fresh = bar->grab(item).toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(form.temps1->text(), QString::number(8 * tick));
+        QVERIFY2(shown == fresh, qPrintable(QStringLiteral("stale caption at tick %1").arg(tick)));
+    }
 }
 
 void TestBench::closingShrinksTheWindow() {
