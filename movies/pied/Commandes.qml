@@ -1,0 +1,260 @@
+// The strip of controls under the scene: one card for each variable and one
+// to bring all four back to rest. The buttons show the four variables and ask
+// for their changes through the signals; each shows the key that does the same.
+import QtQuick
+
+Row {
+    id: commandes
+
+    required property int feu
+    required property int stim
+    required property int gratte
+    required property int morphine
+
+    signal choisirFeu(int n)
+    signal cyclerStim()
+    signal basculerGratte()
+    signal cyclerMorphine()
+    signal sansMorphine()
+    signal repos()
+
+    spacing: 10
+
+    component Touche: Rectangle {
+        property alias lettre: l.text
+        // Dark on a lit button, light otherwise.
+        property bool sombre: false
+        width: Math.max(24, l.implicitWidth + 10)
+        height: 24
+        radius: 4
+        color: "transparent"
+        border.color: sombre ? "#1b2330" : "#9fb0c4"
+        border.width: 1.5
+        Text {
+            id: l
+            anchors.centerIn: parent
+            color: parent.sombre ? "#1b2330" : "#e8edf3"
+            font { family: "DejaVu Sans"; pixelSize: 16; bold: true }
+        }
+    }
+    component Bouton: Rectangle {
+        id: b
+        property bool actif: false
+        property color couleurActive: "#4fb3bf"
+        signal clique()
+        radius: 8
+        color: actif ? couleurActive : (zone.pressed ? "#3d5070" : (zone.containsMouse ? "#34445e" : "#2b3950"))
+        border.color: actif ? couleurActive : "#3d5070"
+        border.width: 1.5
+        MouseArea {
+            id: zone
+            anchors.fill: parent
+            hoverEnabled: true
+            cursorShape: Qt.PointingHandCursor
+            onClicked: b.clique()
+        }
+    }
+    component Carte: Rectangle {
+        property alias titre: t.text
+        height: 94
+        radius: 10
+        color: "#243044"
+        border.color: "#33445c"
+        Text {
+            id: t
+            x: 12; y: 6
+            color: "#9fb0c4"
+            font { family: "DejaVu Sans"; pixelSize: 17 }
+        }
+    }
+
+    Carte {
+        width: 428
+        titre: "Chaleur de la plaque"
+        Row {
+            x: 10; y: 32
+            spacing: 8
+            Repeater {
+                model: [{ t: "32 °C", s: "repos" }, { t: "45 °C", s: "modérée" }, { t: "52 °C", s: "forte" }]
+                delegate: Bouton {
+                    required property int index
+                    required property var modelData
+                    objectName: "feu" + index
+                    width: 130
+                    height: 54
+                    actif: commandes.feu === index
+                    couleurActive: ["#4fb3bf", "#e8782a", "#ff5a2a"][index]
+                    onClique: commandes.choisirFeu(index)
+                    Column {
+                        x: 10
+                        anchors.verticalCenter: parent.verticalCenter
+                        Text {
+                            text: modelData.t
+                            color: parent.parent.actif ? "#1b2330" : "#e8edf3"
+                            font { family: "DejaVu Sans"; pixelSize: 20; bold: true }
+                        }
+                        Text {
+                            text: modelData.s
+                            color: parent.parent.actif ? "#1b2330" : "#9fb0c4"
+                            font { family: "DejaVu Sans"; pixelSize: 16 }
+                        }
+                    }
+                    Touche {
+                        lettre: String(index)
+                        sombre: parent.actif
+                        anchors.right: parent.right
+                        anchors.rightMargin: 8
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
+                }
+            }
+        }
+    }
+
+    Carte {
+        width: 222
+        titre: "Stimulation Aβ"
+        Bouton {
+            objectName: "stim"
+            x: 10; y: 32
+            width: 202; height: 54
+            actif: commandes.stim > 0
+            couleurActive: "#ffff00"
+            onClique: commandes.cyclerStim()
+            Column {
+                x: 12
+                anchors.verticalCenter: parent.verticalCenter
+                Text {
+                    text: "Intensité " + commandes.stim
+                    color: commandes.stim > 0 ? "#1b2330" : "#e8edf3"
+                    font { family: "DejaVu Sans"; pixelSize: 20; bold: true }
+                }
+                Text {
+                    text: ["arrêt", "faible", "forte"][commandes.stim]
+                    color: commandes.stim > 0 ? "#1b2330" : "#9fb0c4"
+                    font { family: "DejaVu Sans"; pixelSize: 16 }
+                }
+            }
+            Touche {
+                lettre: "T"
+                sombre: parent.actif
+                anchors.right: parent.right
+                anchors.rightMargin: 8
+                anchors.verticalCenter: parent.verticalCenter
+            }
+        }
+    }
+
+    Carte {
+        width: 170
+        titre: "Grattage"
+        Bouton {
+            objectName: "gratte"
+            x: 10; y: 32
+            width: 150; height: 54
+            actif: commandes.gratte === 1
+            onClique: commandes.basculerGratte()
+            Column {
+                x: 12
+                anchors.verticalCenter: parent.verticalCenter
+                Text {
+                    text: commandes.gratte === 1 ? "Oui" : "Non"
+                    color: commandes.gratte === 1 ? "#1b2330" : "#e8edf3"
+                    font { family: "DejaVu Sans"; pixelSize: 20; bold: true }
+                }
+                Text {
+                    text: commandes.gratte === 1 ? "frottement" : "peau libre"
+                    color: commandes.gratte === 1 ? "#1b2330" : "#9fb0c4"
+                    font { family: "DejaVu Sans"; pixelSize: 16 }
+                }
+            }
+            Touche {
+                lettre: "G"
+                sombre: parent.actif
+                anchors.right: parent.right
+                anchors.rightMargin: 8
+                anchors.verticalCenter: parent.verticalCenter
+            }
+        }
+    }
+
+    Carte {
+        width: 270
+        titre: "Morphine (voie intrathécale)"
+        Bouton {
+            objectName: "morphine"
+            x: 10; y: 32
+            width: 160; height: 54
+            actif: commandes.morphine > 0
+            couleurActive: "#9d86ff"
+            onClique: commandes.cyclerMorphine()
+            Column {
+                x: 12
+                anchors.verticalCenter: parent.verticalCenter
+                Text {
+                    text: "Dose " + commandes.morphine
+                    color: commandes.morphine > 0 ? "#1b2330" : "#e8edf3"
+                    font { family: "DejaVu Sans"; pixelSize: 20; bold: true }
+                }
+                Row {
+                    spacing: 4
+                    topPadding: 4
+                    Repeater {
+                        model: 3
+                        Rectangle {
+                            required property int index
+                            width: 16; height: 10; radius: 2
+                            color: index < commandes.morphine ? "#1b2330" : "#4a5a74"
+                        }
+                    }
+                }
+            }
+            Touche {
+                lettre: "M"
+                sombre: parent.actif
+                anchors.right: parent.right
+                anchors.rightMargin: 8
+                anchors.verticalCenter: parent.verticalCenter
+            }
+        }
+        Bouton {
+            objectName: "morphine0"
+            x: 178; y: 32
+            width: 82; height: 54
+            onClique: commandes.sansMorphine()
+            Column {
+                anchors.centerIn: parent
+                spacing: 2
+                Text {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: "Sans"
+                    color: "#e8edf3"
+                    font { family: "DejaVu Sans"; pixelSize: 17; bold: true }
+                }
+                Touche { lettre: "N"; anchors.horizontalCenter: parent.horizontalCenter; height: 20 }
+            }
+        }
+    }
+
+    Carte {
+        width: 128
+        titre: "Tout à zéro"
+        Bouton {
+            objectName: "repos"
+            x: 10; y: 32
+            width: 108; height: 54
+            onClique: commandes.repos()
+            Column {
+                anchors.centerIn: parent
+                spacing: 2
+                Text {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: "Repos"
+                    color: "#e8edf3"
+                    font { family: "DejaVu Sans"; pixelSize: 17; bold: true }
+                }
+                Touche { lettre: "R"; anchors.horizontalCenter: parent.horizontalCenter; height: 20 }
+            }
+        }
+    }
+}

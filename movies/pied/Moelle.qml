@@ -1,0 +1,280 @@
+// The nervous pathway: the two sensory fibres, the spinal cord in
+// cross-section with the spinal ganglion and the spinal nociceptive neuron,
+// the three recording electrodes and the labels. Fills the movie.
+import QtQuick
+import QtQuick.Shapes
+
+Item {
+    id: voie
+
+    // Colours of the nociceptor fibre, the touch fibre and the spinal neuron.
+    required property color teal
+    required property color jaune
+    required property color rouge
+    // Morphine dose, 0 to 3.
+    required property int morphine
+
+    // Nociceptor fibre (Aδ/C): free endings in the skin of the sole, up the
+    // leg, through the spinal ganglion into the dorsal horn, where it excites
+    // the spinal nociceptive neuron.
+    Shape {
+        anchors.fill: parent
+        ShapePath {
+            strokeColor: voie.teal
+            strokeWidth: 4
+            fillColor: "transparent"
+            capStyle: ShapePath.RoundCap
+            joinStyle: ShapePath.RoundJoin
+            startX: 404; startY: 380
+            PathCubic { x: 200; y: 236; control1X: 330; control1Y: 340; control2X: 206; control2Y: 300 }
+            PathCubic { x: 290; y: 132; control1X: 194; control1Y: 170; control2X: 220; control2Y: 132 }
+            PathLine { x: 830; y: 132 }
+            PathCubic { x: 950; y: 174; control1X: 892; control1Y: 132; control2X: 926; control2Y: 148 }
+            PathCubic { x: 986; y: 208; control1X: 966; control1Y: 184; control2X: 978; control2Y: 196 }
+        }
+        // Free nerve endings.
+        ShapePath {
+            strokeColor: voie.teal
+            strokeWidth: 2.5
+            fillColor: "transparent"
+            capStyle: ShapePath.RoundCap
+            startX: 404; startY: 380
+            PathLine { x: 390; y: 388 }
+            PathMove { x: 404; y: 380 }
+            PathLine { x: 408; y: 390 }
+            PathMove { x: 404; y: 380 }
+            PathLine { x: 424; y: 386 }
+        }
+    }
+
+    // Touch fibre (Aβ): a corpuscle in the skin of the instep, the same road,
+    // then up the dorsal column, with a branch to the inhibitory interneuron.
+    Shape {
+        anchors.fill: parent
+        ShapePath {
+            strokeColor: voie.jaune
+            strokeWidth: 4
+            fillColor: "transparent"
+            capStyle: ShapePath.RoundCap
+            joinStyle: ShapePath.RoundJoin
+            startX: 446; startY: 330
+            PathCubic { x: 236; y: 240; control1X: 370; control1Y: 306; control2X: 248; control2Y: 286 }
+            PathCubic { x: 310; y: 160; control1X: 228; control1Y: 186; control2X: 250; control2Y: 160 }
+            PathLine { x: 830; y: 160 }
+            PathCubic { x: 950; y: 182; control1X: 890; control1Y: 160; control2X: 920; control2Y: 170 }
+            PathCubic { x: 1022; y: 150; control1X: 980; control1Y: 188; control2X: 1016; control2Y: 170 }
+            PathLine { x: 1022; y: 34 }
+            PathMove { x: 962; y: 184 }
+            PathCubic { x: 1018; y: 220; control1X: 986; control1Y: 192; control2X: 1004; control2Y: 204 }
+        }
+        ShapePath {
+            strokeColor: voie.jaune
+            strokeWidth: 3
+            fillColor: voie.jaune
+            startX: 1012; startY: 44
+            PathLine { x: 1022; y: 24 }
+            PathLine { x: 1032; y: 44 }
+            PathLine { x: 1012; y: 44 }
+        }
+        // Encapsulated ending (corpuscle).
+        ShapePath {
+            strokeColor: voie.jaune
+            strokeWidth: 2
+            fillColor: "#66ffff00"
+            startX: 446; startY: 322
+            PathArc { x: 446; y: 338; radiusX: 10; radiusY: 8; useLargeArc: true }
+            PathArc { x: 446; y: 322; radiusX: 10; radiusY: 8; useLargeArc: true }
+        }
+    }
+
+    // Spinal cord in cross-section, dorsal side up.
+    Shape {
+        id: moelle
+        anchors.fill: parent
+        ShapePath {
+            strokeColor: "#7f93ab"
+            strokeWidth: 2
+            fillColor: "#d9dee6"
+            startX: 1040; startY: 144
+            PathArc { x: 1040; y: 356; radiusX: 146; radiusY: 106; useLargeArc: true }
+            PathArc { x: 1040; y: 144; radiusX: 146; radiusY: 106; useLargeArc: true }
+        }
+        // Grey matter: the butterfly of the dorsal and ventral horns.
+        ShapePath {
+            strokeColor: "#8a97a8"
+            strokeWidth: 1.5
+            fillColor: "#a9b3c1"
+            startX: 1040; startY: 232
+            PathCubic { x: 980; y: 164; control1X: 1020; control1Y: 206; control2X: 984; control2Y: 196 }
+            PathCubic { x: 960; y: 184; control1X: 972; control1Y: 158; control2X: 958; control2Y: 168 }
+            PathCubic { x: 986; y: 262; control1X: 962; control1Y: 214; control2X: 982; control2Y: 236 }
+            PathCubic { x: 970; y: 318; control1X: 970; control1Y: 280; control2X: 954; control2Y: 304 }
+            PathCubic { x: 1040; y: 290; control1X: 994; control1Y: 338; control2X: 1026; control2Y: 308 }
+            PathCubic { x: 1110; y: 318; control1X: 1054; control1Y: 308; control2X: 1086; control2Y: 338 }
+            PathCubic { x: 1094; y: 262; control1X: 1126; control1Y: 304; control2X: 1110; control2Y: 280 }
+            PathCubic { x: 1120; y: 184; control1X: 1098; control1Y: 236; control2X: 1118; control2Y: 214 }
+            PathCubic { x: 1100; y: 164; control1X: 1122; control1Y: 168; control2X: 1108; control2Y: 158 }
+            PathCubic { x: 1040; y: 232; control1X: 1096; control1Y: 196; control2X: 1060; control2Y: 206 }
+        }
+        // Dorsal median septum and central canal.
+        ShapePath {
+            strokeColor: "#8a97a8"
+            strokeWidth: 1.5
+            fillColor: "#ffffff"
+            startX: 1040; startY: 144
+            PathLine { x: 1040; y: 240 }
+            PathMove { x: 1044; y: 256 }
+            PathArc { x: 1036; y: 256; radiusX: 4; radiusY: 4 }
+            PathArc { x: 1044; y: 256; radiusX: 4; radiusY: 4 }
+        }
+    }
+
+    // Morphine in the dorsal horn: a tint that deepens with the dose.
+    Rectangle {
+        x: 950
+        y: 150
+        width: 180
+        height: 80
+        radius: 40
+        color: "#7a5cff"
+        opacity: voie.morphine * 0.12
+        visible: voie.morphine > 0
+    }
+
+    // Spinal ganglion with the cell bodies of both fibres.
+    Shape {
+        anchors.fill: parent
+        ShapePath {
+            strokeColor: "#7f93ab"
+            strokeWidth: 2
+            fillColor: "#3a4a62"
+            startX: 854; startY: 116
+            PathArc { x: 854; y: 176; radiusX: 44; radiusY: 30; useLargeArc: true }
+            PathArc { x: 854; y: 116; radiusX: 44; radiusY: 30; useLargeArc: true }
+        }
+        ShapePath {
+            strokeColor: voie.teal
+            strokeWidth: 3
+            fillColor: voie.teal
+            startX: 842; startY: 132
+            PathLine { x: 842; y: 142 }
+            PathArc { x: 842; y: 156; radiusX: 7; radiusY: 7 }
+            PathArc { x: 842; y: 142; radiusX: 7; radiusY: 7 }
+        }
+        ShapePath {
+            strokeColor: voie.jaune
+            strokeWidth: 3
+            fillColor: voie.jaune
+            startX: 868; startY: 160
+            PathLine { x: 868; y: 150 }
+            PathArc { x: 868; y: 130; radiusX: 10; radiusY: 10 }
+            PathArc { x: 868; y: 150; radiusX: 10; radiusY: 10 }
+        }
+    }
+
+    // Spinal nociceptive neuron: its body in the dorsal horn, its axon
+    // crossing the midline and rising toward the thalamus.
+    Shape {
+        anchors.fill: parent
+        ShapePath {
+            strokeColor: voie.rouge
+            strokeWidth: 4
+            fillColor: "transparent"
+            capStyle: ShapePath.RoundCap
+            joinStyle: ShapePath.RoundJoin
+            startX: 996; startY: 216
+            PathCubic { x: 1040; y: 276; control1X: 1000; control1Y: 250; control2X: 1020; control2Y: 272 }
+            PathCubic { x: 1146; y: 300; control1X: 1080; control1Y: 284; control2X: 1120; control2Y: 296 }
+            PathCubic { x: 1202; y: 190; control1X: 1180; control1Y: 304; control2X: 1202; control2Y: 250 }
+            PathLine { x: 1202; y: 70 }
+        }
+        ShapePath {
+            strokeColor: voie.rouge
+            strokeWidth: 3
+            fillColor: voie.rouge
+            startX: 1192; startY: 70
+            PathLine { x: 1202; y: 50 }
+            PathLine { x: 1212; y: 70 }
+            PathLine { x: 1192; y: 70 }
+        }
+        ShapePath {
+            strokeColor: "#b00000"
+            strokeWidth: 2
+            fillColor: voie.rouge
+            startX: 984; startY: 208
+            PathLine { x: 1006; y: 206 }
+            PathLine { x: 998; y: 228 }
+            PathLine { x: 984; y: 208 }
+        }
+        // Inhibitory interneuron, excited by the touch fibre.
+        ShapePath {
+            strokeColor: "#4b5666"
+            strokeWidth: 3
+            fillColor: "#4b5666"
+            capStyle: ShapePath.RoundCap
+            startX: 1024; startY: 218
+            PathArc { x: 1024; y: 232; radiusX: 7; radiusY: 7 }
+            PathArc { x: 1024; y: 218; radiusX: 7; radiusY: 7 }
+            PathMove { x: 1019; y: 229 }
+            PathLine { x: 1006; y: 220 }
+        }
+    }
+    Text {
+        x: 1010; y: 226
+        text: "−"
+        color: "#1b2330"
+        font { family: "DejaVu Sans"; pixelSize: 18; bold: true }
+    }
+    Text {
+        x: 966; y: 186
+        text: "+"
+        color: "#005a5a"
+        font { family: "DejaVu Sans"; pixelSize: 18; bold: true }
+    }
+
+    // --------------------------------------------- the recording electrodes
+
+    // A needle whose tip is the item's origin, pointing down before rotation.
+    component Electrode: Item {
+        id: el
+        property color couleur: "white"
+        Rectangle { x: -2; y: -40; width: 4; height: 40; color: "#c8d2de" }
+        Rectangle {
+            x: -8; y: -54
+            width: 16; height: 14
+            radius: 3
+            color: "#2c3646"
+            border.color: el.couleur
+            border.width: 2
+        }
+    }
+    Electrode { x: 600; y: 129; couleur: voie.teal }
+    Electrode { x: 700; y: 163; rotation: 180; couleur: voie.jaune }
+    Electrode { x: 1205; y: 206; rotation: 90; couleur: voie.rouge }
+
+    // ----------------------------------------------------------- the labels
+
+    component Note: Text {
+        color: "#9fb0c4"
+        font { family: "DejaVu Sans"; pixelSize: 17 }
+    }
+    Etiquette { x: 318; y: 100; text: "Fibre nociceptive (Aδ/C)"; color: voie.teal }
+    Etiquette { x: 330; y: 170; text: "Fibre somesthésique (Aβ)"; color: voie.jaune }
+    Etiquette { x: 890; y: 364; text: "Neurone nociceptif médullaire"; color: "#ff4040" }
+    Note { x: 890; y: 390; text: "Moelle épinière, coupe transversale" }
+    Note { x: 854 - width / 2; y: 180; text: "Ganglion spinal" }
+    Note { x: 1012 - width; y: 24; text: "colonne dorsale" }
+    Note { x: 1276 - width; y: 22; text: "vers le thalamus" }
+    Note { x: 620; y: 64; text: "électrodes d’enregistrement" }
+    Note { x: 804; y: 236; text: "corne dorsale" }
+    Shape {
+        anchors.fill: parent
+        ShapePath {
+            strokeColor: "#9fb0c4"
+            strokeWidth: 1
+            fillColor: "transparent"
+            startX: 916; startY: 246
+            PathLine { x: 968; y: 208 }
+        }
+    }
+}
