@@ -99,13 +99,7 @@ void TFormNoci::FormActivate() {
     SweepStep = 8;
     Level = RestLevel;
 
-    if (QLayout* l = layout())
-        l->activate();
-    const QSize client = centralWidget()->size();
-    Layout = benchLayout(client.width(), client.height(), screenOf(this)->geometry().width());
-    Panel1->setGeometry(Layout.Panel1);
-    Panel2->setGeometry(Layout.Panel2);
-    placeTraces(Traces, Layout);
+    layOut(screenOf(this)->geometry().width());
 
     Recording = false;
     EffacerEcran1Click();
@@ -118,6 +112,16 @@ void TFormNoci::FormActivate() {
     FlashXP->focusMovie();
 
     Charger1Click();
+}
+
+void TFormNoci::layOut(int screenWidth) {
+    if (QLayout* l = layout())
+        l->activate();
+    const QSize client = centralWidget()->size();
+    const BenchLayout places = benchLayout(client.width(), client.height(), screenWidth);
+    Panel1->setGeometry(places.Panel1);
+    Panel2->setGeometry(places.Panel2);
+    placeTraces(Traces, places);
 }
 
 void TFormNoci::Timer1Timer() {

@@ -29,6 +29,10 @@ public:
     explicit TFormNoci(QWidget* parent = nullptr);
     ~TFormNoci() override;
 
+    // Places the movies and the traces in the client area as it is now, for
+    // a screen `screenWidth` wide (the activation's layout).
+    void layOut(int screenWidth);
+
     // The explanation screen that help and model limits show.
     void setSchemaScreen(TFormSchema* schema) { FormSchema = schema; }
 
@@ -70,7 +74,6 @@ public:
     qint32 Level = RestLevel;
     TraceSet Traces;  // the three trace images, SweepPos and PenState
     NerveRates Rates; // of the last tick
-    BenchLayout Layout;
     bool activated() const { return m_activated; }
     QWidget* clientArea() const { return centralWidget(); }
 

@@ -5,19 +5,17 @@
 #include "movieplayer.h"
 #include "unoci.h"
 
+#include "benchfixture.h"
 #include <QDir>
 #include <QMap>
 #include <QPaintEvent>
+
 #include <QTest>
 #include <QTimer>
 
 using namespace noci;
 
 namespace {
-
-const QList<QSize> ScreenSizes{{1024, 768}, {1920, 1080}, {3840, 1080}, {3840, 2160}};
-const QList<QPair<const char*, qint32>> Scales{
-    {"etroite", 4}, {"normale", 8}, {"large", 12}, {"tres-large", 16}};
 
 // Counts the client area's paints and the pixels they cover.
 class PaintCounter : public QObject {
@@ -97,11 +95,7 @@ void BenchTick::layOut(const QSize& screen) {
     form->setWindowState(Qt::WindowNoState);
     form->setGeometry(QRect(QPoint(0, 0), screen));
     QTest::qWait(50);
-    const QSize client = form->clientArea()->size();
-    form->Layout = benchLayout(client.width(), client.height(), screen.width());
-    form->Panel1->setGeometry(form->Layout.Panel1);
-    form->Panel2->setGeometry(form->Layout.Panel2);
-    placeTraces(form->Traces, form->Layout);
+    form->layOut(screen.width());
     form->EffacerEcran1Click();
     repaintNow();
 }
@@ -127,20 +121,10 @@ void BenchTick::tick() {
         form->Timer1Timer();
     repaintNow();
     TraceSet& traces = form->Traces;
-    const int lastPos = traces.canvas[int(TraceChannel::Spinal)].image.width() - SweepMargin;
-    const int baselineY = 3 * traces.canvas[int(TraceChannel::Nociceptor)].image.height() / 4;
     counter.reset();
     int ticks = 0;
     QBENCHMARK {
-        if (traces.SweepPos + 2 * step > lastPos) {
-            // Back to the left with the pens' colours inverted, so that the
-            // next sweep changes the pixels an ordinary one changes.
-            traces.SweepPos = 0;
-            for (TraceCanvas& c : traces.canvas) {
-                traceMoveTo(c, QPoint(SweepMargin + step, baselineY));
-                c.pen ^= 0x00ffffff;
-            }
-        }
+        wrapSweep(traces, step);
         form->Timer1Timer();
         repaintNow();
         ++ticks;

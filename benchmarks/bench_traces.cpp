@@ -1,19 +1,18 @@
 // The drawing of the traces alone, on the off-screen images, with no window:
-// the model and the sweep step with its copy, Clear, and the curve load.
+// the model and the sweep step with its copy, and Clear. The curve load is
+// measured in bench_tick.
 #include "curve.h"
 #include "layout.h"
 #include "model.h"
 #include "traces.h"
+
+#include "benchfixture.h"
 
 #include <QTest>
 
 using namespace noci;
 
 namespace {
-
-const QList<QSize> ScreenSizes{{1024, 768}, {1920, 1080}, {3840, 1080}, {3840, 2160}};
-const QList<QPair<const char*, qint32>> Scales{
-    {"etroite", 4}, {"normale", 8}, {"large", 12}, {"tres-large", 16}};
 
 // Traces laid out as on a screen of `screen`, its client area a menu bar lower.
 TraceSet tracesFor(const QSize& screen) {
@@ -39,7 +38,6 @@ private slots:
     void sweep();
     void clear_data();
     void clear();
-    void curveLoad();
 };
 
 void BenchTraces::sweep_data() {
@@ -61,20 +59,10 @@ void BenchTraces::sweep() {
     clearTraces(traces, true, step);
     const StimulusSample heat{2, 0, 0, 0};
     qint32 level = RestLevel;
-    const int lastPos = traces.canvas[int(TraceChannel::Spinal)].image.width() - SweepMargin;
-    const int baselineY = 3 * traces.canvas[int(TraceChannel::Nociceptor)].image.height() / 4;
     takeWindowUpdate(traces);
     int widest = 0; // of the window areas the copies changed
     QBENCHMARK {
-        if (traces.SweepPos + 2 * step > lastPos) {
-            // Back to the left with the pens' colours inverted, so that the
-            // next sweep changes the pixels an ordinary one changes.
-            traces.SweepPos = 0;
-            for (TraceCanvas& c : traces.canvas) {
-                traceMoveTo(c, QPoint(SweepMargin + step, baselineY));
-                c.pen ^= 0x00ffffff;
-            }
-        }
+        wrapSweep(traces, step);
         level = smoothLevel(level, targetLevel(heat.feu));
         sweepTraces(traces, nerveRates(level, heat, curve), step, true);
         widest = std::max(widest, takeWindowUpdate(traces).width());
@@ -100,14 +88,6 @@ void BenchTraces::clear() {
         clearTraces(traces, black, 8);
         black = !black;
     }
-}
-
-void BenchTraces::curveLoad() {
-    ResponseCurveTable curve{};
-    QBENCHMARK {
-        loadResponseCurve(QStringLiteral(NOCI_DATA_DIR "/c1.crb"), curve);
-    }
-    QVERIFY(curve[100] > 0);
 }
 
 QTEST_MAIN(BenchTraces)
