@@ -178,9 +178,6 @@ bool TFormNoci::eventFilter(QObject* watched, QEvent* e) {
         // The background is already filled; the traces are what the last
         // copies put on the window.
         QPainter painter(centralWidget());
-        // At a scale factor above 1 each trace pixel becomes a block of its
-        // own colour: no smoothing, so the spikes stay sharp.
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
         paintTraces(painter, Traces, static_cast<QPaintEvent*>(e)->rect());
         return true;
     }

@@ -344,6 +344,10 @@ QRect copyTraces(TraceSet& traces) {
 }
 
 void paintTraces(QPainter& painter, const TraceSet& traces, const QRect& exposed) {
+    // At a scale factor above 1 each trace pixel becomes a block of its own
+    // colour: no smoothing, so the spikes stay sharp.
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     for (const TraceCanvas& c : traces.canvas) {
         if (c.shown.isNull())
             continue;
@@ -352,6 +356,7 @@ void paintTraces(QPainter& painter, const TraceSet& traces, const QRect& exposed
             continue;
         painter.drawImage(target.topLeft(), c.shown, target.translated(-c.topLeft));
     }
+    painter.restore();
 }
 
 } // namespace noci
