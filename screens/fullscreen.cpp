@@ -9,18 +9,23 @@
 
 namespace noci {
 
-MoviePlayer* buildMovieViewer(QWidget* screen, QMenuBar* menu, QWidget* panel) {
+MovieViewer buildMovieViewer(QWidget* screen) {
     screen->setWindowFlag(Qt::FramelessWindowHint);
+    MovieViewer v;
+    v.menu = new QMenuBar(screen);
+    v.quit = v.menu->addAction(QStringLiteral("&Quitter"));
+    v.quit->setShortcut(Qt::Key_Escape);
+    v.panel = new QWidget(screen);
     auto* column = new QVBoxLayout(screen);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->setMenuBar(menu);
-    column->addWidget(panel);
-    auto* fill = new QVBoxLayout(panel);
+    column->setMenuBar(v.menu);
+    column->addWidget(v.panel);
+    auto* fill = new QVBoxLayout(v.panel);
     fill->setContentsMargins(0, 0, 0, 0);
-    auto* player = new MoviePlayer(panel);
-    fill->addWidget(player);
-    return player;
+    v.player = new MoviePlayer(v.panel);
+    fill->addWidget(v.player);
+    return v;
 }
 
 void sizeToScreen(QWidget* screen) {

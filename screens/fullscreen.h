@@ -1,16 +1,24 @@
 #pragma once
 // What the two full-screen movie viewers share.
 
-class QWidget;
+class QAction;
 class QMenuBar;
+class QWidget;
 
 namespace noci {
 
 class MoviePlayer;
 
-// Builds the viewer's content: a menu bar above `Panel1`, which a movie player
-// fills. Returns the player.
-MoviePlayer* buildMovieViewer(QWidget* screen, QMenuBar* menu, QWidget* panel);
+struct MovieViewer {
+    QMenuBar* menu;
+    QAction* quit; // "&Quitter", shortcut Esc
+    QWidget* panel;
+    MoviePlayer* player;
+};
+
+// Builds a borderless viewer's content: a menu bar holding "&Quitter" above a
+// panel that a movie player fills.
+MovieViewer buildMovieViewer(QWidget* screen);
 
 // Width and height of the screen at (0, 0); the panel fills the client area
 // below the menu bar.

@@ -12,15 +12,15 @@
 namespace noci {
 
 TFormPresentationXP::TFormPresentationXP(QWidget* parent) : QWidget(parent, Qt::Window) {
-    MainMenu1 = new QMenuBar(this);
-    Quitter1 = MainMenu1->addAction(QStringLiteral("&Quitter"));
-    Quitter1->setShortcut(Qt::Key_Escape);
+    const MovieViewer viewer = buildMovieViewer(this);
+    MainMenu1 = viewer.menu;
+    Quitter1 = viewer.quit;
+    Panel1 = viewer.panel;
+    Flash1 = viewer.player;
     connect(Quitter1, &QAction::triggered, this, [this] { guarded([this] { Quitter1Click(); }); });
     Redim1 = MainMenu1->addAction(QStringLiteral("Redim"));
     Redim1->setVisible(false);
     connect(Redim1, &QAction::triggered, this, [this] { guarded([this] { Redim1Click(); }); });
-    Panel1 = new QWidget(this);
-    Flash1 = buildMovieViewer(this, MainMenu1, Panel1);
     connect(Flash1, &MoviePlayer::FSCommand, this,
             [this](const QString& command, const QString& args) {
                 guarded([&] { Flash1FSCommand(command, args); });

@@ -14,12 +14,12 @@ namespace noci {
 QString SchemaFolder;
 
 TFormSchema::TFormSchema(QWidget* parent) : QDialog(parent) {
-    MainMenu1 = new QMenuBar(this);
-    Quitter1 = MainMenu1->addAction(QStringLiteral("&Quitter"));
-    Quitter1->setShortcut(Qt::Key_Escape);
+    const MovieViewer viewer = buildMovieViewer(this);
+    MainMenu1 = viewer.menu;
+    Quitter1 = viewer.quit;
+    Panel1 = viewer.panel;
+    Flash = viewer.player;
     connect(Quitter1, &QAction::triggered, this, [this] { guarded([this] { Quitter1Click(); }); });
-    Panel1 = new QWidget(this);
-    Flash = buildMovieViewer(this, MainMenu1, Panel1);
     connect(Flash, &MoviePlayer::FSCommand, this,
             [this](const QString& command, const QString& args) {
                 guarded([&] { FlashFSCommand(command, args); });
