@@ -2,11 +2,16 @@
 // Helpers for the tests of the shipped movies: where they are, the window a
 // player sits in, and how to find and watch what is inside a movie.
 
+#include "movieplayer.h"
+
 #include <QKeyEvent>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #include <QWidget>
+#include <memory>
 
 // A shipped file in the build's data folder.
 inline QString dataFile(const QString& name) {
@@ -25,6 +30,33 @@ protected:
         event->accept();
     }
 };
+
+// A shipped movie in a player filling a shown, active host window.
+struct Stage {
+    Host host;
+    noci::MoviePlayer* player = nullptr;
+    std::unique_ptr<QSignalSpy> commands; // the movie's commands, from its loading on
+};
+
+// Opens the shipped movie `name` in an area of `area`: loaded, played (and
+// stopped again when `stopAfterPlay`, as the explanation screen does), focused.
+inline std::unique_ptr<Stage> openStage(const QString& name, QSize area, bool stopAfterPlay) {
+    auto stage = std::make_unique<Stage>();
+    stage->player = new noci::MoviePlayer(&stage->host);
+    stage->player->setGeometry(QRect(QPoint(0, 0), area));
+    stage->host.resize(area);
+    stage->commands = std::make_unique<QSignalSpy>(stage->player, &noci::MoviePlayer::FSCommand);
+    stage->player->setMovie(dataFile(name));
+    stage->player->Play();
+    if (stopAfterPlay)
+        stage->player->Stop();
+    stage->host.show();
+    stage->host.activateWindow();
+    if (!QTest::qWaitForWindowActive(&stage->host))
+        qWarning("the test window did not become active");
+    stage->player->focusMovie();
+    return stage;
+}
 
 inline QQuickItem* findItem(QQuickItem* item, const QString& name) {
     if (item->objectName() == name)

@@ -32,11 +32,6 @@ using Range = QPair<int, int>;
 // Highest value of each variable, in the order of `Variables`.
 const int Highest[] = {2, 2, 1, 3};
 
-struct Stage {
-    Host host;
-    MoviePlayer* player = nullptr;
-};
-
 void collectMouseAreas(QQuickItem* item, QList<QQuickItem*>& out) {
     if (!item->isVisible())
         return;
@@ -75,18 +70,7 @@ private:
 };
 
 std::unique_ptr<Stage> TestMoviesBench::open(const char* movie, QSize size) {
-    auto stage = std::make_unique<Stage>();
-    stage->player = new MoviePlayer(&stage->host);
-    stage->player->setGeometry(QRect(QPoint(0, 0), size));
-    stage->host.resize(size);
-    stage->player->setMovie(dataFile(movie));
-    stage->player->Play();
-    stage->host.show();
-    stage->host.activateWindow();
-    if (!QTest::qWaitForWindowActive(&stage->host))
-        qWarning("the test window did not become active");
-    stage->player->focusMovie();
-    return stage;
+    return openStage(QLatin1String(movie), size, false);
 }
 
 void TestMoviesBench::click(MoviePlayer* player, const QString& name) {

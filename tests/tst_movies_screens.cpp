@@ -21,29 +21,9 @@ const QSize Design(1600, 900);
 const QSize Small(1024, 740);
 const QSize Large(1920, 1050);
 
-struct Stage {
-    Host host;
-    MoviePlayer* player = nullptr;
-    std::unique_ptr<QSignalSpy> commands;
-};
-
 // Opens a movie as the explanation screen does: load, Play, Stop, focus.
 std::unique_ptr<Stage> open(const QString& movie, QSize area, bool keepPlaying = false) {
-    auto stage = std::make_unique<Stage>();
-    stage->player = new MoviePlayer(&stage->host);
-    stage->player->setGeometry(QRect(QPoint(0, 0), area));
-    stage->host.resize(area);
-    stage->commands = std::make_unique<QSignalSpy>(stage->player, &MoviePlayer::FSCommand);
-    stage->player->setMovie(dataFile(movie));
-    stage->player->Play();
-    if (!keepPlaying)
-        stage->player->Stop();
-    stage->host.show();
-    stage->host.activateWindow();
-    if (!QTest::qWaitForWindowActive(&stage->host))
-        qWarning("the test window did not become active");
-    stage->player->focusMovie();
-    return stage;
+    return openStage(movie, area, !keepPlaying);
 }
 
 QStringList commandNames(const QSignalSpy& spy) {
@@ -58,7 +38,7 @@ bool click(MoviePlayer* player, const QString& name) {
     QQuickItem* item = findItem(player->rootItem(), name);
     if (!item || !item->isVisible())
         return false;
-    const QPoint at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    const QPoint at = centreInView(item);
     if (!player->view()->rect().contains(at))
         return false;
     QTest::mouseClick(player->view(), Qt::LeftButton, Qt::NoModifier, at);
