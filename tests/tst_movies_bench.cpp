@@ -3,9 +3,11 @@
 // reads, and the command panel ("menu_panel2.swf"), whose buttons raise the
 // bench's commands; and the shipped response curve ("c1.crb").
 #include "curve.h"
+#include "layout.h"
 #include "model.h"
 #include "moviefixture.h"
 #include "movieplayer.h"
+#include "traces.h"
 
 #include <QFile>
 #include <QKeyEvent>
@@ -62,8 +64,12 @@ private slots:
     void curveFileFormat();
     void experimentsShowOnTheModel_data();
     void experimentsShowOnTheModel();
+    void tracesShowEachExperiment();
 
 private:
+    static NerveRates steadyRates(const QList<int>& sample, qint32* reached = nullptr,
+                                  int* highest = nullptr);
+    static int drawnSpacing(qint32 rate, qint32 step);
     std::unique_ptr<Stage> open(const char* movie, QSize size);
     void click(MoviePlayer* player, const QString& name);
     QList<int> values(MoviePlayer* player);
@@ -358,14 +364,15 @@ void TestMoviesBench::curveFileFormat() {
     }
     QVERIFY(std::is_sorted(rates.begin(), rates.end()));
     QCOMPARE(rates.at(RestLevel), 0);
-    // Silent up to the threshold, near 43 °C, and no faster than the narrowest
-    // scale can draw (10 × 4 pixels per tick).
+    // Silent up to the threshold, near 43 °C (between the levels of 32 °C, 20,
+    // and of 45 °C, 60), and no faster than the narrowest scale draws as
+    // separate spikes (a spike every two columns at 4 pixels per tick).
     const auto threshold = std::find_if(rates.begin(), rates.end(), [](int r) { return r > 0; });
     QVERIFY(threshold != rates.end());
     const qsizetype firstFiring = threshold - rates.begin();
-    QVERIFY2(firstFiring >= 45 && firstFiring <= 56, qPrintable(QString::number(firstFiring)));
-    QVERIFY(rates.last() <= 40);
-    QCOMPARE(rates.last(), *std::max_element(rates.begin(), rates.end()));
+    QVERIFY2(firstFiring >= 50 && firstFiring <= 58, qPrintable(QString::number(firstFiring)));
+    QVERIFY2(rates.at(60) >= 5 && rates.at(60) <= 8, qPrintable(QString::number(rates.at(60))));
+    QVERIFY2(rates.last() >= 18 && rates.last() <= 20, qPrintable(QString::number(rates.last())));
 
     // The program's reader takes it as it is.
     ResponseCurveTable curve;
@@ -379,29 +386,76 @@ void TestMoviesBench::experimentsShowOnTheModel_data() {
     QTest::addColumn<Range>("nociceptor");
     QTest::addColumn<Range>("spinal");
     QTest::addRow("rest") << QList<int>{0, 0, 0, 0} << Range(0, 0) << Range(0, 0);
-    QTest::addRow("moderate heat") << QList<int>{1, 0, 0, 0} << Range(8, 12) << Range(8, 12);
-    QTest::addRow("strong heat") << QList<int>{2, 0, 0, 0} << Range(35, 40) << Range(35, 40);
+    QTest::addRow("moderate heat") << QList<int>{1, 0, 0, 0} << Range(5, 8) << Range(5, 8);
+    QTest::addRow("strong heat") << QList<int>{2, 0, 0, 0} << Range(18, 20) << Range(18, 20);
     QTest::addRow("touch alone") << QList<int>{0, 2, 1, 0} << Range(0, 0) << Range(0, 0);
     QTest::addRow("moderate heat, touch closes the gate")
-        << QList<int>{1, 1, 0, 0} << Range(8, 12) << Range(0, 0);
+        << QList<int>{1, 1, 0, 0} << Range(5, 8) << Range(0, 0);
     QTest::addRow("moderate heat, scratching damps it")
-        << QList<int>{1, 0, 1, 0} << Range(8, 12) << Range(3, 7);
-    QTest::addRow("strong heat, weak touch")
-        << QList<int>{2, 1, 0, 0} << Range(35, 40) << Range(24, 32);
-    QTest::addRow("strong heat, strong touch and scratching")
-        << QList<int>{2, 2, 1, 0} << Range(35, 40) << Range(8, 18);
+        << QList<int>{1, 0, 1, 0} << Range(5, 8) << Range(1, 3);
+    QTest::addRow("strong heat, weak touch halves it")
+        << QList<int>{2, 1, 0, 0} << Range(18, 20) << Range(8, 10);
+    QTest::addRow("strong heat, strong touch silences it")
+        << QList<int>{2, 2, 0, 0} << Range(18, 20) << Range(0, 0);
     QTest::addRow("strong heat, morphine 1")
-        << QList<int>{2, 0, 0, 1} << Range(35, 40) << Range(15, 20);
+        << QList<int>{2, 0, 0, 1} << Range(18, 20) << Range(8, 10);
+    QTest::addRow("strong heat, morphine 2")
+        << QList<int>{2, 0, 0, 2} << Range(18, 20) << Range(3, 6);
     QTest::addRow("strong heat, morphine 3")
-        << QList<int>{2, 0, 0, 3} << Range(35, 40) << Range(3, 10);
-    QTest::addRow("moderate heat, morphine 3")
-        << QList<int>{1, 0, 0, 3} << Range(8, 12) << Range(0, 0);
+        << QList<int>{2, 0, 0, 3} << Range(18, 20) << Range(1, 3);
+    QTest::addRow("moderate heat, morphine 2 silences it")
+        << QList<int>{1, 0, 0, 2} << Range(5, 8) << Range(0, 0);
 }
 
 void TestMoviesBench::experimentsShowOnTheModel() {
     QFETCH(QList<int>, sample);
     QFETCH(Range, nociceptor);
     QFETCH(Range, spinal);
+    qint32 level = 0;
+    int highest = 0;
+    const NerveRates rates = steadyRates(sample, &level, &highest);
+    QCOMPARE(level, targetLevel(sample.at(0)));
+    // While the level climbs, nothing leaves what the narrowest scale draws as
+    // separate spikes (one every two columns at 4 pixels per tick).
+    QVERIFY2(highest <= 20, qPrintable(QString::number(highest)));
+    QVERIFY2(rates.NociceptorRate >= nociceptor.first && rates.NociceptorRate <= nociceptor.second,
+             qPrintable(QString::number(rates.NociceptorRate)));
+    QVERIFY2(rates.SpinalRate >= spinal.first && rates.SpinalRate <= spinal.second,
+             qPrintable(QString::number(rates.SpinalRate)));
+}
+
+// The lesson of each experiment, read on the spinal trace as the sweep draws
+// it on the default scale (8 pixels per tick) with the shipped curve: the
+// distance between two spikes, in pixels.
+void TestMoviesBench::tracesShowEachExperiment() {
+    const auto spacing = [](const QList<int>& sample) {
+        return drawnSpacing(steadyRates(sample).SpinalRate, 8);
+    };
+    // Strong heat: one touch stimulation at least doubles the spacing, the
+    // strong one leaves a flat baseline.
+    const int heat = spacing({2, 0, 0, 0});
+    QVERIFY(heat > 0);
+    QVERIFY2(spacing({2, 1, 0, 0}) >= 2 * heat,
+             qPrintable(QStringLiteral("%1 → %2").arg(heat).arg(spacing({2, 1, 0, 0}))));
+    QCOMPARE(spacing({2, 2, 0, 0}), 0);
+    // Each dose of morphine draws its own spacing, wider with the dose.
+    QList<int> doses;
+    for (int dose = 0; dose <= 3; ++dose)
+        doses << spacing({2, 0, 0, dose});
+    QVERIFY2(doses.at(0) < doses.at(1) && doses.at(1) < doses.at(2) && doses.at(2) < doses.at(3),
+             qPrintable(QStringLiteral("%1 %2 %3 %4")
+                            .arg(doses.at(0))
+                            .arg(doses.at(1))
+                            .arg(doses.at(2))
+                            .arg(doses.at(3))));
+    // Moderate heat: the spinal neuron fires, and the touch silences it.
+    QVERIFY(spacing({1, 0, 0, 0}) > 0);
+    QCOMPARE(spacing({1, 1, 0, 0}), 0);
+}
+
+// The rates after ten seconds of `sample` from rest, the level then reached
+// and the highest rate met on the way.
+NerveRates TestMoviesBench::steadyRates(const QList<int>& sample, qint32* reached, int* highest) {
     ResponseCurveTable curve;
     loadResponseCurve(dataFile("c1.crb"), curve);
     const StimulusSample stimulus{sample.at(0), sample.at(1), sample.at(2), sample.at(3)};
@@ -411,14 +465,38 @@ void TestMoviesBench::experimentsShowOnTheModel() {
     for (int tick = 0; tick < 100; ++tick) {
         level = smoothLevel(level, targetLevel(stimulus.feu));
         rates = nerveRates(level, stimulus, curve);
-        // While the level climbs, nothing leaves the range the traces can draw.
-        QVERIFY(rates.NociceptorRate <= 40 && rates.SpinalRate <= 40);
+        if (highest)
+            *highest = std::max({*highest, int(rates.NociceptorRate), int(rates.SpinalRate)});
     }
-    QCOMPARE(level, targetLevel(stimulus.feu));
-    QVERIFY2(rates.NociceptorRate >= nociceptor.first && rates.NociceptorRate <= nociceptor.second,
-             qPrintable(QString::number(rates.NociceptorRate)));
-    QVERIFY2(rates.SpinalRate >= spinal.first && rates.SpinalRate <= spinal.second,
-             qPrintable(QString::number(rates.SpinalRate)));
+    if (reached)
+        *reached = level;
+    return rates;
+}
+
+// Sweeps the traces of a 1024 × 768 screen at `rate` on the spinal channel and
+// returns the distance between consecutive spikes it drew (0: none). Every
+// gap must be the same.
+int TestMoviesBench::drawnSpacing(qint32 rate, qint32 step) {
+    TraceSet traces;
+    placeTraces(traces, benchLayout(1024, 746, 1024));
+    clearTraces(traces, true, step);
+    NerveRates rates;
+    rates.SpinalRate = rate;
+    for (int tick = 0; tick < 60; ++tick)
+        sweepTraces(traces, rates, step, true);
+    const TraceCanvas& spinal = traces.canvas[int(TraceChannel::Spinal)];
+    const int row = traces.canvas[int(TraceChannel::Nociceptor)].image.height() / 2;
+    QList<int> columns;
+    for (int x = 0; x < spinal.image.width(); ++x)
+        if (spinal.image.pixel(x, row) == spinal.pen)
+            columns << x;
+    if (columns.size() < 2)
+        return 0;
+    const int gap = columns.at(1) - columns.at(0);
+    for (int i = 2; i < columns.size(); ++i)
+        if (columns.at(i) - columns.at(i - 1) != gap)
+            return -1;
+    return gap;
 }
 
 QTEST_MAIN(TestMoviesBench)
