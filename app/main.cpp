@@ -1,4 +1,5 @@
 // Nociception: creates the three screens in their order and runs the event loop.
+#include "keynames.h"
 #include "movieplayer.h"
 #include "unoci.h"
 #include "upresxp.h"
@@ -8,7 +9,31 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include <clocale>
+#include <cstring>
+#include <langinfo.h>
+
+namespace {
+
+// The window's title also goes to the window manager in the old-style
+// property, converted through the C library's character set: without a UTF-8
+// one (LANG unset, or naming a language the machine lacks) the accented title
+// arrives as mangled bytes. Qt relies on UTF-8 anyway, and the program's texts
+// are French whatever the machine's language, so the character set is
+// switched to UTF-8; a language the machine lacks is not used at all, so then
+// everything is.
+void useUtf8Characters() {
+    const bool known = std::setlocale(LC_ALL, "") != nullptr;
+    if (known && std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0)
+        return;
+    const bool all = !known || qEnvironmentVariableIsSet("LC_ALL");
+    qputenv(all ? "LC_ALL" : "LC_CTYPE", "C.UTF-8");
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
+    useUtf8Characters();
     // The software scene graph is the default: on machines without a graphics
     // card it costs a fraction of what OpenGL through a software rasteriser
     // does (see benchmarks/README.md). Qt's own choice, when the environment
@@ -24,6 +49,7 @@ int main(int argc, char* argv[]) {
     if (qtFrench.load(QStringLiteral("qtbase_fr"),
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtFrench);
+    noci::installFrenchKeyNames();
 
     noci::TFormNoci FormNoci;
     noci::TFormPresentationXP FormPresentationXP(&FormNoci);
