@@ -1,11 +1,15 @@
 // The menu, its shortcuts, the command panel's dispatch and the links to help.
 #include "benchfixture.h"
 
+#include "keynames.h"
+
 #include <QActionGroup>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QQuickWidget>
 #include <QTimer>
+#include <QTranslator>
 
 using namespace noci;
 
@@ -24,6 +28,7 @@ class TestControls : public QObject {
     Q_OBJECT
 private slots:
     void menuStructure();
+    void shortcutNamesShown();
     void checkMarks();
     void commands_data();
     void commands();
@@ -61,6 +66,28 @@ void TestControls::menuStructure() {
     QCOMPARE(form.Tampon1->shortcut(), QKeySequence(Qt::Key_F5));
     QCOMPARE(form.windowTitle(), QStringLiteral("Modèle pour la nociception"));
     QVERIFY(form.windowFlags() & Qt::FramelessWindowHint);
+}
+
+// The names the Ecran menu shows beside its entries, as a menu appends them
+// to the caption, with Qt's own French texts where they are installed.
+void TestControls::shortcutNamesShown() {
+    QTranslator qtFrench;
+    if (qtFrench.load(QStringLiteral("qtbase_fr"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtFrench);
+    installFrenchKeyNames();
+    BenchFixture fx;
+    TFormNoci form;
+    QStringList shown;
+    for (QAction* a :
+         {form.Demarrer1, form.stop1, form.Reprendrelenregistrement1, form.Obtenirdelaide1})
+        shown << a->shortcut().toString(QKeySequence::NativeText);
+    QCOMPARE(shown, QStringList({"Entrée", "Échap", "Espace", "F1"}));
+    QCOMPARE(QKeySequence(Qt::Key_Enter).toString(QKeySequence::NativeText),
+             QStringLiteral("Entrée"));
+    QCOMPARE(QCoreApplication::translate("QShortcut", "Home"),
+             qtFrench.isEmpty() ? QStringLiteral("Home") : qtFrench.translate("QShortcut", "Home"));
+    QCoreApplication::removeTranslator(&qtFrench);
 }
 
 void TestControls::checkMarks() {
