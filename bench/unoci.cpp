@@ -99,7 +99,7 @@ void TFormNoci::FormActivate() {
     SweepStep = 8;
     Level = RestLevel;
 
-    layOut(screenOf(this)->geometry().width());
+    layOut();
 
     Recording = false;
     EffacerEcran1Click();
@@ -114,11 +114,11 @@ void TFormNoci::FormActivate() {
     Charger1Click();
 }
 
-void TFormNoci::layOut(int screenWidth) {
+void TFormNoci::layOut() {
     if (QLayout* l = layout())
         l->activate();
     const QSize client = centralWidget()->size();
-    const BenchLayout places = benchLayout(client.width(), client.height(), screenWidth);
+    const BenchLayout places = benchLayout(client.width(), client.height());
     Panel1->setGeometry(places.Panel1);
     Panel2->setGeometry(places.Panel2);
     placeTraces(Traces, places);

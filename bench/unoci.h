@@ -29,9 +29,9 @@ public:
     explicit TFormNoci(QWidget* parent = nullptr);
     ~TFormNoci() override;
 
-    // Places the movies and the traces in the client area as it is now, for
-    // a screen `screenWidth` wide (the activation's layout).
-    void layOut(int screenWidth);
+    // Places the movies and the traces in the client area as it is now (the
+    // activation's layout).
+    void layOut();
 
     // The explanation screen that help and model limits show.
     void setSchemaScreen(TFormSchema* schema) { FormSchema = schema; }

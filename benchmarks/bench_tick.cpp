@@ -95,7 +95,7 @@ void BenchTick::layOut(const QSize& screen) {
     form->setWindowState(Qt::WindowNoState);
     form->setGeometry(QRect(QPoint(0, 0), screen));
     QTest::qWait(50);
-    form->layOut(screen.width());
+    form->layOut();
     form->EffacerEcran1Click();
     repaintNow();
 }

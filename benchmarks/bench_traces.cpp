@@ -17,7 +17,7 @@ namespace {
 // Traces laid out as on a screen of `screen`, its client area a menu bar lower.
 TraceSet tracesFor(const QSize& screen) {
     TraceSet traces;
-    placeTraces(traces, benchLayout(screen.width(), screen.height() - 22, screen.width()));
+    placeTraces(traces, benchLayout(screen.width(), screen.height() - 22));
     return traces;
 }
 

@@ -13,12 +13,15 @@ struct BenchLayout {
     QRect ImageOscilloN3; // spinal trace (bottom)
 };
 
-// cw, ch: the window's client area; sw: the screen width. Integer divisions:
+// cw, ch: the window's client area. Integer divisions:
 //   Panel1: h = ch/2, w = 2cw/3, at (0, ch − h)
-//   Panel2: h = ch, w = sw/3, at (Panel1.w + 1, 0)
-//   N3: w = 2sw/3 − 2, h = ch/6, at (1, Panel1.top − h − 1)
+//   Panel2: h = ch, w = cw/3, at (Panel1.w + 1, 0)
+//   N3: w = 2cw/3 − 2, h = ch/6, at (1, Panel1.top − h − 1)
 //   N2: same width, h = ch/6, at (1, N3.top − h − 1)
 //   N:  same width, h = N2.top − 2, at (1, 1)
-BenchLayout benchLayout(int cw, int ch, int sw);
+// Every width follows the client's, not the screen's: a maximized window
+// beside a side dock is narrower than the screen, and the command panel and
+// the traces must stay inside it and beside the experiment.
+BenchLayout benchLayout(int cw, int ch);
 
 } // namespace noci

@@ -36,8 +36,7 @@ void TestBench::activationBringsTheBenchToItsStart() {
     QCOMPARE(ResponseCurve[99], 33);
 
     const QSize client = form.clientArea()->size();
-    const BenchLayout expected =
-        benchLayout(client.width(), client.height(), form.screen()->geometry().width());
+    const BenchLayout expected = benchLayout(client.width(), client.height());
     QCOMPARE(form.Panel1->geometry(), expected.Panel1);
     QCOMPARE(form.Panel2->geometry(), expected.Panel2);
     QCOMPARE(form.Traces.canvas[0].image.size(), expected.ImageOscilloN.size());

@@ -20,8 +20,7 @@ void TestHiDpi::layoutFollowsItsFormulas() {
     QVERIFY(bringUp(form));
     QCOMPARE(form.devicePixelRatio(), 2.0);
     const QSize client = form.clientArea()->size();
-    const BenchLayout expected =
-        benchLayout(client.width(), client.height(), form.screen()->geometry().width());
+    const BenchLayout expected = benchLayout(client.width(), client.height());
     QCOMPARE(form.Panel1->geometry(), expected.Panel1);
     QCOMPARE(form.Panel2->geometry(), expected.Panel2);
     QCOMPARE(form.Traces.canvas[0].image.size(), expected.ImageOscilloN.size());

@@ -478,7 +478,7 @@ NerveRates TestMoviesBench::steadyRates(const QList<int>& sample, qint32* reache
 // gap must be the same.
 int TestMoviesBench::drawnSpacing(qint32 rate, qint32 step) {
     TraceSet traces;
-    placeTraces(traces, benchLayout(1024, 746, 1024));
+    placeTraces(traces, benchLayout(1024, 746));
     clearTraces(traces, true, step);
     NerveRates rates;
     rates.SpinalRate = rate;
