@@ -1,6 +1,8 @@
 // Nociception: creates the three screens in their order and runs the event loop.
+#include "chosenfile.h"
 #include "keynames.h"
 #include "movieplayer.h"
+#include "sandbox.h"
 #include "unoci.h"
 #include "upresxp.h"
 #include "uschema.h"
@@ -33,6 +35,8 @@ void useUtf8Characters() {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // Forked while the process is a single thread, before Qt starts any.
+    noci::startFileWriter();
     useUtf8Characters();
     // The software scene graph is the default: on machines without a graphics
     // card it costs a fraction of what OpenGL through a software rasteriser
@@ -58,5 +62,9 @@ int main(int argc, char* argv[]) {
 
     FormNoci.show();
     FormNoci.activateWindow();
+    // From here on the kernel keeps the program, and every movie it loads, to
+    // its own folders, with no program started and no internet socket. The
+    // screens are built first: their set-up fills the font and display caches.
+    noci::confineProcess({noci::programWritableFolders()});
     return app.exec();
 }

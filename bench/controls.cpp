@@ -2,10 +2,12 @@
 #include "unoci.h"
 
 #include "errorreport.h"
+#include "sandbox.h"
 #include "uschema.h"
 
 #include <QActionGroup>
 #include <QMenuBar>
+#include <QMessageBox>
 
 namespace noci {
 
@@ -78,11 +80,23 @@ void TFormNoci::buildMenu() {
     limites1 =
         entry(Ensavoirplus1, QStringLiteral("limites de ce modèle"), &TFormNoci::limites1Click);
 
+    Apropos1 = entry(Aide1, QStringLiteral("À propos"), &TFormNoci::Apropos1Click);
+
     temps1 = bar->addAction(QStringLiteral("temps"));
 
     // The shortcuts work from anywhere in the window, movies included.
     for (QAction* a : {Demarrer1, stop1, Reprendrelenregistrement1, Obtenirdelaide1})
         a->setShortcutContext(Qt::WindowShortcut);
+}
+
+void TFormNoci::Apropos1Click() {
+    QMessageBox::about(this, QStringLiteral("À propos de Nociception"), aboutText());
+}
+
+QString TFormNoci::aboutText() const {
+    return QStringLiteral("Nociception\n\nSimulation d’une expérience d’électrophysiologie "
+                          "sur la nociception.\n\n%1")
+        .arg(sandboxSummary(sandboxStatus()));
 }
 
 void TFormNoci::blanc1Click() {

@@ -67,6 +67,7 @@ public:
     QAction* Obtenirdelaide1 = nullptr;
     QMenu* Ensavoirplus1 = nullptr;
     QAction* limites1 = nullptr;
+    QAction* Apropos1 = nullptr;
     QAction* temps1 = nullptr;
 
     // State of the screen.
@@ -75,6 +76,8 @@ public:
     TraceSet Traces;  // the three trace images, SweepPos and PenState
     NerveRates Rates; // of the last tick
     bool activated() const { return m_activated; }
+    // The "À propos" box's text: the program and how it is confined.
+    QString aboutText() const;
     QWidget* clientArea() const { return centralWidget(); }
 
 public slots:
@@ -97,6 +100,7 @@ public slots:
     void Reprendrelenregistrement1Click();
     void Obtenirdelaide1Click();
     void limites1Click();
+    void Apropos1Click();
     void FlashMenuFSCommand(const QString& command, const QString& args);
 
 protected:

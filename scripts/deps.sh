@@ -11,6 +11,7 @@ packages=(
   qml6-module-qtqml-workerscript
   qml6-module-qtquick-controls qml6-module-qtquick-templates qml6-module-qtquick-layouts
   fonts-dejavu-core qt6-translations-l10n
+  pkg-config libseccomp-dev
 )
 if [[ "${1:-build}" == test ]]; then
   packages+=(xvfb xauth xdotool x11-utils imagemagick qt6-declarative-dev-tools)

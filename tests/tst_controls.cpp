@@ -56,7 +56,8 @@ void TestControls::menuStructure() {
     QCOMPARE(captions(form.Fonddelcran1->actions()), QStringList({"blanc", "noir"}));
     QCOMPARE(captions(form.Echelletemporelle1->actions()),
              QStringList({"Très large", "Large", "Normale", "Etroite"}));
-    QCOMPARE(captions(form.Aide1->actions()), QStringList({"Obtenir de l'aide", "En savoir plus"}));
+    QCOMPARE(captions(form.Aide1->actions()),
+             QStringList({"Obtenir de l'aide", "En savoir plus", "À propos"}));
     QCOMPARE(captions(form.Ensavoirplus1->actions()), QStringList({"limites de ce modèle"}));
 
     QCOMPARE(form.Demarrer1->shortcut(), QKeySequence(Qt::Key_Return));

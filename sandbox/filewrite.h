@@ -1,0 +1,19 @@
+#pragma once
+// Writing one whole file in place of another, the only thing the writing
+// helper process does. Plain system calls, no Qt: the helper is a fork taken
+// before Qt starts, and must not rely on anything Qt holds.
+
+#include <cstddef>
+#include <string>
+
+namespace noci {
+
+// Writes `size` bytes into a temporary file beside `path`, flushes it to the
+// disk and renames it over `path`, so that a reader sees the old file or the
+// new one, never half of one. An existing target keeps its permissions; a
+// symbolic link is followed to the file it names. `path` must be absolute and
+// name a plain file or nothing yet. Returns 0 or the errno of the failure
+// (EINVAL for a target that is not a plain file); the target is then as it was.
+int replaceFileAtomically(const std::string& path, const char* data, std::size_t size);
+
+} // namespace noci

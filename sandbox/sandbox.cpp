@@ -1,0 +1,256 @@
+#include "sandbox.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <ctime>
+#include <dirent.h>
+#include <fcntl.h>
+#include <linux/landlock.h>
+#include <seccomp.h>
+#include <set>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#ifndef LANDLOCK_ACCESS_FS_TRUNCATE
+#define LANDLOCK_ACCESS_FS_TRUNCATE (1ULL << 14)
+#endif
+
+namespace noci {
+
+namespace {
+
+SandboxStatus& lastStatus() {
+    static SandboxStatus status;
+    return status;
+}
+
+int probeLandlockAbi() {
+    const long abi =
+        syscall(SYS_landlock_create_ruleset, nullptr, 0, LANDLOCK_CREATE_RULESET_VERSION);
+    return abi > 0 ? int(abi) : 0;
+}
+
+// Every right that changes the file system, as far as this kernel knows them.
+// Reading and running are not handled, so they stay as they are.
+quint64 writeRights(int abi) {
+    quint64 rights = LANDLOCK_ACCESS_FS_WRITE_FILE | LANDLOCK_ACCESS_FS_REMOVE_DIR |
+                     LANDLOCK_ACCESS_FS_REMOVE_FILE | LANDLOCK_ACCESS_FS_MAKE_CHAR |
+                     LANDLOCK_ACCESS_FS_MAKE_DIR | LANDLOCK_ACCESS_FS_MAKE_REG |
+                     LANDLOCK_ACCESS_FS_MAKE_SOCK | LANDLOCK_ACCESS_FS_MAKE_FIFO |
+                     LANDLOCK_ACCESS_FS_MAKE_BLOCK | LANDLOCK_ACCESS_FS_MAKE_SYM;
+    if (abi >= 2)
+        rights |= LANDLOCK_ACCESS_FS_REFER;
+    if (abi >= 3)
+        rights |= LANDLOCK_ACCESS_FS_TRUNCATE;
+    return rights;
+}
+
+// Rights that apply to a file itself (a device), not to what lies beneath.
+quint64 fileWriteRights(int abi) {
+    return writeRights(abi) & (LANDLOCK_ACCESS_FS_WRITE_FILE | LANDLOCK_ACCESS_FS_TRUNCATE);
+}
+
+bool allow(int ruleset, const QString& path, quint64 rights) {
+    const int fd = open(QFile::encodeName(path).constData(), O_PATH | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    landlock_path_beneath_attr rule{};
+    rule.allowed_access = rights;
+    rule.parent_fd = fd;
+    const bool ok =
+        syscall(SYS_landlock_add_rule, ruleset, LANDLOCK_RULE_PATH_BENEATH, &rule, 0) == 0;
+    close(fd);
+    return ok;
+}
+
+// Landlock confines the thread that asks and the threads it starts later;
+// the threads already running (the display's reader, the engines' loaders,
+// the watchdog) are asked one by one through a signal whose handler confines
+// its own thread with the same rules.
+std::atomic<int> g_ruleset{-1};
+std::atomic<int> g_confinedThreads{0};
+std::atomic<int> g_failedThreads{0};
+
+void confineThisThread(int) {
+    const int saved = errno;
+    if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
+        syscall(SYS_landlock_restrict_self, g_ruleset.load(), 0) != 0)
+        g_failedThreads.fetch_add(1);
+    g_confinedThreads.fetch_add(1);
+    errno = saved;
+}
+
+std::set<pid_t> otherThreads() {
+    std::set<pid_t> tids;
+    DIR* dir = opendir("/proc/self/task");
+    if (!dir)
+        return tids;
+    const pid_t self = pid_t(syscall(SYS_gettid));
+    while (dirent* entry = readdir(dir)) {
+        const pid_t tid = pid_t(std::atoi(entry->d_name));
+        if (tid > 0 && tid != self)
+            tids.insert(tid);
+    }
+    closedir(dir);
+    return tids;
+}
+
+// Confines every thread; false when one of them could not be reached.
+bool confineAllThreads(int ruleset) {
+    g_ruleset.store(ruleset);
+    g_confinedThreads.store(0);
+    g_failedThreads.store(0);
+    if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
+        syscall(SYS_landlock_restrict_self, ruleset, 0) != 0)
+        return false;
+
+    const int signal = SIGRTMIN + 7;
+    struct sigaction action {};
+    struct sigaction previous {};
+    action.sa_handler = confineThisThread;
+    action.sa_flags = SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    sigaction(signal, &action, &previous);
+
+    // Threads started meanwhile by an unconfined thread show up in the next
+    // listing; those started by a confined one are confined already.
+    std::set<pid_t> asked;
+    for (int round = 0; round < 10; ++round) {
+        bool fresh = false;
+        for (pid_t tid : otherThreads()) {
+            if (asked.insert(tid).second) {
+                fresh = true;
+                if (syscall(SYS_tgkill, getpid(), tid, signal) != 0)
+                    asked.erase(tid); // it has ended
+            }
+        }
+        if (!fresh)
+            break;
+    }
+    // A thread answers at its next return from the kernel, at once in practice.
+    const timespec pause{0, 1000000};
+    for (int waited = 0; waited < 2000 && g_confinedThreads.load() < int(asked.size()); ++waited)
+        nanosleep(&pause, nullptr);
+    sigaction(signal, &previous, nullptr);
+    return g_confinedThreads.load() >= int(asked.size()) && g_failedThreads.load() == 0;
+}
+
+QString applyLandlock(int abi, const QStringList& folders) {
+    landlock_ruleset_attr attr{};
+    attr.handled_access_fs = writeRights(abi);
+    const int ruleset = int(syscall(SYS_landlock_create_ruleset, &attr, sizeof attr, 0));
+    if (ruleset < 0)
+        return QStringLiteral("règles Landlock refusées (%1)")
+            .arg(QString::fromLocal8Bit(strerror(errno)));
+    for (const QString& folder : folders)
+        allow(ruleset, folder, writeRights(abi));
+    // What a display, a graphics card and a sound server need to write to.
+    allow(ruleset, QStringLiteral("/dev/shm"), writeRights(abi));
+    for (const char* device : {"/dev/null", "/dev/dri", "/dev/snd"})
+        allow(ruleset, QString::fromLatin1(device), fileWriteRights(abi));
+    const bool ok = confineAllThreads(ruleset);
+    close(ruleset);
+    return ok ? QString() : QStringLiteral("un fil d’exécution n’a pas pu être confiné");
+}
+
+// Programs and internet sockets; io_uring could open sockets out of
+// seccomp's sight, and a raw packet socket reaches the network as well.
+QString applySeccomp() {
+    scmp_filter_ctx filter = seccomp_init(SCMP_ACT_ALLOW);
+    if (!filter)
+        return QStringLiteral("filtre seccomp indisponible");
+    int rc = seccomp_attr_set(filter, SCMP_FLTATR_CTL_TSYNC, 1);
+    const auto rule = [&](uint32_t action, int syscallNumber, unsigned count,
+                          scmp_arg_cmp compare = {}) {
+        if (rc == 0)
+            rc = count ? seccomp_rule_add(filter, action, syscallNumber, 1, compare)
+                       : seccomp_rule_add(filter, action, syscallNumber, 0);
+    };
+    rule(SCMP_ACT_ERRNO(EACCES), SCMP_SYS(execve), 0);
+    rule(SCMP_ACT_ERRNO(EACCES), SCMP_SYS(execveat), 0);
+    for (int family : {AF_INET, AF_INET6, AF_PACKET})
+        rule(SCMP_ACT_ERRNO(EAFNOSUPPORT), SCMP_SYS(socket), 1,
+             SCMP_A0(SCMP_CMP_EQ, scmp_datum_t(family)));
+    rule(SCMP_ACT_ERRNO(ENOSYS), SCMP_SYS(io_uring_setup), 0);
+    if (rc == 0)
+        rc = seccomp_load(filter);
+    seccomp_release(filter);
+    return rc == 0 ? QString()
+                   : QStringLiteral("filtre seccomp refusé (%1)")
+                         .arg(QString::fromLocal8Bit(strerror(-rc)));
+}
+
+} // namespace
+
+QStringList programWritableFolders() {
+    return {QStandardPaths::writableLocation(QStandardPaths::CacheLocation),
+            QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)};
+}
+
+SandboxStatus confineProcess(const SandboxOptions& options) {
+    SandboxStatus status;
+    status.applied = true;
+    for (const QString& folder : options.writableFolders) {
+        if (folder.isEmpty())
+            continue;
+        QDir().mkpath(folder);
+        status.writableFolders << QFileInfo(folder).absoluteFilePath();
+    }
+    status.landlockAbi = options.landlockAbi < 0 ? probeLandlockAbi() : options.landlockAbi;
+    QStringList problems;
+    if (status.landlockAbi <= 0) {
+        problems << QStringLiteral("ce noyau n’a pas Landlock, les écritures ne sont pas "
+                                   "confinées par le système");
+    } else {
+        const QString problem = applyLandlock(status.landlockAbi, status.writableFolders);
+        status.landlock = problem.isEmpty();
+        if (!problem.isEmpty())
+            problems << problem;
+    }
+    const QString problem = applySeccomp();
+    status.seccomp = problem.isEmpty();
+    if (!problem.isEmpty())
+        problems << problem;
+    status.problem = problems.join(QStringLiteral("\u00A0; "));
+    if (!status.problem.isEmpty())
+        fprintf(stderr, "Nociception\u00A0: confinement incomplet\u00A0: %s\n",
+                status.problem.toLocal8Bit().constData());
+    lastStatus() = status;
+    return status;
+}
+
+const SandboxStatus& sandboxStatus() {
+    return lastStatus();
+}
+
+QString sandboxSummary(const SandboxStatus& status) {
+    if (!status.applied)
+        return QStringLiteral("Confinement par le système\u00A0: non appliqué.");
+    QString text;
+    const bool failed = (status.landlockAbi > 0 && !status.landlock) || !status.seccomp;
+    if (status.landlock)
+        text = QStringLiteral("Confinement par le système (Landlock, version %1)\u00A0: le "
+                              "programme n’écrit que dans ses dossiers de cache et d’exécution.")
+                   .arg(status.landlockAbi);
+    else
+        text = QStringLiteral("Sans Landlock\u00A0: les écritures ne sont pas confinées par le "
+                              "système, seules les protections du lecteur de films s’appliquent.");
+    if (status.seccomp)
+        text += QStringLiteral(" Il ne peut lancer aucun programme ni ouvrir de connexion "
+                               "internet (seccomp).");
+    else
+        text += QStringLiteral(" Le filtre des programmes et des connexions (seccomp) manque.");
+    if (failed && !status.problem.isEmpty())
+        text += QStringLiteral(" (%1.)").arg(status.problem);
+    return text;
+}
+
+} // namespace noci

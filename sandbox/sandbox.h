@@ -1,0 +1,50 @@
+#pragma once
+// The program's confinement by the kernel. Movies are documents from anywhere
+// and QML was never meant to contain them, so once the program is up the
+// kernel itself decides what it may do:
+// - Landlock: it may read what it reads today, but write only inside its own
+//   cache and runtime folders (and the few devices a display and a sound
+//   server need);
+// - seccomp: it cannot start a program (execve, execveat) nor open an
+//   internet socket; local sockets stay, for X11, D-Bus and the sound server.
+// Both hold for every thread of the process, present and future.
+
+#include <QString>
+#include <QStringList>
+
+namespace noci {
+
+struct SandboxOptions {
+    // Folders the program may write in, created if missing.
+    QStringList writableFolders;
+    // Landlock's version as the kernel gives it; -1 asks the kernel. 0 stands
+    // for a kernel without Landlock (tests take that path on any kernel).
+    int landlockAbi = -1;
+};
+
+struct SandboxStatus {
+    bool applied = false;
+    int landlockAbi = 0;   // 0: the kernel has no Landlock
+    bool landlock = false; // writes are confined, in every thread
+    bool seccomp = false;  // programs and internet sockets are refused
+    QStringList writableFolders;
+    // What is missing and why, in French; empty when everything holds.
+    QString problem;
+};
+
+// The program's cache and runtime folders.
+QStringList programWritableFolders();
+
+// Confines the process for the rest of its life. Call once, on the GUI
+// thread, after the screens are built (their set-up writes the caches of
+// fonts and of the display) and before any movie is loaded. Says once, on the
+// standard error, what could not be applied.
+SandboxStatus confineProcess(const SandboxOptions& options);
+
+// What the last confineProcess gave; not applied before.
+const SandboxStatus& sandboxStatus();
+
+// The status in one French sentence, for the "À propos" box.
+QString sandboxSummary(const SandboxStatus& status);
+
+} // namespace noci

@@ -1,0 +1,332 @@
+// The confinement, checked from inside confined processes: each case forks a
+// child of this single-threaded test, confines it and reports what the kernel
+// let it do. Both roads are taken: with Landlock (where the kernel has it)
+// and as on a kernel without it.
+#include "chosenfile.h"
+#include "sandbox.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <condition_variable>
+#include <fcntl.h>
+#include <functional>
+#include <mutex>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+// Runs `body` in a forked child; returns what it reported, one line per
+// failed expectation (empty when all held), or why the child died.
+QStringList inChild(const std::function<QStringList()>& body) {
+    int out[2];
+    if (pipe(out) != 0)
+        return {QStringLiteral("pipe")};
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(out[0]);
+        const QByteArray report = body().join(u'\n').toUtf8();
+        if (write(out[1], report.constData(), size_t(report.size())) < 0)
+            _exit(2);
+        _exit(0);
+    }
+    close(out[1]);
+    QByteArray report;
+    char buffer[4096];
+    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;)
+        report.append(buffer, n);
+    close(out[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return {QStringLiteral("the child ended with status %1").arg(status)};
+    return report.isEmpty() ? QStringList() : QString::fromUtf8(report).split(u'\n');
+}
+
+// errno of creating `path` for writing, 0 when it worked.
+int writeError(const QString& path) {
+    const int fd = open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0)
+        return errno;
+    close(fd);
+    return 0;
+}
+
+int execError() {
+    char* const argv[] = {const_cast<char*>("/bin/true"), nullptr};
+    execv("/bin/true", argv);
+    return errno;
+}
+
+int socketError(int family) {
+    const int fd = socket(family, SOCK_STREAM, 0);
+    if (fd < 0)
+        return errno;
+    close(fd);
+    return 0;
+}
+
+// A local server outside the writable folders, as the X server's is.
+int listenOn(const QString& path) {
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    qstrncpy(address.sun_path, QFile::encodeName(path).constData(), sizeof address.sun_path);
+    if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(fd, 4) != 0)
+        return -1;
+    return fd;
+}
+
+int connectError(const QString& path) {
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    if (fd < 0)
+        return errno;
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    qstrncpy(address.sun_path, QFile::encodeName(path).constData(), sizeof address.sun_path);
+    const int rc = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    const int error = rc == 0 ? 0 : errno;
+    close(fd);
+    return error;
+}
+
+void expect(QStringList& failures, const char* what, int got, int wanted) {
+    if (got != wanted)
+        failures << QStringLiteral("%1: errno %2 (%3), expected %4 (%5)")
+                        .arg(QLatin1String(what))
+                        .arg(got)
+                        .arg(QString::fromLocal8Bit(strerror(got)))
+                        .arg(wanted)
+                        .arg(QString::fromLocal8Bit(strerror(wanted)));
+}
+
+QByteArray digestOf(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+}
+
+bool kernelHasLandlock() {
+    return inChild([] {
+               noci::SandboxOptions options;
+               return noci::confineProcess(options).landlockAbi > 0
+                          ? QStringList()
+                          : QStringList{QStringLiteral("no")};
+           })
+        .isEmpty();
+}
+
+} // namespace
+
+class TestSandbox : public QObject {
+    Q_OBJECT
+
+private slots:
+    void confinesEveryThread_data();
+    void confinesEveryThread();
+    void savesTheChosenFile_data();
+    void savesTheChosenFile();
+    void refusesWhatIsNotAPlainFile_data();
+    void refusesWhatIsNotAPlainFile();
+};
+
+void TestSandbox::confinesEveryThread_data() {
+    QTest::addColumn<bool>("landlock");
+    QTest::addRow("with Landlock") << true;
+    QTest::addRow("without Landlock") << false;
+}
+
+void TestSandbox::confinesEveryThread() {
+    QFETCH(bool, landlock);
+    if (landlock && !kernelHasLandlock())
+        QSKIP("this kernel has no Landlock");
+    QTemporaryDir cache;
+    QTemporaryDir outside;
+    QVERIFY(cache.isValid() && outside.isValid());
+    const QString bait = outside.filePath(QStringLiteral("bait.txt"));
+    {
+        QFile file(bait);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("a learner's work\n");
+    }
+    const QByteArray baitDigest = digestOf(bait);
+    const QString serverPath = outside.filePath(QStringLiteral("server"));
+    const int server = listenOn(serverPath);
+    QVERIFY(server >= 0);
+
+    const QStringList failures = inChild([&] {
+        QStringList failures;
+        // A thread that runs before the confinement and acts after it.
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool confined = false;
+        int threadWrite = -1;
+        std::thread early([&] {
+            std::unique_lock<std::mutex> lock(mutex);
+            changed.wait(lock, [&] { return confined; });
+            threadWrite = writeError(outside.filePath(QStringLiteral("from_thread")));
+            changed.notify_all();
+        });
+
+        noci::SandboxOptions options;
+        options.writableFolders = {cache.path()};
+        if (!landlock)
+            options.landlockAbi = 0;
+        const noci::SandboxStatus status = noci::confineProcess(options);
+        {
+            std::unique_lock<std::mutex> lock(mutex);
+            confined = true;
+            changed.notify_all();
+            changed.wait(lock, [&] { return threadWrite >= 0; });
+        }
+        early.join();
+
+        if (status.landlock != landlock || !status.seccomp)
+            failures << QStringLiteral("status: landlock %1, seccomp %2, %3")
+                            .arg(status.landlock)
+                            .arg(status.seccomp)
+                            .arg(status.problem);
+        const QString summary = noci::sandboxSummary(status);
+        if (summary.contains(QStringLiteral("Sans Landlock")) == landlock)
+            failures << summary;
+        const int denied = landlock ? EACCES : 0;
+        expect(failures, "write outside", writeError(outside.filePath(QStringLiteral("new"))),
+               denied);
+        expect(failures, "write outside from an older thread", threadWrite, denied);
+        if (landlock)
+            expect(failures, "overwrite the bait", writeError(bait), EACCES);
+        expect(failures, "write in the cache", writeError(cache.filePath(QStringLiteral("ok"))), 0);
+        expect(failures, "write in a new folder of the cache",
+               QDir(cache.path()).mkpath(QStringLiteral("qmlcache/sub"))
+                   ? writeError(cache.filePath(QStringLiteral("qmlcache/sub/f")))
+                   : EACCES,
+               0);
+        expect(failures, "/dev/null", writeError(QStringLiteral("/dev/null")), 0);
+        expect(failures, "execve", execError(), EACCES);
+        expect(failures, "AF_INET socket", socketError(AF_INET), EAFNOSUPPORT);
+        expect(failures, "AF_INET6 socket", socketError(AF_INET6), EAFNOSUPPORT);
+        expect(failures, "local socket", socketError(AF_UNIX), 0);
+        expect(failures, "connect to a local server", connectError(serverPath), 0);
+        int pair[2];
+        expect(failures, "local socket pair",
+               socketpair(AF_UNIX, SOCK_STREAM, 0, pair) == 0 ? 0 : errno, 0);
+        return failures;
+    });
+    close(server);
+    QCOMPARE(failures, QStringList());
+    QCOMPARE(digestOf(bait), baitDigest);
+    QCOMPARE(QFile::exists(outside.filePath(QStringLiteral("new"))), !landlock);
+}
+
+void TestSandbox::savesTheChosenFile_data() {
+    QTest::addColumn<bool>("confined");
+    QTest::addRow("written by the program itself") << false;
+    QTest::addRow("written by the helper of a confined program") << true;
+}
+
+void TestSandbox::savesTheChosenFile() {
+    QFETCH(bool, confined);
+    if (confined && !kernelHasLandlock())
+        QSKIP("this kernel has no Landlock");
+    QTemporaryDir cache;
+    QTemporaryDir documents;
+    QVERIFY(cache.isValid() && documents.isValid());
+    const QString fresh = documents.filePath(QStringLiteral("export é.csv"));
+    const QString existing = documents.filePath(QStringLiteral("rapport.pdf"));
+    {
+        QFile file(existing);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("old report");
+    }
+    QVERIFY(QFile::setPermissions(existing, QFile::ReadOwner | QFile::WriteOwner));
+    QByteArray big(3 * 1024 * 1024 + 17, '\0');
+    for (qsizetype i = 0; i < big.size(); ++i)
+        big[i] = char(i * 7);
+
+    const QStringList failures = inChild([&] {
+        QStringList failures;
+        if (confined) {
+            noci::startFileWriter();
+            noci::SandboxOptions options;
+            options.writableFolders = {cache.path()};
+            if (!noci::confineProcess(options).landlock)
+                failures << QStringLiteral("not confined");
+            if (writeError(documents.filePath(QStringLiteral("direct"))) != EACCES)
+                failures << QStringLiteral("the program itself can write outside");
+        }
+        if (noci::fileWriterRunning() != confined)
+            failures << QStringLiteral("helper running: %1").arg(noci::fileWriterRunning());
+        QString error;
+        if (!noci::saveChosenFile(fresh, "a;b\n1;2\n", &error))
+            failures << error;
+        if (!noci::saveChosenFile(existing, big, &error))
+            failures << error;
+        return failures;
+    });
+    QCOMPARE(failures, QStringList());
+    QFile written(fresh);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), QByteArray("a;b\n1;2\n"));
+    QFile replaced(existing);
+    QVERIFY(replaced.open(QIODevice::ReadOnly));
+    QVERIFY(replaced.readAll() == big);
+    struct stat info {};
+    QCOMPARE(stat(QFile::encodeName(existing).constData(), &info), 0);
+    QCOMPARE(info.st_mode & 07777, mode_t(0600));
+    // Nothing else in the folder: no temporary file left behind.
+    QCOMPARE(QDir(documents.path())
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList({QStringLiteral("export é.csv"), QStringLiteral("rapport.pdf")}));
+}
+
+void TestSandbox::refusesWhatIsNotAPlainFile_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reason");
+    QTest::addRow("a folder") << QStringLiteral("dossier") << QStringLiteral("c’est un dossier");
+    QTest::addRow("a named pipe") << QStringLiteral("tube")
+                                  << QStringLiteral("ce n’est pas un fichier ordinaire");
+    QTest::addRow("in a missing folder")
+        << QStringLiteral("absent/export.csv") << QStringLiteral("dossier introuvable");
+}
+
+void TestSandbox::refusesWhatIsNotAPlainFile() {
+    QFETCH(QString, name);
+    QFETCH(QString, reason);
+    QTemporaryDir documents;
+    QVERIFY(documents.isValid());
+    QVERIFY(QDir(documents.path()).mkdir(QStringLiteral("dossier")));
+    QCOMPARE(
+        mkfifo(QFile::encodeName(documents.filePath(QStringLiteral("tube"))).constData(), 0600), 0);
+    const QString path = documents.filePath(name);
+    for (bool helper : {false, true}) {
+        const QStringList failures = inChild([&] {
+            if (helper)
+                noci::startFileWriter();
+            QString error;
+            if (noci::saveChosenFile(path, "data", &error))
+                return QStringList{QStringLiteral("written")};
+            const QString wanted =
+                QStringLiteral("Impossible d’enregistrer «\u00A0%1\u00A0»\u00A0: %2")
+                    .arg(path, reason);
+            return error == wanted ? QStringList() : QStringList{error};
+        });
+        QCOMPARE(failures, QStringList());
+    }
+    QCOMPARE(QDir(documents.path())
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList({QStringLiteral("dossier"), QStringLiteral("tube")}));
+}
+
+QTEST_APPLESS_MAIN(TestSandbox)
+
+#include "tst_sandbox.moc"
