@@ -99,51 +99,52 @@ QString TFormNoci::aboutText() const {
         .arg(sandboxSummary(sandboxStatus()));
 }
 
+// The check marks show the bench's colour; "noir" waits for the next Clear.
 void TFormNoci::blanc1Click() {
     blanc1->setChecked(true);
     noir1->setChecked(false);
+    m_bench.setBackground(Background::White);
     EffacerEcran1Click();
 }
 
 void TFormNoci::noir1Click() {
     blanc1->setChecked(false);
     noir1->setChecked(true);
+    m_bench.setBackground(Background::Black);
 }
 
 void TFormNoci::setTimeScale(QAction* scale, qint32 step) {
     scale->setChecked(true);
-    SweepStep = step;
-    EffacerEcran1Click();
+    m_bench.setScale(step);
+    repaintTraces();
 }
 
 void TFormNoci::tlarge1Click() {
-    setTimeScale(tlarge1, 16);
+    setTimeScale(tlarge1, TimeScales[3].sweepStep);
 }
 void TFormNoci::Large1Click() {
-    setTimeScale(Large1, 12);
+    setTimeScale(Large1, TimeScales[2].sweepStep);
 }
 void TFormNoci::Normale1Click() {
-    setTimeScale(Normale1, 8);
+    setTimeScale(Normale1, TimeScales[1].sweepStep);
 }
 void TFormNoci::Etroite1Click() {
-    setTimeScale(Etroite1, 4);
+    setTimeScale(Etroite1, TimeScales[0].sweepStep);
 }
 
 void TFormNoci::Demarrer1Click() {
-    Recording = true;
-    EffacerEcran1Click();
+    m_bench.start();
+    repaintTraces();
 }
 
 void TFormNoci::stop1Click() {
-    Recording = false;
-    EffacerEcran1Click();
-    Traces.SweepPos = 0;
-    Tampon1Click();
+    m_bench.stop();
+    repaintTraces();
 }
 
 void TFormNoci::Reprendrelenregistrement1Click() {
-    Recording = !Recording;
-    Tampon1Click();
+    m_bench.pauseResume();
+    repaintTraces();
 }
 
 void TFormNoci::showExplanation(const QString& movieName) {

@@ -2,7 +2,6 @@
 
 #include "activation.h"
 #include "convert.h"
-#include "curve.h"
 #include "errorreport.h"
 #include "movieplayer.h"
 
@@ -18,10 +17,6 @@
 #include <QTimer>
 
 namespace noci {
-
-bool Recording = false;
-qint32 SweepStep = 8;
-ResponseCurveTable ResponseCurve{};
 
 namespace {
 
@@ -44,6 +39,16 @@ bool captionFits(QMenuBar* bar, QAction* action) {
     const QSize text = bar->fontMetrics().size(Qt::TextShowMnemonic, action->text());
     const QSize needed = bar->style()->sizeFromContents(QStyle::CT_MenuBarItem, &option, text, bar);
     return needed.width() <= item.width() && needed.height() <= item.height();
+}
+
+// The four variables of the experiment movie, read as text.
+StimulusSample sampleOf(const MoviePlayer& experiment) {
+    StimulusSample s;
+    s.feu = textToInt(experiment.GetVariable(QStringLiteral("feu")));
+    s.stim = textToInt(experiment.GetVariable(QStringLiteral("stim")));
+    s.gratte = textToInt(experiment.GetVariable(QStringLiteral("gratte")));
+    s.morphine = textToInt(experiment.GetVariable(QStringLiteral("morphine")));
+    return s;
 }
 
 } // namespace
@@ -76,6 +81,7 @@ TFormNoci::TFormNoci(QWidget* parent) : QMainWindow(parent) {
 
     buildMenu();
     menuBar()->installEventFilter(this);
+    connect(&m_bench, &Bench::ticked, this, &TFormNoci::showTick);
 
     // Full screen below the task bar; a window manager maximizes it as well.
     setGeometry(screenOf(this)->availableGeometry());
@@ -96,12 +102,8 @@ bool TFormNoci::event(QEvent* e) {
 
 void TFormNoci::FormActivate() {
     DataFolder = QDir::currentPath();
-    SweepStep = 8;
-    Level = RestLevel;
-
+    m_bench.resetToStart();
     layOut();
-
-    Recording = false;
     EffacerEcran1Click();
 
     FlashMenu->setMovie(DataFolder + QStringLiteral("/menu_panel2.swf"));
@@ -121,32 +123,28 @@ void TFormNoci::layOut() {
     const BenchLayout places = benchLayout(client.width(), client.height());
     Panel1->setGeometry(places.Panel1);
     Panel2->setGeometry(places.Panel2);
-    placeTraces(Traces, places);
+    m_bench.placeTraces(places);
 }
 
 void TFormNoci::Timer1Timer() {
-    StimulusSample s;
-    s.feu = textToInt(FlashXP->GetVariable(QStringLiteral("feu")));
-    s.stim = textToInt(FlashXP->GetVariable(QStringLiteral("stim")));
-    s.gratte = textToInt(FlashXP->GetVariable(QStringLiteral("gratte")));
-    s.morphine = textToInt(FlashXP->GetVariable(QStringLiteral("morphine")));
+    m_bench.tick(sampleOf(*FlashXP));
+}
 
-    Level = smoothLevel(Level, targetLevel(s.feu));
-    Rates = nerveRates(Level, s, ResponseCurve);
-    if (!Recording)
+// The window's part of a tick: the sweep position's caption and the repaint
+// of what the sweep step's copy changed.
+void TFormNoci::showTick(const TickResult& tick) {
+    if (!tick.recorded)
         return;
-
-    sweepTraces(Traces, Rates, SweepStep, noir1->isChecked());
-    temps1->setText(QString::number(Traces.SweepPos));
+    temps1->setText(QString::number(tick.sweepPos));
     repaintTraces();
 }
 
 void TFormNoci::Charger1Click() {
-    loadResponseCurve(DataFolder + QStringLiteral("/c1.crb"), ResponseCurve);
+    m_bench.loadCurve(DataFolder + QStringLiteral("/c1.crb"));
 }
 
 void TFormNoci::EffacerEcran1Click() {
-    clearTraces(Traces, noir1->isChecked(), SweepStep);
+    m_bench.clear();
     repaintTraces();
 }
 
@@ -155,12 +153,12 @@ void TFormNoci::Reset1Click() {
 }
 
 void TFormNoci::Tampon1Click() {
-    copyTraces(Traces);
+    m_bench.copyToWindow();
     repaintTraces();
 }
 
 void TFormNoci::repaintTraces() {
-    const QRect changed = takeWindowUpdate(Traces);
+    const QRect changed = m_bench.takeWindowUpdate();
     if (!changed.isEmpty())
         centralWidget()->update(changed);
 }
@@ -178,7 +176,7 @@ bool TFormNoci::eventFilter(QObject* watched, QEvent* e) {
         // The background is already filled; the traces are what the last
         // copies put on the window.
         QPainter painter(centralWidget());
-        paintTraces(painter, Traces, static_cast<QPaintEvent*>(e)->rect());
+        paintTraces(painter, m_bench.traces(), static_cast<QPaintEvent*>(e)->rect());
         return true;
     }
     return QMainWindow::eventFilter(watched, e);

@@ -1,10 +1,8 @@
 #pragma once
 // The main screen: the nociception bench. It wires the timer, the menu and the
-// two movies to the core (model, curve reader, traces).
+// two movies to the core's Bench, which holds the bench's state.
 
-#include "layout.h"
-#include "model.h"
-#include "traces.h"
+#include "bench.h"
 
 #include <QMainWindow>
 
@@ -17,11 +15,6 @@ namespace noci {
 
 class MoviePlayer;
 class TFormSchema;
-
-// Shared state of the bench.
-extern bool Recording;
-extern qint32 SweepStep;
-extern ResponseCurveTable ResponseCurve;
 
 class TFormNoci : public QMainWindow {
     Q_OBJECT
@@ -70,11 +63,10 @@ public:
     QAction* Apropos1 = nullptr;
     QAction* temps1 = nullptr;
 
-    // State of the screen.
+    // State of the screen; the bench's own is in bench().
     QString DataFolder;
-    qint32 Level = RestLevel;
-    TraceSet Traces;  // the three trace images, SweepPos and PenState
-    NerveRates Rates; // of the last tick
+    Bench& bench() { return m_bench; }
+    const Bench& bench() const { return m_bench; }
     bool activated() const { return m_activated; }
     // The "À propos" box's text: the program and how it is confined.
     QString aboutText() const;
@@ -113,8 +105,10 @@ private:
     void FormClose();
     void setTimeScale(QAction* entry, qint32 step);
     void showExplanation(const QString& movieName);
+    void showTick(const TickResult& tick);
     void repaintTraces();
 
+    Bench m_bench;
     TFormSchema* FormSchema = nullptr;
     bool m_activated = false;
 };

@@ -104,8 +104,8 @@ void BenchTick::tick_data() {
     QTest::addColumn<QSize>("screen");
     QTest::addColumn<qint32>("step");
     for (const QSize& s : ScreenSizes)
-        for (const auto& [name, step] : Scales)
-            QTest::addRow("%dx%d %s", s.width(), s.height(), name) << s << step;
+        for (const TimeScale& scale : TimeScales)
+            QTest::addRow("%dx%d %s", s.width(), s.height(), scale.name) << s << scale.sweepStep;
 }
 
 // A recorded tick. The sweep is sent back to the left before it would clear,
@@ -114,13 +114,13 @@ void BenchTick::tick() {
     QFETCH(QSize, screen);
     QFETCH(qint32, step);
     layOut(screen);
-    SweepStep = step;
-    Recording = true;
+    form->bench().setScale(step);
+    form->bench().setRecording(true);
     form->EffacerEcran1Click();
     for (int i = 0; i < 40; ++i) // the level climbs to the heat's 100
         form->Timer1Timer();
     repaintNow();
-    TraceSet& traces = form->Traces;
+    TraceSet& traces = form->bench().traces();
     counter.reset();
     int ticks = 0;
     QBENCHMARK {
@@ -129,7 +129,7 @@ void BenchTick::tick() {
         repaintNow();
         ++ticks;
     }
-    Recording = false;
+    form->bench().setRecording(false);
     QVERIFY(counter.paints > 0);
     repaints[QTest::currentDataTag()] =
         QStringLiteral("%1 ticks, %2 repaints of the traces, %3 pixels each")
@@ -150,7 +150,7 @@ void BenchTick::clear() {
     QFETCH(QSize, screen);
     layOut(screen);
     QBENCHMARK {
-        if (form->noir1->isChecked())
+        if (form->bench().blackBackground())
             form->blanc1Click(); // clears
         else {
             form->noir1Click();
@@ -164,7 +164,7 @@ void BenchTick::curveLoad() {
     QBENCHMARK {
         form->Charger1Click();
     }
-    QVERIFY(ResponseCurve[100] > 0);
+    QVERIFY(form->bench().curve()[100] > 0);
 }
 
 QTEST_MAIN(BenchTick)

@@ -44,8 +44,8 @@ void BenchTraces::sweep_data() {
     QTest::addColumn<QSize>("screen");
     QTest::addColumn<qint32>("step");
     for (const QSize& s : ScreenSizes)
-        for (const auto& [name, step] : Scales)
-            QTest::addRow("%dx%d %s", s.width(), s.height(), name) << s << step;
+        for (const TimeScale& scale : TimeScales)
+            QTest::addRow("%dx%d %s", s.width(), s.height(), scale.name) << s << scale.sweepStep;
 }
 
 // One recorded tick with the strongest heat: model, sweep step, copy. The

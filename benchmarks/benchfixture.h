@@ -1,18 +1,17 @@
 #pragma once
-// What the benchmarks share: the screens and scales they run on, and how they
-// keep the sweep going without the Clear at the right edge.
+// What the benchmarks share: the screens they run on (the scales are the
+// bench's own TimeScales), and how they keep the sweep going without the
+// Clear at the right edge.
 
+#include "bench.h"
 #include "traces.h"
 
 #include <QList>
-#include <QPair>
 #include <QSize>
 
 namespace noci {
 
 const QList<QSize> ScreenSizes{{1024, 768}, {1920, 1080}, {3840, 1080}, {3840, 2160}};
-const QList<QPair<const char*, qint32>> Scales{
-    {"etroite", 4}, {"normale", 8}, {"large", 12}, {"tres-large", 16}};
 
 // Before the sweep would reach the right edge and clear, sends it back to the
 // left with the pens' colours inverted, so that the next sweep changes the

@@ -246,6 +246,7 @@ void placeTraces(TraceSet& traces, const BenchLayout& layout) {
             c.image = QImage();
         c.penPos = QPoint();
         c.dirty = QRect();
+        c.lastSpike = -1;
         traces.windowUpdate |= QRect(c.topLeft, c.shown.size());
     }
 }
@@ -257,6 +258,7 @@ void clearTraces(TraceSet& traces, bool blackBackground, qint32 sweepStep) {
     for (TraceChannel channel : DrawOrder) {
         TraceCanvas& c = canvasOf(traces, channel);
         c.pen = penColour(channel, blackBackground);
+        c.lastSpike = -1;
         if (c.image.isNull())
             continue;
         c.image.fill(background);
@@ -278,11 +280,12 @@ void clearTraces(TraceSet& traces, bool blackBackground, qint32 sweepStep) {
     copyTraces(traces);
 }
 
-void sweepTraces(TraceSet& traces, const NerveRates& rates, qint32 sweepStep,
-                 bool blackBackground) {
+SweepOutcome sweepTraces(TraceSet& traces, const NerveRates& rates, qint32 sweepStep,
+                         bool blackBackground) {
+    SweepOutcome outcome;
     if (sweepStep <= 0) {
         copyTraces(traces);
-        return;
+        return outcome;
     }
     // The top trace's height places the baseline and the spikes' tops on all three.
     const qint64 topHeight = canvasOf(traces, TraceChannel::Nociceptor).image.height();
@@ -294,6 +297,7 @@ void sweepTraces(TraceSet& traces, const NerveRates& rates, qint32 sweepStep,
     if (spinalWidth - SweepMargin < sweepPos) {
         clearTraces(traces, blackBackground, sweepStep);
         sweepPos = 0;
+        outcome.restarted = true;
     }
     traces.SweepPos = static_cast<qint32>(sweepPos);
     const qint64 x = sweepPos + SweepMargin;
@@ -313,6 +317,7 @@ void sweepTraces(TraceSet& traces, const NerveRates& rates, qint32 sweepStep,
              {TraceChannel::Spinal, rates.SpinalRate}}};
         for (const auto& [channel, rate] : spikes) {
             TraceCanvas& c = canvasOf(traces, channel);
+            QVector<int>& struck = outcome.spikeColumns[static_cast<size_t>(channel)];
             if (rate > 0) {
                 // Spacing 0: more impulses than columns, a spike on every column.
                 const qint64 spacing = spikeSpacing(sweepStep, rate);
@@ -322,8 +327,12 @@ void sweepTraces(TraceSet& traces, const NerveRates& rates, qint32 sweepStep,
                 for (qint64 i = iFirst; i <= iLast; ++i) {
                     const int column = static_cast<int>(x + i);
                     traceMoveTo(c, QPoint(column, baselineY));
-                    if (spacing == 0 || (sweepPos + i) % spacing == 0)
+                    if (spacing == 0 || (sweepPos + i) % spacing == 0) {
                         traceLineTo(c, QPoint(column, spikeTopY));
+                        if (column != c.lastSpike)
+                            struck.append(column);
+                        c.lastSpike = column;
+                    }
                 }
             }
             traceMoveTo(c, tip);
@@ -331,6 +340,7 @@ void sweepTraces(TraceSet& traces, const NerveRates& rates, qint32 sweepStep,
     }
     traces.PenState = 1;
     copyTraces(traces);
+    return outcome;
 }
 
 QRect copyTraces(TraceSet& traces) {

@@ -20,12 +20,13 @@ enum class TraceChannel { Nociceptor = 0, Somesthetic = 1, Spinal = 2 };
 
 // One hidden trace image with the state its canvas keeps from tick to tick.
 struct TraceCanvas {
-    QImage image;   // what is drawn, RGB32
-    QImage shown;   // what the window shows: the image at the last Copy to window
-    QPoint topLeft; // Left, Top in the main window's client area
-    QRgb pen = 0;   // pen (and font) colour
-    QPoint penPos;  // current pen position, carried over between ticks
-    QRect dirty;    // area drawn since the last Copy to window, image coordinates
+    QImage image;       // what is drawn, RGB32
+    QImage shown;       // what the window shows: the image at the last Copy to window
+    QPoint topLeft;     // Left, Top in the main window's client area
+    QRgb pen = 0;       // pen (and font) colour
+    QPoint penPos;      // current pen position, carried over between ticks
+    QRect dirty;        // area drawn since the last Copy to window, image coordinates
+    int lastSpike = -1; // column of the last spike drawn since the last Clear
 };
 
 // The traces of the main screen, indexed by TraceChannel.
@@ -71,11 +72,22 @@ void placeTraces(TraceSet& traces, const BenchLayout& layout);
 // the graduations and the labels, then copies to the window.
 void clearTraces(TraceSet& traces, bool blackBackground, qint32 sweepStep);
 
+// What one sweep step did beyond moving the sweep.
+struct SweepOutcome {
+    bool restarted = false; // the sweep passed the right edge: cleared, back at the left
+    // x, in each image (indexed by TraceChannel), of the spikes this step drew,
+    // left to right. The column a step shares with the one before it is
+    // reported by the step that struck it first, so each spike on an image is
+    // reported once.
+    std::array<QVector<int>, 3> spikeColumns;
+};
+
 // One sweep step with the tick's rates. When the sweep would pass the right
 // edge it clears (with its copy) and restarts at the left. Ends with a copy.
 // A sweepStep ≤ 0 neither advances nor draws; the step still copies.
 // Touches at most three times (sweepStep + 1) columns and one baseline segment.
-void sweepTraces(TraceSet& traces, const NerveRates& rates, qint32 sweepStep, bool blackBackground);
+SweepOutcome sweepTraces(TraceSet& traces, const NerveRates& rates, qint32 sweepStep,
+                         bool blackBackground);
 
 // Copy to window: brings `shown` up to date with `image` over what was drawn
 // since the last copy, then empties `dirty`. Returns the area whose pixels

@@ -11,8 +11,6 @@
 
 namespace noci {
 
-QString SchemaFolder;
-
 TFormSchema::TFormSchema(QWidget* parent) : QDialog(parent) {
     const MovieViewer viewer = buildMovieViewer(this);
     MainMenu1 = viewer.menu;

@@ -11,16 +11,15 @@ namespace noci {
 
 class MoviePlayer;
 
-// The folder captured at the screen's last activation; the movie commands
-// load from it.
-extern QString SchemaFolder;
-
 class TFormSchema : public QDialog {
     Q_OBJECT
 public:
     explicit TFormSchema(QWidget* parent = nullptr);
 
     QString MovieName; // set by the main screen before showing
+    // The folder captured at the screen's last activation; the movie
+    // commands load from it.
+    QString SchemaFolder;
     QMenuBar* MainMenu1 = nullptr;
     QAction* Quitter1 = nullptr;
     QWidget* Panel1 = nullptr;

@@ -30,9 +30,6 @@ struct BenchFixture {
                 QFile::copy(data.filePath(name), folder + u'/' + name);
         QDir::setCurrent(folder);
         noci::setErrorSink([this](const QString& text) { reports << text; });
-        noci::Recording = true;
-        noci::SweepStep = 12;
-        noci::ResponseCurve.fill(0);
     }
     ~BenchFixture() {
         noci::setErrorSink({});

@@ -24,23 +24,27 @@ private slots:
 void TestBench::activationBringsTheBenchToItsStart() {
     BenchFixture fx;
     TFormNoci form;
+    // A state the activation must undo.
+    form.bench().setScale(12);
+    form.bench().setRecording(true);
+    form.bench().setLevel(77);
     QVERIFY(bringUp(form));
     QVERIFY(fx.reports.isEmpty());
 
     QCOMPARE(form.DataFolder, fx.folder);
-    QCOMPARE(Recording, false);
-    QCOMPARE(SweepStep, 8);
-    QCOMPARE(form.Level, 20);
-    QCOMPARE(form.Traces.SweepPos, 0);
-    QCOMPARE(form.Traces.PenState, -1);
-    QCOMPARE(ResponseCurve[99], 33);
+    QCOMPARE(form.bench().recording(), false);
+    QCOMPARE(form.bench().sweepStep(), 8);
+    QCOMPARE(form.bench().level(), 20);
+    QCOMPARE(form.bench().traces().SweepPos, 0);
+    QCOMPARE(form.bench().traces().PenState, -1);
+    QCOMPARE(form.bench().curve()[99], 33);
 
     const QSize client = form.clientArea()->size();
     const BenchLayout expected = benchLayout(client.width(), client.height());
     QCOMPARE(form.Panel1->geometry(), expected.Panel1);
     QCOMPARE(form.Panel2->geometry(), expected.Panel2);
-    QCOMPARE(form.Traces.canvas[0].image.size(), expected.ImageOscilloN.size());
-    QCOMPARE(form.Traces.canvas[2].topLeft, expected.ImageOscilloN3.topLeft());
+    QCOMPARE(form.bench().traces().canvas[0].image.size(), expected.ImageOscilloN.size());
+    QCOMPARE(form.bench().traces().canvas[2].topLeft, expected.ImageOscilloN3.topLeft());
     QCOMPARE(form.FlashXP->size(), expected.Panel1.size());
 
     QCOMPARE(form.FlashMenu->movie(), fx.folder + QStringLiteral("/menu_panel2.swf"));
@@ -56,8 +60,8 @@ void TestBench::activationRunsOnce() {
     TFormNoci form;
     QVERIFY(bringUp(form));
     form.DataFolder = QStringLiteral("marque");
-    form.Level = 77;
-    Recording = true;
+    form.bench().setLevel(77);
+    form.bench().setRecording(true);
 
     // Another program takes the focus and gives it back.
     QEvent deactivate(QEvent::WindowDeactivate);
@@ -71,8 +75,8 @@ void TestBench::activationRunsOnce() {
     QCoreApplication::sendEvent(&form, &activate); // the focus handed back
 
     QCOMPARE(form.DataFolder, QStringLiteral("marque"));
-    QVERIFY(form.Level > 60); // moving back to rest, tick by tick, not reset
-    QCOMPARE(Recording, true);
+    QVERIFY(form.bench().level() > 60); // moving back to rest, tick by tick, not reset
+    QCOMPARE(form.bench().recording(), true);
 }
 
 void TestBench::missingCurve() {
@@ -82,14 +86,14 @@ void TestBench::missingCurve() {
     QCOMPARE(fx.reports, QStringList{QStringLiteral("Fichier introuvable.")});
     QVERIFY(form.FlashXP->isLoaded());
     QVERIFY(form.FlashMenu->isLoaded());
-    QVERIFY(!form.Traces.canvas[2].shown.isNull());
+    QVERIFY(!form.bench().traces().canvas[2].shown.isNull());
 
     form.FlashXP->SetVariable(QStringLiteral("feu"), QStringLiteral("2"));
     for (int i = 0; i < 40; ++i)
         form.Timer1Timer();
-    QCOMPARE(form.Level, 100);
-    QCOMPARE(form.Rates.NociceptorRate, 0);
-    QCOMPARE(form.Rates.SpinalRate, 0);
+    QCOMPARE(form.bench().level(), 100);
+    QCOMPARE(form.bench().rates().NociceptorRate, 0);
+    QCOMPARE(form.bench().rates().SpinalRate, 0);
 }
 
 void TestBench::missingMovies() {
@@ -99,10 +103,10 @@ void TestBench::missingMovies() {
     // Each player tells what it is missing; the activation still reads the curve.
     QVERIFY(form.FlashXP->failure().contains(QStringLiteral("pied.swf")));
     QVERIFY(form.FlashMenu->failure().contains(QStringLiteral("menu_panel2.swf")));
-    QCOMPARE(ResponseCurve[99], 33);
+    QCOMPARE(form.bench().curve()[99], 33);
     QVERIFY(fx.reports.isEmpty());
     form.Timer1Timer(); // no movie: all four variables read as 0
-    QCOMPARE(form.Rates.SomestheticRate, 1);
+    QCOMPARE(form.bench().rates().SomestheticRate, 1);
 }
 
 void TestBench::tickFollowsTheHeat() {
@@ -113,18 +117,18 @@ void TestBench::tickFollowsTheHeat() {
     const QList<int> rising{28, 35, 41, 46};
     for (int expected : rising) {
         form.Timer1Timer();
-        QCOMPARE(form.Level, expected);
+        QCOMPARE(form.bench().level(), expected);
     }
-    QCOMPARE(form.Rates.NociceptorRate, 46 / 3);
-    QCOMPARE(Recording, false); // the model runs while nothing is recorded
-    QCOMPARE(form.Traces.SweepPos, 0);
+    QCOMPARE(form.bench().rates().NociceptorRate, 46 / 3);
+    QCOMPARE(form.bench().recording(), false); // the model runs while nothing is recorded
+    QCOMPARE(form.bench().traces().SweepPos, 0);
 
     form.FlashXP->SetVariable(QStringLiteral("stim"), QStringLiteral("1"));
     form.FlashXP->SetVariable(QStringLiteral("morphine"), QStringLiteral("1"));
     form.Timer1Timer(); // level 51: the gate acts, then morphine
-    QCOMPARE(form.Level, 51);
-    QCOMPARE(form.Rates.SomestheticRate, 21);
-    QCOMPARE(form.Rates.SpinalRate, (17 - 10) / 2 - 1);
+    QCOMPARE(form.bench().level(), 51);
+    QCOMPARE(form.bench().rates().SomestheticRate, 21);
+    QCOMPARE(form.bench().rates().SpinalRate, (17 - 10) / 2 - 1);
 }
 
 void TestBench::tickReadsAnyText_data() {
@@ -158,8 +162,8 @@ void TestBench::tickReadsAnyText() {
     form.FlashXP->SetVariable(QStringLiteral("feu"), feu);
     form.FlashXP->SetVariable(QStringLiteral("morphine"), morphine);
     form.Timer1Timer();
-    QTEST(form.Level, "level");
-    QVERIFY(form.Rates.SpinalRate >= 0);
+    QTEST(form.bench().level(), "level");
+    QVERIFY(form.bench().rates().SpinalRate >= 0);
     QVERIFY(fx.reports.isEmpty());
 }
 
@@ -171,19 +175,19 @@ void TestBench::recordingDrawsOnTheWindow() {
     form.Demarrer1Click();
     for (int i = 0; i < 60; ++i)
         form.Timer1Timer();
-    QCOMPARE(form.Traces.SweepPos, 60 * 8);
+    QCOMPARE(form.bench().traces().SweepPos, 60 * 8);
     QCOMPARE(form.temps1->text(), QStringLiteral("480"));
 
     // What the window shows is what the images held at the last copy.
     const QImage window = form.clientArea()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    for (const TraceCanvas& c : form.Traces.canvas) {
+    for (const TraceCanvas& c : form.bench().traces().canvas) {
         QCOMPARE(c.shown, c.image);
         const QImage onWindow = window.copy(QRect(c.topLeft, c.image.size()));
         QCOMPARE(onWindow, c.image);
     }
     // Spikes on the spinal trace: the heat is on and nothing holds it back.
-    const TraceCanvas& spinal = form.Traces.canvas[int(TraceChannel::Spinal)];
-    const int spikeY = form.Traces.canvas[0].image.height() / 4 + 1;
+    const TraceCanvas& spinal = form.bench().traces().canvas[int(TraceChannel::Spinal)];
+    const int spikeY = form.bench().traces().canvas[0].image.height() / 4 + 1;
     int spikes = 0;
     for (int x = 0; x < spinal.image.width(); ++x)
         spikes += spinal.image.pixel(x, spikeY) == qRgb(255, 0, 0);

@@ -112,7 +112,7 @@ void TestControls::checkMarks() {
     form.tlarge1->trigger();
     QVERIFY(form.tlarge1->isChecked());
     QVERIFY(!form.Normale1->isChecked());
-    QCOMPARE(SweepStep, 16);
+    QCOMPARE(form.bench().sweepStep(), 16);
 }
 
 void TestControls::commands_data() {
@@ -142,18 +142,18 @@ void TestControls::commands() {
     BenchFixture fx;
     TFormNoci form;
     QVERIFY(bringUp(form));
-    Recording = true;
+    form.bench().setRecording(true);
     for (int i = 0; i < 5; ++i)
         form.Timer1Timer();
-    QCOMPARE(form.Traces.SweepPos, 40);
-    Recording = recordingBefore;
+    QCOMPARE(form.bench().traces().SweepPos, 40);
+    form.bench().setRecording(recordingBefore);
 
     // The argument is never used.
     raise(form.FlashMenu, command, QStringLiteral("argument quelconque"));
-    QCOMPARE(Recording, recordingAfter);
-    QCOMPARE(SweepStep, step);
-    QCOMPARE(form.Traces.SweepPos, cleared ? 0 : 40);
-    QCOMPARE(form.Traces.PenState, cleared ? -1 : 1);
+    QCOMPARE(form.bench().recording(), recordingAfter);
+    QCOMPARE(form.bench().sweepStep(), step);
+    QCOMPARE(form.bench().traces().SweepPos, cleared ? 0 : 40);
+    QCOMPARE(form.bench().traces().PenState, cleared ? -1 : 1);
     const QMap<int, QAction*> marks{
         {4, form.Etroite1}, {8, form.Normale1}, {12, form.Large1}, {16, form.tlarge1}};
     QVERIFY(marks[step]->isChecked());
@@ -163,15 +163,15 @@ void TestControls::unknownCommandsDoNothing() {
     BenchFixture fx;
     TFormNoci form;
     QVERIFY(bringUp(form));
-    Recording = true;
+    form.bench().setRecording(true);
     form.Timer1Timer();
     for (const QString& command :
          {QStringLiteral("StartRecord"), QStringLiteral("startrecord "), QStringLiteral("echelle5"),
           QStringLiteral(""), QStringLiteral("fermer_xp"), QString(100000, u'x')})
         raise(form.FlashMenu, command);
-    QCOMPARE(Recording, true);
-    QCOMPARE(SweepStep, 8);
-    QCOMPARE(form.Traces.SweepPos, 8);
+    QCOMPARE(form.bench().recording(), true);
+    QCOMPARE(form.bench().sweepStep(), 8);
+    QCOMPARE(form.bench().traces().SweepPos, 8);
     QVERIFY(form.isVisible());
 }
 
@@ -181,7 +181,7 @@ void TestControls::experimentCommandsAreNotHandled() {
     QVERIFY(bringUp(form));
     raise(form.FlashXP, QStringLiteral("startrecord"));
     raise(form.FlashXP, QStringLiteral("quitter"));
-    QCOMPARE(Recording, false);
+    QCOMPARE(form.bench().recording(), false);
     QVERIFY(form.isVisible());
 }
 
@@ -189,28 +189,28 @@ void TestControls::spaceAndEnter() {
     BenchFixture fx;
     TFormNoci form;
     QVERIFY(bringUp(form));
-    Recording = true;
+    form.bench().setRecording(true);
     for (int i = 0; i < 3; ++i)
         form.Timer1Timer();
     form.stop1Click();
-    QCOMPARE(form.Traces.SweepPos, 0);
+    QCOMPARE(form.bench().traces().SweepPos, 0);
     form.Reprendrelenregistrement1Click(); // after Stop: records on the cleared traces
-    QCOMPARE(Recording, true);
+    QCOMPARE(form.bench().recording(), true);
     form.Timer1Timer();
     form.Timer1Timer();
-    QCOMPARE(form.Traces.SweepPos, 16);
+    QCOMPARE(form.bench().traces().SweepPos, 16);
     form.Reprendrelenregistrement1Click(); // pause keeps the sweep where it is
     form.Timer1Timer();
-    QCOMPARE(form.Traces.SweepPos, 16);
+    QCOMPARE(form.bench().traces().SweepPos, 16);
     form.Reprendrelenregistrement1Click();
     form.Timer1Timer();
-    QCOMPARE(form.Traces.SweepPos, 24);
-    QCOMPARE(form.Traces.PenState, 1); // resumed where it stopped
-    form.Demarrer1Click();             // Start always clears first
-    QCOMPARE(form.Traces.SweepPos, 0);
-    QCOMPARE(form.Traces.PenState, -1);
+    QCOMPARE(form.bench().traces().SweepPos, 24);
+    QCOMPARE(form.bench().traces().PenState, 1); // resumed where it stopped
+    form.Demarrer1Click();                       // Start always clears first
+    QCOMPARE(form.bench().traces().SweepPos, 0);
+    QCOMPARE(form.bench().traces().PenState, -1);
     form.Normale1Click(); // the scale already in force still clears
-    QCOMPARE(form.Traces.PenState, -1);
+    QCOMPARE(form.bench().traces().PenState, -1);
 }
 
 void TestControls::colours() {
@@ -219,15 +219,15 @@ void TestControls::colours() {
     QVERIFY(bringUp(form));
     const QRgb black = qRgb(0, 0, 0);
     const QRgb white = qRgb(255, 255, 255);
-    QCOMPARE(form.Traces.canvas[0].shown.pixel(300, 40), black);
+    QCOMPARE(form.bench().traces().canvas[0].shown.pixel(300, 40), black);
     form.blanc1Click(); // white shows at once
-    QCOMPARE(form.Traces.canvas[0].shown.pixel(300, 40), white);
+    QCOMPARE(form.bench().traces().canvas[0].shown.pixel(300, 40), white);
     form.noir1Click(); // black waits for the next Clear
-    QCOMPARE(form.Traces.canvas[0].shown.pixel(300, 40), white);
+    QCOMPARE(form.bench().traces().canvas[0].shown.pixel(300, 40), white);
     form.Tampon1Click();
-    QCOMPARE(form.Traces.canvas[0].shown.pixel(300, 40), white);
+    QCOMPARE(form.bench().traces().canvas[0].shown.pixel(300, 40), white);
     form.Etroite1Click();
-    QCOMPARE(form.Traces.canvas[0].shown.pixel(300, 40), black);
+    QCOMPARE(form.bench().traces().canvas[0].shown.pixel(300, 40), black);
 }
 
 void TestControls::shortcutsWithThePlayerFocused_data() {
@@ -249,11 +249,11 @@ void TestControls::shortcutsWithThePlayerFocused() {
     QVERIFY(bringUp(form));
     QVERIFY(form.FlashXP->view()->hasFocus());
 
-    Recording = true;
+    form.bench().setRecording(true);
     for (int i = 0; i < 3; ++i)
         form.Timer1Timer();
     // A change the window has not been given yet, for F5 to copy.
-    TraceCanvas& top = form.Traces.canvas[0];
+    TraceCanvas& top = form.bench().traces().canvas[0];
     top.image.setPixel(5, 5, qRgb(1, 2, 3));
     top.dirty = QRect(5, 5, 1, 1);
 
@@ -268,20 +268,20 @@ void TestControls::shortcutsWithThePlayerFocused() {
     switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        QCOMPARE(Recording, true);
-        QCOMPARE(form.Traces.SweepPos, 0);
+        QCOMPARE(form.bench().recording(), true);
+        QCOMPARE(form.bench().traces().SweepPos, 0);
         break;
     case Qt::Key_Space:
-        QCOMPARE(Recording, false);
-        QCOMPARE(form.Traces.SweepPos, 24);
+        QCOMPARE(form.bench().recording(), false);
+        QCOMPARE(form.bench().traces().SweepPos, 24);
         break;
     case Qt::Key_Escape:
-        QCOMPARE(Recording, false);
-        QCOMPARE(form.Traces.SweepPos, 0);
+        QCOMPARE(form.bench().recording(), false);
+        QCOMPARE(form.bench().traces().SweepPos, 0);
         break;
     case Qt::Key_F5:
         QCOMPARE(top.shown.pixel(5, 5), qRgb(1, 2, 3));
-        QCOMPARE(Recording, true);
+        QCOMPARE(form.bench().recording(), true);
         break;
     case Qt::Key_F1:
         QVERIFY(helpShown);
@@ -303,9 +303,9 @@ void TestControls::helpWhileRecording() {
     int sweepWhenShown = -1;
     int sweepBeforeClose = -1;
     QString movieShown;
-    QTimer::singleShot(100, &schema, [&] { sweepWhenShown = form.Traces.SweepPos; });
+    QTimer::singleShot(100, &schema, [&] { sweepWhenShown = form.bench().traces().SweepPos; });
     QTimer::singleShot(900, &schema, [&] {
-        sweepBeforeClose = form.Traces.SweepPos;
+        sweepBeforeClose = form.bench().traces().SweepPos;
         movieShown = schema.Flash->GetVariable(QStringLiteral("name"));
         raise(schema.Flash, QStringLiteral("quitter"));
     });
@@ -314,9 +314,9 @@ void TestControls::helpWhileRecording() {
     QCOMPARE(movieShown, QStringLiteral("aide"));
     QVERIFY2(sweepBeforeClose > sweepWhenShown,
              qPrintable(QStringLiteral("%1 %2").arg(sweepWhenShown).arg(sweepBeforeClose)));
-    QCOMPARE(Recording, true);
-    QVERIFY(form.Level > 20);
-    for (const TraceCanvas& c : form.Traces.canvas)
+    QCOMPARE(form.bench().recording(), true);
+    QVERIFY(form.bench().level() > 20);
+    for (const TraceCanvas& c : form.bench().traces().canvas)
         QCOMPARE(c.shown, c.image);
     QVERIFY(!form.activated() || form.DataFolder == fx.folder);
     QVERIFY(fx.reports.isEmpty());

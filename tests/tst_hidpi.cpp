@@ -23,8 +23,8 @@ void TestHiDpi::layoutFollowsItsFormulas() {
     const BenchLayout expected = benchLayout(client.width(), client.height());
     QCOMPARE(form.Panel1->geometry(), expected.Panel1);
     QCOMPARE(form.Panel2->geometry(), expected.Panel2);
-    QCOMPARE(form.Traces.canvas[0].image.size(), expected.ImageOscilloN.size());
-    QCOMPARE(form.Traces.canvas[2].topLeft, expected.ImageOscilloN3.topLeft());
+    QCOMPARE(form.bench().traces().canvas[0].image.size(), expected.ImageOscilloN.size());
+    QCOMPARE(form.bench().traces().canvas[2].topLeft, expected.ImageOscilloN3.topLeft());
 }
 
 void TestHiDpi::tracesStayCrisp() {
@@ -38,7 +38,7 @@ void TestHiDpi::tracesStayCrisp() {
 
     const QImage window = form.clientArea()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(window.size(), form.clientArea()->size() * 2);
-    for (const TraceCanvas& c : form.Traces.canvas) {
+    for (const TraceCanvas& c : form.bench().traces().canvas) {
         for (int y = 0; y < c.image.height(); ++y) {
             for (int x = 0; x < c.image.width(); ++x) {
                 const QRgb want = c.image.pixel(x, y);

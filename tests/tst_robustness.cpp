@@ -213,12 +213,12 @@ void TestRobustness::curveFaultsKeepTheBenchRunning() {
     TFormNoci form;
     QVERIFY(bringUp(form));
     QVERIFY(fx.reports.isEmpty());
-    QCOMPARE(ResponseCurve, identityCurve());
+    QCOMPARE(form.bench().curve(), identityCurve());
     form.FlashXP->SetVariable(QStringLiteral("feu"), QStringLiteral("2"));
     form.Large1->trigger();
     form.Demarrer1->trigger();
     tick(form, 40);
-    QCOMPARE(form.Level, 100);
+    QCOMPARE(form.bench().level(), 100);
 
     QVERIFY(QFile::remove(curvePath));
     if (kind == QLatin1String("folder"))
@@ -235,14 +235,14 @@ void TestRobustness::curveFaultsKeepTheBenchRunning() {
     ResponseCurveTable expected = identityCurve();
     for (int i = 0; i < entriesRead; ++i)
         expected[std::size_t(i)] = i - 4;
-    QCOMPARE(ResponseCurve, expected);
+    QCOMPARE(form.bench().curve(), expected);
 
-    const qint32 before = form.Traces.SweepPos;
+    const qint32 before = form.bench().traces().SweepPos;
     tick(form);
-    QCOMPARE(Recording, true);
-    QCOMPARE(SweepStep, 12);
-    QCOMPARE(form.Traces.SweepPos, before + 12);
-    QCOMPARE(form.Rates.NociceptorRate, 100);
+    QCOMPARE(form.bench().recording(), true);
+    QCOMPARE(form.bench().sweepStep(), 12);
+    QCOMPARE(form.bench().traces().SweepPos, before + 12);
+    QCOMPARE(form.bench().rates().NociceptorRate, 100);
     QVERIFY(form.FlashXP->isLoaded());
     QCOMPARE(fx.reports.size(), 1);
 }
@@ -259,7 +259,7 @@ void TestRobustness::movieHandlerFailingAtEveryTurn() {
     QVERIFY(form.FlashXP->isLoaded());
     QTRY_VERIFY_WITH_TIMEOUT(form.FlashXP->GetVariable(QStringLiteral("failures")).toInt() > 2000,
                              60000);
-    QTRY_VERIFY(form.Level > 41); // ticks ran and read feu = 2
+    QTRY_VERIFY(form.bench().level() > 41); // ticks ran and read feu = 2
     QVERIFY(fx.reports.isEmpty());
     const QStringList warnings = form.FlashXP->warnings();
     QVERIFY(!warnings.isEmpty());
@@ -290,10 +290,10 @@ void TestRobustness::commandFloodThroughTheDispatch() {
     const auto duringTheFlood = std::count_if(deliveredAtTicks.begin(), deliveredAtTicks.end(),
                                               [](int n) { return n > 0 && n < Limit; });
     QVERIFY2(duringTheFlood >= 2, qPrintable(QString::number(duringTheFlood)));
-    QVERIFY(form.Level > 20);
+    QVERIFY(form.bench().level() > 20);
     // The last command of the flood sets the state.
     const QList<qint32> stepAfter{4, 4, 12, 12, 8, 8, 16, 16};
-    QCOMPARE(SweepStep, stepAfter[(Limit - 1) % 8]);
+    QCOMPARE(form.bench().sweepStep(), stepAfter[(Limit - 1) % 8]);
     QVERIFY(fx.reports.isEmpty());
 }
 
@@ -316,10 +316,10 @@ void TestRobustness::megabyteCommands() {
     TFormNoci form;
     QVERIFY(bringUp(form));
     form.FlashMenuFSCommand(command, args);
-    QCOMPARE(SweepStep, step);
+    QCOMPARE(form.bench().sweepStep(), step);
     form.Normale1->trigger();
     raise(form.FlashMenu, command, args);
-    QTRY_COMPARE(SweepStep, step);
+    QTRY_COMPARE(form.bench().sweepStep(), step);
     QVERIFY(fx.reports.isEmpty());
 }
 
@@ -333,10 +333,10 @@ void TestRobustness::hostileVariables() {
     QVERIFY2(form.FlashXP->isLoaded(), qPrintable(form.FlashXP->failure()));
     form.Demarrer1->trigger();
     tick(form, 30);
-    QCOMPARE(form.Level, 20);
-    QCOMPARE(form.Rates.SomestheticRate, std::numeric_limits<qint32>::max());
-    QVERIFY(form.Rates.SpinalRate >= 0);
-    QCOMPARE(form.Traces.SweepPos, 30 * 8);
+    QCOMPARE(form.bench().level(), 20);
+    QCOMPARE(form.bench().rates().SomestheticRate, std::numeric_limits<qint32>::max());
+    QVERIFY(form.bench().rates().SpinalRate >= 0);
+    QCOMPARE(form.bench().traces().SweepPos, 30 * 8);
     QVERIFY(fx.reports.isEmpty());
 }
 
@@ -355,7 +355,7 @@ void TestRobustness::movieDestroyingItself() {
     tick(form, 5);
     QVERIFY(form.FlashXP->isLoaded());
     QCOMPARE(form.FlashXP->GetVariable(QStringLiteral("feu")), QStringLiteral("2"));
-    QVERIFY(form.Level > 20);
+    QVERIFY(form.bench().level() > 20);
     QVERIFY(fx.reports.isEmpty());
 }
 
@@ -386,12 +386,12 @@ void TestRobustness::errorBoxHoldsBackRepeats() {
         });
         // Open until the triggers have run and the timer has ticked under it.
         boxes.closeWhen(
-            box, [&] { return triggered && form.Level > 20; },
-            [&] { levelUnderTheBox = form.Level; });
+            box, [&] { return triggered && form.bench().level() > 20; },
+            [&] { levelUnderTheBox = form.bench().level(); });
     };
     QVERIFY(bringUp(form));
     QTRY_COMPARE_WITH_TIMEOUT(boxes.closed, 2, 20000);
-    QTRY_VERIFY(form.Level > levelUnderTheBox); // and ticks on after it
+    QTRY_VERIFY(form.bench().level() > levelUnderTheBox); // and ticks on after it
 
     QCOMPARE(boxes.shown.size(), 2);
     QCOMPARE(boxes.shown[0].text, QStringLiteral("Saisie numérique incorrecte."));
@@ -401,7 +401,7 @@ void TestRobustness::errorBoxHoldsBackRepeats() {
         QCOMPARE(b.icon, QMessageBox::Critical);
         QCOMPARE(b.buttons, 1);
     }
-    QCOMPARE(ResponseCurve[0], 1); // read before the bad token
+    QCOMPARE(form.bench().curve()[0], 1); // read before the bad token
     QVERIFY(form.FlashXP->isLoaded() && form.FlashMenu->isLoaded());
 }
 

@@ -78,7 +78,7 @@ void TestScreens::activationLoadsStopped() {
         playing = schema.Flash->isPlaying();
         focused = schema.Flash->view()->hasFocus();
     });
-    QCOMPARE(SchemaFolder, fx.folder);
+    QCOMPARE(schema.SchemaFolder, fx.folder);
     QCOMPARE(schema.Flash->movie(), fx.folder + QStringLiteral("/limites.swf"));
     QCOMPARE(playing, false); // Play then Stop
     QVERIFY(focused);

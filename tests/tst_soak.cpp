@@ -161,7 +161,7 @@ void TestSoak::longSession() {
                                form.tlarge1,   form.Large1, form.Normale1,
                                form.Etroite1,  form.blanc1, form.noir1,
                                form.Tampon1,   form.Reset1, form.EffacerEcran1};
-    const int spinalWidth = form.Traces.canvas[int(TraceChannel::Spinal)].image.width();
+    const int spinalWidth = form.bench().traces().canvas[int(TraceChannel::Spinal)].image.width();
 
     qint64 rssFirst = 0;
     qint64 heapFirst = 0;
@@ -187,17 +187,18 @@ void TestSoak::longSession() {
         if (tick % 256 == 0)
             QCoreApplication::processEvents();
 
-        if (form.Level < MinLevel || form.Level > MaxLevel || form.Rates.NociceptorRate < 0 ||
-            form.Rates.SpinalRate < 0 || form.Traces.SweepPos < 0 ||
-            form.Traces.SweepPos > spinalWidth || !fx.reports.isEmpty())
+        if (form.bench().level() < MinLevel || form.bench().level() > MaxLevel ||
+            form.bench().rates().NociceptorRate < 0 || form.bench().rates().SpinalRate < 0 ||
+            form.bench().traces().SweepPos < 0 || form.bench().traces().SweepPos > spinalWidth ||
+            !fx.reports.isEmpty())
             QFAIL(qPrintable(QStringLiteral("tick %1: Level %2, rates %3 %4 %5, SweepPos %6, "
                                             "reports: %7")
                                  .arg(tick)
-                                 .arg(form.Level)
-                                 .arg(form.Rates.NociceptorRate)
-                                 .arg(form.Rates.SomestheticRate)
-                                 .arg(form.Rates.SpinalRate)
-                                 .arg(form.Traces.SweepPos)
+                                 .arg(form.bench().level())
+                                 .arg(form.bench().rates().NociceptorRate)
+                                 .arg(form.bench().rates().SomestheticRate)
+                                 .arg(form.bench().rates().SpinalRate)
+                                 .arg(form.bench().traces().SweepPos)
                                  .arg(fx.reports.join(u" | "))));
         if (tick == window) {
             QCoreApplication::processEvents();
