@@ -15,6 +15,8 @@ packages=(
 )
 if [[ "${1:-build}" == test ]]; then
   packages+=(xvfb xauth xdotool x11-utils imagemagick qt6-declarative-dev-tools)
+  # The lab report's tests read the PDF back.
+  packages+=(poppler-utils)
   # scripts/hardening.sh: libFuzzer and the sanitizer runtimes with clang, its symbolizer.
   packages+=(clang-14 libclang-rt-14-dev llvm-14)
   packages+=(dpkg-dev desktop-file-utils appstream)

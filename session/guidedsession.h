@@ -1,0 +1,129 @@
+#pragma once
+// The guided session's state machine: for each experiment Prédire, Faire,
+// Observer and Expliquer, then the optional challenge. It watches the bench's
+// ticks during Faire and measures each step's rates from the recorded ones.
+
+#include "sessionscript.h"
+#include "steplog.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <array>
+
+namespace noci {
+
+enum class SessionStep {
+    Identity,         // name and group
+    Predict,          // Prédire
+    Do,               // Faire
+    Observe,          // Observer
+    Explain,          // Expliquer and its question
+    ChallengeOffer,   // take the challenge or finish
+    ChallengeDo,      // the hidden trace's measures
+    ChallengeAnswer,  // which fibre is it
+    ChallengeExplain, // the answer revealed
+    Finished,
+};
+
+// What Faire says about the measure in progress.
+enum class DoHint { NotRecording, WrongCondition, Settling, Measuring, Done };
+
+struct MeasureResult {
+    bool done = false;
+    bool skipped = false;
+    int ticks = 0;                  // recorded ticks at steady level that matched
+    std::array<qint64, 3> sums{};   // of the three rates over those ticks
+    qint64 endSerial = -1;          // the step log's serial of the tick that completed it
+    // Mean rate over the counted ticks, in impulses per second (0 when none).
+    double rate(TraceChannel channel) const;
+};
+
+struct ExperimentRecord {
+    std::array<Trend, 3> predicted{Trend::None, Trend::None, Trend::None};
+    std::array<QString, 3> why;
+    QVector<MeasureResult> measures;
+    bool doSkipped = false;
+    QString answer;
+    StepLog log;
+};
+
+struct ChallengeRecord {
+    bool taken = false;
+    QVector<MeasureResult> measures;
+    bool doSkipped = false;
+    int answer = -1; // TraceChannel chosen, −1 for none
+    QString why;
+    StepLog log;
+};
+
+// Whether a tick counts for a measure: recorded, the experiment doing what
+// the measure asks, and the level settled at that heat's target.
+bool tickCounts(const SessionTick& tick, const SessionMeasure& measure);
+
+// The change from one measured rate to another, as the learner predicts it:
+// equal within half an impulse per second "ne change pas", down to zero from
+// a firing trace "s’éteint".
+Trend trendBetween(double from, double to);
+
+// What to change for the experiment to do what a measure asks, in French
+// ("Il faut le toucher à 0 (il est à 1)."), or empty when it does.
+QString mismatchText(const StimulusSample& now, const StimulusSample& wanted);
+
+class GuidedSession : public QObject {
+    Q_OBJECT
+public:
+    explicit GuidedSession(SessionScript script, QObject* parent = nullptr);
+
+    const SessionScript& script() const { return m_script; }
+    SessionStep step() const { return m_step; }
+    int experimentIndex() const { return m_experiment; }
+    const SessionExperiment& experiment() const { return m_script.experiments[m_experiment]; }
+    const QVector<ExperimentRecord>& records() const { return m_records; }
+    const ChallengeRecord& challengeRecord() const { return m_challenge; }
+    QString name() const { return m_name; }
+    QString group() const { return m_group; }
+    QDateTime started() const { return m_started; }
+
+    // The measures of the current Faire step, or of the challenge's.
+    const QVector<SessionMeasure>& currentMeasures() const;
+    const QVector<MeasureResult>& currentResults() const;
+    int currentMeasure() const; // the first not done, or the count when all are
+    DoHint doHint() const { return m_hint; }
+
+    void setIdentity(const QString& name, const QString& group, const QDateTime& when);
+    void setPrediction(TraceChannel channel, Trend trend, const QString& why);
+    void setAnswer(const QString& answer);
+    void setChallengeAnswer(int channel, const QString& why);
+
+    // Whether Suivant may go on from the current step: the name is given, the
+    // three predictions chosen, Faire's measures done (or skipped).
+    bool canAdvance() const;
+    void advance();
+    // Faire only: leaves the remaining measures undone; the report says so.
+    void skipDo();
+    // At the challenge's offer: finish without it.
+    void declineChallenge();
+
+    // Feeds the record: every tick of the bench, recorded or not.
+    void observe(const SessionTick& tick);
+
+signals:
+    void changed();
+
+private:
+    void enterDo();
+    QVector<MeasureResult>& results();
+    StepLog& log();
+
+    SessionScript m_script;
+    SessionStep m_step = SessionStep::Identity;
+    int m_experiment = 0;
+    QVector<ExperimentRecord> m_records;
+    ChallengeRecord m_challenge;
+    QString m_name;
+    QString m_group;
+    QDateTime m_started;
+    DoHint m_hint = DoHint::NotRecording;
+};
+
+} // namespace noci

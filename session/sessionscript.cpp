@@ -1,0 +1,458 @@
+#include "sessionscript.h"
+
+#include "error.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <functional>
+
+// The shipped session is a resource of this static library, which the linker
+// would leave out unless asked for by name.
+static void initSessionResource() {
+    Q_INIT_RESOURCE(session);
+}
+
+namespace noci {
+
+namespace {
+
+const QString Nbsp = QStringLiteral("\u00a0");
+
+QString quoted(const QString& text) {
+    return QStringLiteral("«\u00a0%1\u00a0»").arg(text);
+}
+
+// Lower case without accents, so that "Prédire", "predire" and "PRÉDIRE" name one key.
+QString folded(const QString& text) {
+    const QString decomposed = text.normalized(QString::NormalizationForm_D).toLower();
+    QString out;
+    out.reserve(decomposed.size());
+    for (QChar c : decomposed)
+        if (c.category() != QChar::Mark_NonSpacing)
+            out.append(c);
+    return out.simplified();
+}
+
+struct Problem {
+    int line;
+    QString message;
+};
+
+class Parser {
+public:
+    Parser(const QString& fileName) : m_fileName(fileName) {}
+    SessionScript parse(const QString& text);
+
+private:
+    enum class Section { Head, Experiment, Challenge };
+
+    [[noreturn]] void fail(int line, const QString& message) const {
+        throw Error(QStringLiteral("%1, ligne %2%3: %4").arg(m_fileName).arg(line).arg(Nbsp, message));
+    }
+    void openSection(Section section, int line);
+    void closeSection();
+    void keyValue(int line, const QString& key, const QString& value);
+    bool once(int line, const QString& key);
+    SessionMeasure measure(int line, const QString& value) const;
+    StimulusSample condition(int line, const QString& text) const;
+    int number(int line, const QString& text, int min, int max, const QString& what) const;
+    QStringList list(int line, const QString& value, int min) const;
+    void require(const QString& key, const QString& what) const;
+
+    QString m_fileName;
+    SessionScript m_script;
+    Section m_section = Section::Head;
+    int m_sectionLine = 0;
+    QHash<QString, int> m_seen; // single keys of the open section → their line
+    SessionExperiment m_experiment;
+    SessionChallenge m_challenge;
+    QString m_compare;
+    int m_compareLine = 0;
+};
+
+void Parser::require(const QString& key, const QString& what) const {
+    if (!m_seen.contains(key))
+        fail(m_sectionLine, QStringLiteral("%1 n’a pas de ligne %2.")
+                                .arg(what, quoted(key + QStringLiteral("\u00a0: …"))));
+}
+
+bool Parser::once(int line, const QString& key) {
+    const auto it = m_seen.constFind(key);
+    if (it != m_seen.constEnd())
+        fail(line, QStringLiteral("la clé %1 est déjà donnée ligne %2 dans cette partie.")
+                       .arg(quoted(key))
+                       .arg(*it));
+    m_seen.insert(key, line);
+    return true;
+}
+
+int Parser::number(int line, const QString& text, int min, int max, const QString& what) const {
+    bool ok = false;
+    const int n = text.trimmed().toInt(&ok);
+    if (!ok || n < min || n > max)
+        fail(line, QStringLiteral("%1 doit être un nombre entier de %2 à %3, pas %4.")
+                       .arg(what)
+                       .arg(min)
+                       .arg(max)
+                       .arg(quoted(text.trimmed())));
+    return n;
+}
+
+QStringList Parser::list(int line, const QString& value, int min) const {
+    QStringList items = value.split(QLatin1Char('|'));
+    for (QString& item : items) {
+        item = item.trimmed();
+        if (item.isEmpty())
+            fail(line, QStringLiteral("un des choix, entre deux « | », est vide."));
+    }
+    if (items.size() < min)
+        fail(line, QStringLiteral("il faut au moins %1 choix séparés par « | ».").arg(min));
+    return items;
+}
+
+StimulusSample Parser::condition(int line, const QString& text) const {
+    StimulusSample s;
+    const QString spaced = QString(text).replace(QLatin1Char(','), QLatin1Char(' '));
+    const QStringList tokens = spaced.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (tokens.isEmpty())
+        fail(line, QStringLiteral("la condition de la mesure est vide (par exemple « feu=2 stim=1 »)."));
+    for (const QString& token : tokens) {
+        const int eq = token.indexOf(QLatin1Char('='));
+        const QString name = folded(token.left(eq));
+        if (eq <= 0)
+            fail(line, QStringLiteral("%1 n’est pas de la forme « variable=valeur » (feu, stim, gratte, morphine).")
+                           .arg(quoted(token)));
+        const QString value = token.mid(eq + 1);
+        if (name == QLatin1String("feu"))
+            s.feu = number(line, value, 0, 2, QStringLiteral("feu"));
+        else if (name == QLatin1String("stim"))
+            s.stim = number(line, value, 0, 99, QStringLiteral("stim"));
+        else if (name == QLatin1String("gratte"))
+            s.gratte = number(line, value, 0, 99, QStringLiteral("gratte"));
+        else if (name == QLatin1String("morphine"))
+            s.morphine = number(line, value, 0, 99, QStringLiteral("morphine"));
+        else
+            fail(line, QStringLiteral("variable %1 inconnue : les variables sont feu, stim, gratte et morphine.")
+                           .arg(quoted(token.left(eq))));
+    }
+    return s;
+}
+
+SessionMeasure Parser::measure(int line, const QString& value) const {
+    const QStringList parts = value.split(QLatin1Char('|'));
+    if (parts.size() != 4)
+        fail(line, QStringLiteral("une mesure a quatre parties séparées par « | » : nom | condition | "
+                                  "secondes | consigne (%1 trouvée(s))."
+                                  ).arg(parts.size()));
+    SessionMeasure m;
+    m.label = parts[0].trimmed();
+    if (m.label.isEmpty())
+        fail(line, QStringLiteral("la mesure n’a pas de nom."));
+    m.condition = condition(line, parts[1]);
+    m.seconds = number(line, parts[2], 1, MaxMeasureSeconds, QStringLiteral("la durée en secondes"));
+    m.instruction = parts[3].trimmed();
+    if (m.instruction.isEmpty())
+        fail(line, QStringLiteral("la mesure %1 n’a pas de consigne.").arg(quoted(m.label)));
+    return m;
+}
+
+void Parser::openSection(Section section, int line) {
+    closeSection();
+    m_section = section;
+    m_sectionLine = line;
+    m_seen.clear();
+    m_experiment = SessionExperiment();
+    m_challenge = SessionChallenge();
+    m_compare.clear();
+    if (section == Section::Challenge && m_script.challenge)
+        fail(line, QStringLiteral("la séance a déjà un défi : il ne peut y en avoir qu’un."));
+}
+
+void Parser::closeSection() {
+    if (m_section == Section::Experiment) {
+        const QString what = QStringLiteral("l’expérience commencée ici");
+        require(QStringLiteral("titre"), what);
+        require(QStringLiteral("prédire"), what);
+        require(QStringLiteral("expliquer"), what);
+        require(QStringLiteral("question"), what);
+        SessionExperiment& e = m_experiment;
+        if (e.measures.size() < 2)
+            fail(m_sectionLine, QStringLiteral("l’expérience %1 doit avoir au moins deux lignes "
+                                               "« mesure : … » à comparer.")
+                                    .arg(quoted(e.title)));
+        if (!m_compare.isEmpty()) {
+            const QStringList n = m_compare.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            if (n.size() != 2)
+                fail(m_compareLine, QStringLiteral("« comparer » attend deux numéros de mesure, par exemple « comparer : 1 3 »."));
+            e.compareFrom = number(m_compareLine, n[0], 1, int(e.measures.size()),
+                                   QStringLiteral("le numéro de mesure")) - 1;
+            e.compareTo = number(m_compareLine, n[1], 1, int(e.measures.size()),
+                                 QStringLiteral("le numéro de mesure")) - 1;
+            if (e.compareFrom == e.compareTo)
+                fail(m_compareLine, QStringLiteral("les deux mesures à comparer doivent être différentes."));
+        }
+        m_script.experiments.append(e);
+    } else if (m_section == Section::Challenge) {
+        const QString what = QStringLiteral("le défi commencé ici");
+        require(QStringLiteral("titre"), what);
+        require(QStringLiteral("caché"), what);
+        require(QStringLiteral("question"), what);
+        require(QStringLiteral("expliquer"), what);
+        if (m_challenge.measures.isEmpty())
+            fail(m_sectionLine, QStringLiteral("le défi doit avoir au moins une ligne « mesure : … »."));
+        m_script.challenge = m_challenge;
+    }
+    m_section = Section::Head;
+}
+
+// French typography for what a teacher types with plain spaces: a no-break
+// space before « : ; ? ! » and °C, and inside guillemets.
+QString typeset(QString text) {
+    static const QRegularExpression before(QStringLiteral(" +([:;?!»%]|°C)"));
+    static const QRegularExpression after(QStringLiteral("« +"));
+    text.replace(before, QStringLiteral("\u00a0\\1"));
+    text.replace(after, QStringLiteral("«\u00a0"));
+    return text;
+}
+
+void Parser::keyValue(int line, const QString& rawKey, const QString& rawValue) {
+    const QString value = typeset(rawValue);
+    const QString key = folded(rawKey);
+    // Keys as written in messages, with their accents.
+    static const QHash<QString, QString> spelled{
+        {QStringLiteral("titre"), QStringLiteral("titre")},
+        {QStringLiteral("introduction"), QStringLiteral("introduction")},
+        {QStringLiteral("predire"), QStringLiteral("prédire")},
+        {QStringLiteral("mesure"), QStringLiteral("mesure")},
+        {QStringLiteral("comparer"), QStringLiteral("comparer")},
+        {QStringLiteral("tableau"), QStringLiteral("tableau")},
+        {QStringLiteral("expliquer"), QStringLiteral("expliquer")},
+        {QStringLiteral("question"), QStringLiteral("question")},
+        {QStringLiteral("reponses"), QStringLiteral("réponses")},
+        {QStringLiteral("cache"), QStringLiteral("caché")},
+    };
+    QStringList allowed;
+    switch (m_section) {
+    case Section::Head:
+        allowed = {QStringLiteral("titre"), QStringLiteral("introduction")};
+        break;
+    case Section::Experiment:
+        allowed = {QStringLiteral("titre"),   QStringLiteral("prédire"),   QStringLiteral("mesure"),
+                   QStringLiteral("comparer"), QStringLiteral("tableau"),  QStringLiteral("expliquer"),
+                   QStringLiteral("question"), QStringLiteral("réponses")};
+        break;
+    case Section::Challenge:
+        allowed = {QStringLiteral("titre"), QStringLiteral("caché"), QStringLiteral("mesure"),
+                   QStringLiteral("question"), QStringLiteral("expliquer")};
+        break;
+    }
+    const QString name = spelled.value(key);
+    if (!allowed.contains(name)) {
+        const QString where = m_section == Section::Head        ? QStringLiteral("en tête du fichier")
+                              : m_section == Section::Experiment ? QStringLiteral("dans une expérience")
+                                                                 : QStringLiteral("dans le défi");
+        fail(line, QStringLiteral("clé %1 inconnue %2 ; les clés possibles sont : %3.")
+                       .arg(quoted(rawKey.trimmed()), where, allowed.join(QStringLiteral(", "))));
+    }
+    const bool repeats = name == QLatin1String("mesure") || name == QLatin1String("expliquer") ||
+                         name == QLatin1String("introduction");
+    if (!repeats)
+        once(line, name);
+    else
+        m_seen.insert(name, line);
+    if (value.isEmpty())
+        fail(line, QStringLiteral("la clé %1 n’a pas de texte après « : ».").arg(quoted(name)));
+
+    const auto paragraph = [](QString& text, const QString& more) {
+        text = text.isEmpty() ? more : text + QLatin1Char('\n') + more;
+    };
+    if (m_section == Section::Head) {
+        if (name == QLatin1String("titre"))
+            m_script.title = value;
+        else
+            paragraph(m_script.intro, value);
+        return;
+    }
+    if (m_section == Section::Challenge) {
+        SessionChallenge& c = m_challenge;
+        if (name == QLatin1String("titre")) {
+            c.title = value;
+        } else if (name == QStringLiteral("caché")) {
+            const QString v = folded(value);
+            if (v == QLatin1String("1") || v.startsWith(QLatin1String("noci")))
+                c.hidden = TraceChannel::Nociceptor;
+            else if (v == QLatin1String("2") || v.startsWith(QLatin1String("soma")) || v.startsWith(QLatin1String("toucher")))
+                c.hidden = TraceChannel::Somesthetic;
+            else if (v == QLatin1String("3") || v.startsWith(QLatin1String("medul")) || v.startsWith(QLatin1String("spinal")))
+                c.hidden = TraceChannel::Spinal;
+            else
+                fail(line, QStringLiteral("le tracé caché est 1 (nocicepteur), 2 (somesthésique) ou 3 "
+                                          "(médullaire), pas %1.").arg(quoted(value)));
+        } else if (name == QLatin1String("mesure")) {
+            c.measures.append(measure(line, value));
+        } else if (name == QLatin1String("question")) {
+            c.question = value;
+        } else {
+            paragraph(c.explanation, value);
+        }
+        return;
+    }
+    SessionExperiment& e = m_experiment;
+    if (name == QLatin1String("titre")) {
+        e.title = value;
+    } else if (name == QStringLiteral("prédire")) {
+        e.predict = value;
+    } else if (name == QLatin1String("mesure")) {
+        e.measures.append(measure(line, value));
+    } else if (name == QLatin1String("comparer")) {
+        m_compare = value;
+        m_compareLine = line;
+    } else if (name == QLatin1String("tableau")) {
+        const QString v = folded(value);
+        if (v != QLatin1String("oui") && v != QLatin1String("non"))
+            fail(line, QStringLiteral("« tableau » vaut « oui » ou « non », pas %1.").arg(quoted(value)));
+        e.rateTable = v == QLatin1String("oui");
+    } else if (name == QLatin1String("expliquer")) {
+        paragraph(e.explanation, value);
+    } else if (name == QLatin1String("question")) {
+        e.question = value;
+    } else {
+        e.answers = list(line, value, 2);
+    }
+}
+
+SessionScript Parser::parse(const QString& text) {
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (int i = 0; i < lines.size(); ++i) {
+        const int line = i + 1;
+        const QString l = lines[i].trimmed();
+        if (l.isEmpty() || l.startsWith(QLatin1Char('#')))
+            continue;
+        if (l.startsWith(QLatin1Char('['))) {
+            const QString section = folded(l);
+            if (section == QLatin1String("[experience]"))
+                openSection(Section::Experiment, line);
+            else if (section == QLatin1String("[defi]"))
+                openSection(Section::Challenge, line);
+            else
+                fail(line, QStringLiteral("partie %1 inconnue : les parties sont [expérience] et [défi].")
+                               .arg(quoted(l)));
+            continue;
+        }
+        const int colon = l.indexOf(QLatin1Char(':'));
+        if (colon <= 0)
+            fail(line, QStringLiteral("%1 n’est ni un commentaire (# …), ni une partie ([expérience], "
+                                      "[défi]), ni une ligne « clé : texte ».")
+                           .arg(quoted(l.left(60))));
+        keyValue(line, l.left(colon), l.mid(colon + 1).trimmed());
+    }
+    closeSection();
+    if (m_script.experiments.isEmpty())
+        fail(int(lines.size()), QStringLiteral("le fichier ne contient aucune expérience ([expérience])."));
+    if (m_script.title.isEmpty())
+        m_script.title = QStringLiteral("Séance guidée");
+    return m_script;
+}
+
+} // namespace
+
+QString trendText(Trend trend) {
+    switch (trend) {
+    case Trend::Rises:
+        return QStringLiteral("augmente");
+    case Trend::Same:
+        return QStringLiteral("ne change pas");
+    case Trend::Falls:
+        return QStringLiteral("diminue");
+    case Trend::Silenced:
+        return QStringLiteral("s’éteint");
+    case Trend::None:
+        break;
+    }
+    return QStringLiteral("sans réponse");
+}
+
+QString channelShortName(TraceChannel channel) {
+    switch (channel) {
+    case TraceChannel::Nociceptor:
+        return QStringLiteral("fibre du nocicepteur");
+    case TraceChannel::Somesthetic:
+        return QStringLiteral("fibre somesthésique");
+    case TraceChannel::Spinal:
+        return QStringLiteral("neurone médullaire");
+    }
+    return {};
+}
+
+QString sessionFileName() {
+    return QStringLiteral("seance.txt");
+}
+
+SessionScript parseSessionScript(const QString& text, const QString& fileName) {
+    QString t = text;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (t.startsWith(QChar(0xfeff)))
+        t.remove(0, 1);
+    return Parser(fileName).parse(t);
+}
+
+SessionScript readSessionScript(const QString& path) {
+    const QString name = QFileInfo(path).fileName();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Error(QStringLiteral("%1 ne peut pas être lu : %2").arg(name, file.errorString()));
+    if (file.size() > MaxSessionFileSize)
+        throw Error(QStringLiteral("%1 est trop long (plus de %2 Kio) pour un fichier de séance.")
+                        .arg(name)
+                        .arg(MaxSessionFileSize / 1024));
+    const QByteArray bytes = file.read(MaxSessionFileSize + 1);
+    if (bytes.size() > MaxSessionFileSize)
+        throw Error(QStringLiteral("%1 est trop long (plus de %2 Kio) pour un fichier de séance.")
+                        .arg(name)
+                        .arg(MaxSessionFileSize / 1024));
+    // Decoded line by line, so that a byte that is not UTF-8 is reported at its line.
+    QString text;
+    const QList<QByteArray> lines = bytes.split('\n');
+    for (int i = 0; i < lines.size(); ++i) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString decoded = utf8.decode(lines[i]);
+        if (utf8.hasError())
+            throw Error(QStringLiteral("%1, ligne %2\u00a0: caractères illisibles ; enregistrez le "
+                                       "fichier en UTF-8.")
+                            .arg(name)
+                            .arg(i + 1));
+        if (i > 0)
+            text.append(QLatin1Char('\n'));
+        text.append(decoded);
+    }
+    return parseSessionScript(text, name);
+}
+
+SessionScript shippedSessionScript() {
+    initSessionResource();
+    return readSessionScript(QStringLiteral(":/session/") + sessionFileName());
+}
+
+LoadedSession loadSession(const QString& workingFolder) {
+    LoadedSession loaded;
+    const QString own = workingFolder + QLatin1Char('/') + sessionFileName();
+    if (QFileInfo::exists(own)) {
+        try {
+            loaded.script = readSessionScript(own);
+            loaded.source = own;
+            return loaded;
+        } catch (const Error& e) {
+            loaded.problem = e.message() +
+                             QStringLiteral("\nLa séance fournie avec le programme est utilisée à la place.");
+        }
+    }
+    loaded.script = shippedSessionScript();
+    loaded.source = QStringLiteral("séance fournie");
+    return loaded;
+}
+
+} // namespace noci

@@ -1,0 +1,92 @@
+#pragma once
+// The guided session's script: its experiments, their steps and texts, read
+// from a plain text file ("seance.txt") that a teacher can write. The format
+// is documented in French at the head of the shipped file.
+
+#include "model.h"
+#include "traces.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <optional>
+
+namespace noci {
+
+// What a trace does between two measures, as the learner predicts it and as
+// the record shows it.
+enum class Trend { None = -1, Rises = 0, Same = 1, Falls = 2, Silenced = 3 };
+constexpr int TrendCount = 4;
+
+// "augmente", "ne change pas", "diminue", "s’éteint"; "sans réponse" for None.
+QString trendText(Trend trend);
+
+// One measure of a step: a steady state the learner sets up and records.
+struct SessionMeasure {
+    QString label;            // "52 °C", shown in tables and on the report
+    StimulusSample condition; // what the experiment must be doing
+    int seconds = 5;          // recorded seconds at steady level that the measure needs
+    QString instruction;      // the "Faire" sentence
+};
+
+struct SessionExperiment {
+    QString title;
+    QString predict; // the question asked before the experiment
+    QVector<SessionMeasure> measures;
+    int compareFrom = 0; // the prediction is about the change from this measure…
+    int compareTo = 1;   // …to this one (indices into measures)
+    bool rateTable = false; // nociceptor rates per measure and the coding curve
+    QString explanation;    // paragraphs separated by '\n'
+    QString question;
+    QStringList answers; // empty: the answer is free text
+};
+
+// The optional last step: one trace's title is hidden and the learner names the fibre.
+struct SessionChallenge {
+    QString title;
+    TraceChannel hidden = TraceChannel::Spinal;
+    QVector<SessionMeasure> measures;
+    QString question;
+    QString explanation;
+};
+
+struct SessionScript {
+    QString title;
+    QString intro;
+    QVector<SessionExperiment> experiments;
+    std::optional<SessionChallenge> challenge;
+};
+
+constexpr qint64 MaxSessionFileSize = 256 * 1024;
+constexpr int MaxMeasureSeconds = 120;
+
+// The file's name in the working folder and in the program's resources.
+QString sessionFileName();
+
+// Parses the text of a session file. Throws Error with a French message that
+// names the file and the line: "seance.txt, ligne 12 : …".
+SessionScript parseSessionScript(const QString& text, const QString& fileName);
+
+// Reads and parses a file: UTF-8 (a byte order mark is allowed), at most
+// MaxSessionFileSize bytes. Throws Error as parseSessionScript does, and for
+// a file that cannot be read.
+SessionScript readSessionScript(const QString& path);
+
+// The shipped session, built into the program.
+SessionScript shippedSessionScript();
+
+struct LoadedSession {
+    SessionScript script;
+    QString source;  // the file read, or the shipped session's name
+    QString problem; // why the working folder's file was not used (French), or empty
+};
+
+// The working folder's file when there is one and it is right, otherwise the
+// shipped session, with the teacher's file's mistake in `problem`.
+LoadedSession loadSession(const QString& workingFolder);
+
+// Short French name of a trace for tables: "nocicepteur", "fibre somesthésique",
+// "neurone médullaire".
+QString channelShortName(TraceChannel channel);
+
+} // namespace noci

@@ -1,0 +1,105 @@
+#include "steplog.h"
+
+#include "layout.h"
+
+#include <QStringList>
+
+namespace noci {
+
+namespace {
+
+// What changed from `before` to `after`, in the markers' short words.
+QString changeLabel(const StimulusSample& before, const StimulusSample& after) {
+    QStringList parts;
+    if (before.feu != after.feu)
+        parts << heatLabel(after.feu);
+    if (before.stim != after.stim)
+        parts << (after.stim > 0 ? QStringLiteral("toucher %1").arg(after.stim)
+                                 : QStringLiteral("sans toucher"));
+    if (before.gratte != after.gratte)
+        parts << (after.gratte > 0 ? QStringLiteral("grattage") : QStringLiteral("sans grattage"));
+    if (before.morphine != after.morphine)
+        parts << (after.morphine > before.morphine ? QStringLiteral("morphine %1").arg(after.morphine)
+                                                   : QStringLiteral("naloxone"));
+    return parts.join(QStringLiteral(", "));
+}
+
+bool sameSample(const StimulusSample& a, const StimulusSample& b) {
+    return a.feu == b.feu && a.stim == b.stim && a.gratte == b.gratte && a.morphine == b.morphine;
+}
+
+} // namespace
+
+qint64 StepLog::append(const SessionTick& tick) {
+    m_ticks.push_back(tick);
+    if (m_ticks.size() > size_t(MaxStepTicks))
+        m_ticks.pop_front();
+    return m_next++;
+}
+
+QVector<SessionTick> StepLog::range(qint64 from, qint64 to) const {
+    const qint64 firstKept = m_next - qint64(m_ticks.size());
+    from = std::max(from, firstKept);
+    to = std::min(to, m_next);
+    QVector<SessionTick> out;
+    for (qint64 s = from; s < to; ++s)
+        out.append(m_ticks[size_t(s - firstKept)]);
+    return out;
+}
+
+QString heatLabel(qint32 feu) {
+    static const char* const names[] = {"32\u00a0°C", "45\u00a0°C", "52\u00a0°C"};
+    if (feu >= 0 && feu <= 2)
+        return QString::fromUtf8(names[feu]);
+    return QStringLiteral("chaleur %1").arg(feu);
+}
+
+QString sampleLabel(const StimulusSample& s) {
+    QStringList parts{heatLabel(s.feu)};
+    if (s.stim > 0)
+        parts << QStringLiteral("toucher %1").arg(s.stim);
+    if (s.gratte > 0)
+        parts << QStringLiteral("grattage");
+    if (s.morphine > 0)
+        parts << QStringLiteral("morphine %1").arg(s.morphine);
+    if (parts.size() == 1 && s.feu == 0)
+        return QStringLiteral("repos");
+    return parts.join(QStringLiteral(", "));
+}
+
+StepTraces drawStepTraces(const StepLog& log, qint64 endSerial, int width, int height) {
+    StepTraces out;
+    QVector<SessionTick> ticks = log.range(0, endSerial + 1);
+    if (!ticks.isEmpty())
+        out.sweepStep = ticks.last().sweepStep > 0 ? ticks.last().sweepStep : 8;
+    // One sweep from a Clear holds (width − margin) div step ticks; the ticks
+    // before a change of scale belong to another sweep.
+    const int perSweep = std::max(1, (width - SweepMargin) / out.sweepStep);
+    int first = std::max(0, int(ticks.size()) - perSweep);
+    for (int i = int(ticks.size()) - 1; i > first; --i)
+        if (ticks[i - 1].sweepStep != out.sweepStep) {
+            first = i;
+            break;
+        }
+
+    TraceSet traces;
+    BenchLayout places;
+    places.ImageOscilloN = QRect(0, 0, width, height);
+    places.ImageOscilloN2 = QRect(0, height, width, height);
+    places.ImageOscilloN3 = QRect(0, 2 * height, width, height);
+    placeTraces(traces, places);
+    clearTraces(traces, false, out.sweepStep);
+    for (int i = first; i < ticks.size(); ++i) {
+        sweepTraces(traces, ticks[i].rates, out.sweepStep, false);
+        const int x = traces.SweepPos + SweepMargin;
+        if (i == first)
+            out.markers.append({x, sampleLabel(ticks[i].sample)});
+        else if (!sameSample(ticks[i - 1].sample, ticks[i].sample))
+            out.markers.append({x, changeLabel(ticks[i - 1].sample, ticks[i].sample)});
+    }
+    for (size_t c = 0; c < 3; ++c)
+        out.images[c] = traces.canvas[c].image;
+    return out;
+}
+
+} // namespace noci

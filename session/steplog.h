@@ -1,0 +1,63 @@
+#pragma once
+// The ticks a Faire step recorded, kept to redraw its traces on the report:
+// the one place that holds them, bounded to the last MaxStepTicks.
+
+#include "model.h"
+#include "traces.h"
+
+#include <QImage>
+#include <QVector>
+#include <array>
+#include <deque>
+
+namespace noci {
+
+// What the session needs of one tick of the bench.
+struct SessionTick {
+    StimulusSample sample;
+    qint32 level = RestLevel;
+    NerveRates rates;
+    bool recorded = false;
+    qint32 sweepStep = 8;
+};
+
+constexpr int MaxStepTicks = 36000; // an hour at ten ticks a second
+
+class StepLog {
+public:
+    // Keeps a recorded tick and returns its serial (0, 1, 2… over the step).
+    qint64 append(const SessionTick& tick);
+    qint64 size() const { return m_next; }
+    // The kept ticks with serials in [from, to).
+    QVector<SessionTick> range(qint64 from, qint64 to) const;
+
+private:
+    std::deque<SessionTick> m_ticks;
+    qint64 m_next = 0; // serial of the next tick
+};
+
+// A stimulus marker: the column of the tick where what the learner does changed.
+struct TraceMarker {
+    int x = 0;
+    QString label;
+};
+
+struct StepTraces {
+    std::array<QImage, 3> images; // by TraceChannel, white background, black pens
+    QVector<TraceMarker> markers;
+    qint32 sweepStep = 8;
+};
+
+// "32 °C", "45 °C", "52 °C" for heat 0, 1, 2.
+QString heatLabel(qint32 feu);
+
+// The short word for what a sample does: "52 °C", "toucher 1", "grattage",
+// "morphine 2", joined by ", ", or "repos".
+QString sampleLabel(const StimulusSample& sample);
+
+// Redraws, from a clear sweep `width` × `height` pixels per trace, the last
+// ticks of `log` up to `endSerial` (included) that one sweep holds, with a
+// marker where the sample changes between two ticks, and at the first one.
+StepTraces drawStepTraces(const StepLog& log, qint64 endSerial, int width, int height);
+
+} // namespace noci

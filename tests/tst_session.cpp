@@ -1,0 +1,372 @@
+// The guided session: its file, its steps, and the rates it measures from the ticks.
+#include "error.h"
+#include "guidedsession.h"
+#include "sessionfixture.h"
+#include "sessionscript.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace noci;
+using namespace noci::test;
+
+namespace {
+
+const char* const MinimalHead = "titre : Essai\n"
+                                "[expérience]\n"
+                                "titre : Chaleur\n"
+                                "prédire : Que se passe-t-il ?\n"
+                                "mesure : 32 °C | feu=0 | 1 | Restez au repos.\n"
+                                "mesure : 52 °C | feu=2 | 2 | Chauffez.\n"
+                                "expliquer : Parce que.\n"
+                                "question : Pourquoi ?\n";
+
+QString parseError(const QString& text) {
+    try {
+        parseSessionScript(text, QStringLiteral("seance.txt"));
+    } catch (const Error& e) {
+        return e.message();
+    }
+    return QString();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+} // namespace
+
+class TestSession : public QObject {
+    Q_OBJECT
+private slots:
+    void shippedSession();
+    void relaxedSpelling();
+    void mistakes_data();
+    void mistakes();
+    void fileReading();
+    void teacherFileReplacesShipped();
+    void trends_data();
+    void trends();
+    void mismatch();
+    void stepsWaitForTheLearner();
+    void measuresCountSteadyRecordedTicksInOrder();
+    void wholeSessionMeasuresTheModel();
+    void skippingIsRecorded();
+    void stepTracesRedrawTheLastSweep();
+};
+
+void TestSession::shippedSession() {
+    const SessionScript s = shippedSessionScript();
+    QCOMPARE(s.experiments.size(), 3);
+    const SessionExperiment& heat = s.experiments[0];
+    QVERIFY(heat.rateTable);
+    QCOMPARE(heat.measures.size(), 3);
+    QCOMPARE(heat.measures[0].condition.feu, 0);
+    QCOMPARE(heat.measures[1].condition.feu, 1);
+    QCOMPARE(heat.measures[2].condition.feu, 2);
+    QCOMPARE(heat.compareFrom, 0);
+    QCOMPARE(heat.compareTo, 2);
+    QCOMPARE(s.experiments[1].measures[1].condition.stim, 1);
+    // Morphine, then naloxone as the control: back to no morphine at the same heat.
+    const SessionExperiment& morphine = s.experiments[2];
+    QCOMPARE(morphine.measures.size(), 3);
+    QVERIFY(morphine.measures[1].condition.morphine > 0);
+    QCOMPARE(morphine.measures[2].condition.morphine, 0);
+    QVERIFY(morphine.measures[2].label.contains(QStringLiteral("naloxone")));
+    QVERIFY(s.challenge.has_value());
+    QCOMPARE(s.challenge->hidden, TraceChannel::Spinal);
+    // The copy beside the movies is the same file.
+    QFile beside(QStringLiteral(NOCI_DATA_DIR "/seance.txt"));
+    QFile built(QStringLiteral(":/session/seance.txt"));
+    QVERIFY(beside.open(QIODevice::ReadOnly));
+    QVERIFY(built.open(QIODevice::ReadOnly));
+    QCOMPARE(beside.readAll(), built.readAll());
+}
+
+void TestSession::relaxedSpelling() {
+    const QString text = QStringLiteral("\ufeff# commentaire\r\n[EXPERIENCE]\r\nTitre : A\r\npredire : B\r\n"
+                                        "mesure : x | feu=0, stim=0 | 1 | c\r\nMesure : y | FEU=2 | 1 | d\r\n"
+                                        "Expliquer : e\r\nexpliquer : f\r\nquestion : g\r\nreponses : h | i\r\n");
+    const SessionScript s = parseSessionScript(text, QStringLiteral("seance.txt"));
+    QCOMPARE(s.title, QStringLiteral("Séance guidée"));
+    QCOMPARE(s.experiments.size(), 1);
+    QCOMPARE(s.experiments[0].explanation, QStringLiteral("e\nf"));
+    QCOMPARE(s.experiments[0].answers, QStringList({QStringLiteral("h"), QStringLiteral("i")}));
+    QCOMPARE(s.experiments[0].measures[1].condition.feu, 2);
+    QVERIFY(!s.challenge);
+}
+
+void TestSession::mistakes_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("says");
+    const QString head = QString::fromUtf8(MinimalHead);
+    QTest::addRow("unknown key") << head + "couleur : rouge\n" << 9 << "clé «\u00a0couleur\u00a0» inconnue";
+    QTest::addRow("no colon") << head + "une phrase sans clé\n" << 9 << "ni une ligne";
+    QTest::addRow("unknown section") << head + "[exercice]\n" << 9 << "partie «\u00a0[exercice]\u00a0» inconnue";
+    QTest::addRow("measure parts") << head + "mesure : 45 °C | feu=1 | 5\n" << 9 << "quatre parties";
+    QTest::addRow("unknown variable") << head + "mesure : a | chaleur=1 | 5 | b\n" << 9 << "variable «\u00a0chaleur\u00a0» inconnue";
+    QTest::addRow("heat out of range") << head + "mesure : a | feu=3 | 5 | b\n" << 9 << "feu doit être un nombre entier de 0 à 2";
+    QTest::addRow("seconds") << head + "mesure : a | feu=1 | 0 | b\n" << 9 << "la durée en secondes";
+    QTest::addRow("no condition") << head + "mesure : a |  | 5 | b\n" << 9 << "condition de la mesure est vide";
+    QTest::addRow("repeated title") << head + "titre : Encore\n" << 9 << "déjà donnée ligne 3";
+    QTest::addRow("empty value") << head + "réponses :\n" << 9 << "n’a pas de texte";
+    QTest::addRow("empty choice") << head + "réponses : a || b\n" << 9 << "est vide";
+    QTest::addRow("table yes or no") << head + "tableau : peut-être\n" << 9 << "«\u00a0tableau\u00a0» vaut";
+    QTest::addRow("compare range") << head + "comparer : 1 3\n" << 9 << "le numéro de mesure";
+    QTest::addRow("compare same") << head + "comparer : 2 2\n" << 9 << "différentes";
+    QTest::addRow("missing question")
+        << QStringLiteral("\n[expérience]\ntitre : A\nprédire : B\nmesure : a | feu=0 | 1 | b\n"
+                          "mesure : c | feu=2 | 1 | d\nexpliquer : e\n")
+        << 2 << "«\u00a0question\u00a0: …\u00a0»";
+    QTest::addRow("one measure")
+        << QStringLiteral("[expérience]\ntitre : A\nprédire : B\nmesure : a | feu=0 | 1 | b\n"
+                          "expliquer : e\nquestion : q\n")
+        << 1 << "au moins deux";
+    QTest::addRow("challenge hidden trace") << head + "[défi]\ncaché : 4\n" << 10 << "le tracé caché est 1";
+    QTest::addRow("challenge key") << head + "[défi]\nprédire : x\n" << 10 << "inconnue dans le défi";
+    QTest::addRow("two challenges")
+        << head + "[défi]\ntitre : a\ncaché : 1\nmesure : a | feu=2 | 1 | b\nquestion : q\nexpliquer : e\n[défi]\n"
+        << 15 << "déjà un défi";
+    QTest::addRow("no experiment") << QStringLiteral("titre : Vide\n# rien\n") << 3 << "aucune expérience";
+}
+
+void TestSession::mistakes() {
+    QFETCH(QString, text);
+    QFETCH(int, line);
+    QFETCH(QString, says);
+    const QString message = parseError(text);
+    QVERIFY2(message.startsWith(QStringLiteral("seance.txt, ligne %1\u00a0: ").arg(line)), qPrintable(message));
+    QVERIFY2(message.contains(says), qPrintable(message));
+}
+
+void TestSession::fileReading() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("seance.txt"));
+    writeFile(path, QByteArray(MinimalHead) + "expliquer : caf\xe9\n");
+    try {
+        readSessionScript(path);
+        QFAIL("a line in Latin-1 was accepted");
+    } catch (const Error& e) {
+        QVERIFY2(e.message().startsWith(QStringLiteral("seance.txt, ligne 9\u00a0: caractères illisibles")),
+                 qPrintable(e.message()));
+    }
+    writeFile(path, QByteArray(MaxSessionFileSize + 1, '#'));
+    QVERIFY_THROWS_EXCEPTION(Error, readSessionScript(path));
+    QVERIFY_THROWS_EXCEPTION(Error, readSessionScript(dir.filePath(QStringLiteral("absent.txt"))));
+}
+
+void TestSession::teacherFileReplacesShipped() {
+    QTemporaryDir dir;
+    LoadedSession none = loadSession(dir.path());
+    QCOMPARE(none.script.experiments.size(), 3);
+    QVERIFY(none.problem.isEmpty());
+
+    writeFile(dir.filePath(QStringLiteral("seance.txt")), MinimalHead);
+    LoadedSession own = loadSession(dir.path());
+    QCOMPARE(own.script.title, QStringLiteral("Essai"));
+    QCOMPARE(own.script.experiments.size(), 1);
+    QVERIFY(own.problem.isEmpty());
+
+    writeFile(dir.filePath(QStringLiteral("seance.txt")), QByteArray(MinimalHead) + "mesure : a | feu=9 | 1 | b\n");
+    LoadedSession broken = loadSession(dir.path());
+    QCOMPARE(broken.script.experiments.size(), 3);
+    QVERIFY2(broken.problem.contains(QStringLiteral("ligne 9")), qPrintable(broken.problem));
+    QVERIFY(broken.problem.contains(QStringLiteral("séance fournie")));
+}
+
+void TestSession::trends_data() {
+    QTest::addColumn<double>("from");
+    QTest::addColumn<double>("to");
+    QTest::addColumn<int>("trend");
+    QTest::addRow("rises from silence") << 0.0 << 20.0 << int(Trend::Rises);
+    QTest::addRow("same") << 20.0 << 20.0 << int(Trend::Same);
+    QTest::addRow("within half") << 1.0 << 1.4 << int(Trend::Same);
+    QTest::addRow("silent stays silent") << 0.0 << 0.0 << int(Trend::Same);
+    QTest::addRow("falls") << 20.0 << 10.0 << int(Trend::Falls);
+    QTest::addRow("silenced") << 6.0 << 0.0 << int(Trend::Silenced);
+}
+
+void TestSession::trends() {
+    QFETCH(double, from);
+    QFETCH(double, to);
+    QFETCH(int, trend);
+    QCOMPARE(int(trendBetween(from, to)), trend);
+}
+
+void TestSession::mismatch() {
+    QCOMPARE(mismatchText({2, 1, 0, 0}, {2, 1, 0, 0}), QString());
+    QCOMPARE(mismatchText({2, 1, 0, 2}, {2, 0, 0, 0}),
+             QStringLiteral("Il faut le toucher à 0 (il est à 1), la morphine à 0 (il est à 2)."));
+    QVERIFY(mismatchText({0, 0, 0, 0}, {2, 0, 0, 0}).contains(QStringLiteral("la plaque à 52\u00a0°C")));
+}
+
+void TestSession::stepsWaitForTheLearner() {
+    GuidedSession s(parseSessionScript(QString::fromUtf8(MinimalHead), QStringLiteral("seance.txt")));
+    QSignalSpy changed(&s, &GuidedSession::changed);
+    s.advance();
+    QCOMPARE(s.step(), SessionStep::Identity); // no name yet
+    s.setIdentity(QStringLiteral("  Léa  "), QString(), QDateTime::currentDateTime());
+    QCOMPARE(s.name(), QStringLiteral("Léa"));
+    s.advance();
+    QCOMPARE(s.step(), SessionStep::Predict);
+    s.setPrediction(TraceChannel::Nociceptor, Trend::Rises, QString());
+    s.setPrediction(TraceChannel::Spinal, Trend::Rises, QString());
+    s.advance();
+    QCOMPARE(s.step(), SessionStep::Predict); // one trace left
+    s.setPrediction(TraceChannel::Somesthetic, Trend::Same, QString());
+    s.advance();
+    QCOMPARE(s.step(), SessionStep::Do);
+    s.advance();
+    QCOMPARE(s.step(), SessionStep::Do); // nothing measured
+    ModelBench bench;
+    doAllMeasures(s, bench);
+    QCOMPARE(s.doHint(), DoHint::Done);
+    QVERIFY(s.canAdvance());
+    s.advance();
+    s.advance();
+    QCOMPARE(s.step(), SessionStep::Explain);
+    s.advance();
+    QCOMPARE(s.step(), SessionStep::Finished); // no challenge in this file
+    QVERIFY(changed.count() > 8);
+}
+
+void TestSession::measuresCountSteadyRecordedTicksInOrder() {
+    GuidedSession s(parseSessionScript(QString::fromUtf8(MinimalHead), QStringLiteral("seance.txt")));
+    s.setIdentity(QStringLiteral("A"), QString(), QDateTime::currentDateTime());
+    s.advance();
+    for (TraceChannel c : {TraceChannel::Nociceptor, TraceChannel::Somesthetic, TraceChannel::Spinal})
+        s.setPrediction(c, Trend::Same, QString());
+    s.advance();
+    ModelBench bench;
+    // Not recording: nothing counts, and Faire says so.
+    bench.recording = false;
+    bench.run(s, {0, 0, 0, 0}, 30);
+    QCOMPARE(s.currentResults()[0].ticks, 0);
+    QCOMPARE(s.doHint(), DoHint::NotRecording);
+    bench.recording = true;
+    // The second measure's condition does not count before the first is done,
+    // nor while the level still climbs.
+    bench.run(s, {2, 0, 0, 0}, 3);
+    QCOMPARE(s.doHint(), DoHint::WrongCondition);
+    QCOMPARE(s.currentResults()[1].ticks, 0);
+    bench.run(s, {0, 0, 0, 0}, 1);
+    QCOMPARE(s.doHint(), DoHint::Settling);
+    bench.run(s, {0, 0, 0, 0}, 40);
+    QVERIFY(s.currentResults()[0].done);
+    QCOMPARE(s.currentResults()[0].ticks, 10);
+    QCOMPARE(s.currentMeasure(), 1);
+    bench.run(s, {2, 0, 0, 0}, 33); // 33 ticks of climbing to level 100
+    QCOMPARE(s.currentResults()[1].ticks, 0);
+    QCOMPARE(s.doHint(), DoHint::Settling);
+    bench.run(s, {2, 0, 0, 0}, 19);
+    QCOMPARE(s.currentResults()[1].ticks, 19);
+    QVERIFY(!s.currentResults()[1].done);
+    QCOMPARE(s.doHint(), DoHint::Measuring);
+    bench.run(s, {2, 0, 0, 0}, 1);
+    QVERIFY(s.currentResults()[1].done);
+    QCOMPARE(s.doHint(), DoHint::Done);
+    // Nothing counts once the step is done.
+    bench.run(s, {2, 0, 0, 0}, 10);
+    QCOMPARE(s.currentResults()[1].ticks, 20);
+}
+
+void TestSession::wholeSessionMeasuresTheModel() {
+    GuidedSession s(shippedSessionScript());
+    ModelBench bench;
+    runWholeSession(s, bench);
+    QCOMPARE(s.step(), SessionStep::Finished);
+    for (int e = 0; e < s.script().experiments.size(); ++e) {
+        const SessionExperiment& x = s.script().experiments[e];
+        for (int m = 0; m < x.measures.size(); ++m) {
+            const MeasureResult& r = s.records()[e].measures[m];
+            QVERIFY(r.done);
+            const NerveRates model = nerveRates(targetLevel(x.measures[m].condition.feu),
+                                                x.measures[m].condition, bench.curve);
+            QCOMPARE(r.rate(TraceChannel::Nociceptor), double(model.NociceptorRate));
+            QCOMPARE(r.rate(TraceChannel::Somesthetic), double(model.SomestheticRate));
+            QCOMPARE(r.rate(TraceChannel::Spinal), double(model.SpinalRate));
+        }
+    }
+    // What the shipped experiments show: heat drives the nociceptor and the
+    // spinal neuron; touch and morphine hold back the spinal neuron only.
+    const auto seen = [&](int e, TraceChannel c) {
+        const SessionExperiment& x = s.script().experiments[e];
+        const ExperimentRecord& r = s.records()[e];
+        return trendBetween(r.measures[x.compareFrom].rate(c), r.measures[x.compareTo].rate(c));
+    };
+    QCOMPARE(seen(0, TraceChannel::Nociceptor), Trend::Rises);
+    QCOMPARE(seen(0, TraceChannel::Somesthetic), Trend::Same);
+    QCOMPARE(seen(0, TraceChannel::Spinal), Trend::Rises);
+    QCOMPARE(seen(1, TraceChannel::Nociceptor), Trend::Same);
+    QCOMPARE(seen(1, TraceChannel::Somesthetic), Trend::Rises);
+    QCOMPARE(seen(1, TraceChannel::Spinal), Trend::Falls);
+    QCOMPARE(seen(2, TraceChannel::Nociceptor), Trend::Same);
+    QCOMPARE(seen(2, TraceChannel::Spinal), Trend::Falls);
+    // The naloxone control brings the spinal neuron back.
+    const ExperimentRecord& morphine = s.records()[2];
+    QCOMPARE(morphine.measures[2].rate(TraceChannel::Spinal), morphine.measures[0].rate(TraceChannel::Spinal));
+    QVERIFY(s.challengeRecord().taken);
+    QCOMPARE(s.challengeRecord().answer, 2);
+}
+
+void TestSession::skippingIsRecorded() {
+    GuidedSession s(shippedSessionScript());
+    s.setIdentity(QStringLiteral("A"), QString(), QDateTime::currentDateTime());
+    s.advance();
+    for (TraceChannel c : {TraceChannel::Nociceptor, TraceChannel::Somesthetic, TraceChannel::Spinal})
+        s.setPrediction(c, Trend::Rises, QString());
+    s.advance();
+    ModelBench bench;
+    bench.run(s, {0, 0, 0, 0}, 60); // the first measure only
+    s.skipDo();
+    QCOMPARE(s.step(), SessionStep::Observe);
+    const ExperimentRecord& r = s.records()[0];
+    QVERIFY(r.doSkipped);
+    QVERIFY(r.measures[0].done);
+    QVERIFY(r.measures[1].skipped && !r.measures[1].done);
+    QVERIFY(r.measures[2].skipped);
+    s.skipDo(); // only Faire can be skipped
+    QCOMPARE(s.step(), SessionStep::Observe);
+}
+
+void TestSession::stepTracesRedrawTheLastSweep() {
+    StepLog log;
+    ModelBench bench;
+    for (int i = 0; i < 100; ++i)
+        log.append(bench.tick({0, 0, 0, 0}));
+    const qint64 change = log.append(bench.tick({2, 1, 0, 0}));
+    for (int i = 0; i < 40; ++i)
+        log.append(bench.tick({2, 1, 0, 0}));
+    QCOMPARE(log.size(), 141);
+    // 680 pixels at 8 per tick: one sweep holds 84 ticks, the last of which is serial 140.
+    const StepTraces t = drawStepTraces(log, 140, 680, 60);
+    QCOMPARE(t.images[0].size(), QSize(680, 60));
+    QCOMPARE(t.markers.size(), 2);
+    QCOMPARE(t.markers[0].label, QStringLiteral("repos"));
+    QCOMPARE(t.markers[0].x, 8 + 8); // the first tick after a clear
+    QCOMPARE(t.markers[1].label, QStringLiteral("52\u00a0°C, toucher 1"));
+    const int firstDrawn = 141 - 84;
+    QCOMPARE(t.markers[1].x, int(change - firstDrawn + 1) * 8 + 8);
+    // Up to an earlier tick: the change is not in it.
+    const StepTraces before = drawStepTraces(log, change - 1, 680, 60);
+    QCOMPARE(before.markers.size(), 1);
+    // Spikes stand in the touch trace only after the change (rate 21 from 1).
+    const auto spikesIn = [](const QImage& image, int x0, int x1) {
+        int n = 0;
+        for (int x = x0; x < x1; ++x)
+            n += image.pixel(x, 60 / 2) == qRgb(0, 0, 0);
+        return n;
+    };
+    const QImage& touch = t.images[1];
+    const int at = t.markers[1].x;
+    QVERIFY(spikesIn(touch, at + 16, at + 96) >= 18);
+    QVERIFY(spikesIn(touch, 24, at - 8) <= (at - 8 - 24) / 80 + 1); // one a second before
+}
+
+QTEST_MAIN(TestSession)
+#include "tst_session.moc"
