@@ -4,6 +4,7 @@
 
 #include "error.h"
 
+#include <QObject>
 #include <QString>
 #include <exception>
 #include <functional>
@@ -35,6 +36,16 @@ template <typename F> void guarded(F&& handler) noexcept {
     } catch (...) {
         reportError(QStringLiteral("Erreur inattendue"));
     }
+}
+
+// Connects `signal` of `sender` to the handler `slot` of `receiver`, which
+// then runs through guarded() with the signal's arguments.
+template <typename Sender, typename Signal, typename Receiver, typename... Args>
+QMetaObject::Connection connectGuarded(Sender* sender, Signal signal, Receiver* receiver,
+                                       void (Receiver::*slot)(Args...)) {
+    return QObject::connect(sender, signal, receiver, [receiver, slot](Args... args) {
+        guarded([&] { (receiver->*slot)(args...); });
+    });
 }
 
 } // namespace noci

@@ -1,4 +1,4 @@
-// The main menu, its shortcuts and the command panel's dispatch.
+// The main menu, its shortcuts and the command panel's table of commands.
 #include "unoci.h"
 
 #include "errorreport.h"
@@ -15,8 +15,7 @@ void TFormNoci::buildMenu() {
     QMenuBar* bar = menuBar();
     auto entry = [this](QMenu* menu, const QString& caption, void (TFormNoci::*handler)()) {
         QAction* a = menu->addAction(caption);
-        connect(a, &QAction::triggered, this,
-                [this, handler] { guarded([&] { (this->*handler)(); }); });
+        connectGuarded(a, &QAction::triggered, this, handler);
         return a;
     };
 
@@ -60,7 +59,7 @@ void TFormNoci::buildMenu() {
     // lives on an action of the window itself, in no menu.
     auto* tamponKey = new QAction(this);
     tamponKey->setShortcut(Qt::Key_F5);
-    connect(tamponKey, &QAction::triggered, this, [this] { guarded([this] { Tampon1Click(); }); });
+    connectGuarded(tamponKey, &QAction::triggered, this, &TFormNoci::Tampon1Click);
     addAction(tamponKey);
 
     Demarrer1 =
@@ -87,6 +86,23 @@ void TFormNoci::buildMenu() {
     // The shortcuts work from anywhere in the window, movies included.
     for (QAction* a : {Demarrer1, stop1, Reprendrelenregistrement1, Obtenirdelaide1})
         a->setShortcutContext(Qt::WindowShortcut);
+}
+
+// The command panel's commands, each with the menu entry's handler it runs.
+const MovieCommandTable<TFormNoci>& TFormNoci::panelCommands() {
+    static const MovieCommandTable<TFormNoci> table{
+        {"echelle1", &TFormNoci::Etroite1Click},
+        {"echelle2", &TFormNoci::Normale1Click},
+        {"echelle3", &TFormNoci::Large1Click},
+        {"echelle4", &TFormNoci::tlarge1Click},
+        {"stoprecord", &TFormNoci::stop1Click},
+        {"startrecord", &TFormNoci::Demarrer1Click},
+        {"pauserecord", &TFormNoci::Reprendrelenregistrement1Click},
+        {"quitter", &TFormNoci::Quitter1Click},
+        {"limites", &TFormNoci::limites1Click},
+        {"aide", &TFormNoci::Obtenirdelaide1Click},
+    };
+    return table;
 }
 
 void TFormNoci::Apropos1Click() {
@@ -163,26 +179,7 @@ void TFormNoci::limites1Click() {
 }
 
 void TFormNoci::FlashMenuFSCommand(const QString& command, const QString&) {
-    if (command == QLatin1String("echelle1"))
-        Etroite1Click();
-    else if (command == QLatin1String("echelle2"))
-        Normale1Click();
-    else if (command == QLatin1String("echelle3"))
-        Large1Click();
-    else if (command == QLatin1String("echelle4"))
-        tlarge1Click();
-    else if (command == QLatin1String("stoprecord"))
-        stop1Click();
-    else if (command == QLatin1String("startrecord"))
-        Demarrer1Click();
-    else if (command == QLatin1String("pauserecord"))
-        Reprendrelenregistrement1Click();
-    else if (command == QLatin1String("quitter"))
-        Quitter1Click();
-    else if (command == QLatin1String("limites"))
-        limites1Click();
-    else if (command == QLatin1String("aide"))
-        Obtenirdelaide1Click();
+    runMovieCommand(this, panelCommands(), command);
 }
 
 } // namespace noci

@@ -74,10 +74,7 @@ TFormNoci::TFormNoci(QWidget* parent) : QMainWindow(parent) {
     }
     Panel1->layout()->addWidget(FlashXP);
     Panel2->layout()->addWidget(FlashMenu);
-    connect(FlashMenu, &MoviePlayer::FSCommand, this,
-            [this](const QString& command, const QString& args) {
-                guarded([&] { FlashMenuFSCommand(command, args); });
-            });
+    connectGuarded(FlashMenu, &MoviePlayer::FSCommand, this, &TFormNoci::FlashMenuFSCommand);
 
     buildMenu();
     menuBar()->installEventFilter(this);
@@ -89,7 +86,7 @@ TFormNoci::TFormNoci(QWidget* parent) : QMainWindow(parent) {
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(TimerInterval);
-    connect(Timer1, &QTimer::timeout, this, [this] { guarded([this] { Timer1Timer(); }); });
+    connectGuarded(Timer1, &QTimer::timeout, this, &TFormNoci::Timer1Timer);
     Timer1->start();
 }
 
@@ -106,12 +103,8 @@ void TFormNoci::FormActivate() {
     layOut();
     EffacerEcran1Click();
 
-    FlashMenu->setMovie(DataFolder + QStringLiteral("/menu_panel2.swf"));
-    FlashMenu->Play();
-    FlashMenu->focusMovie();
-    FlashXP->setMovie(DataFolder + QStringLiteral("/pied.swf"));
-    FlashXP->Play();
-    FlashXP->focusMovie();
+    FlashMenu->showMovie(DataFolder + QStringLiteral("/menu_panel2.swf"));
+    FlashXP->showMovie(DataFolder + QStringLiteral("/pied.swf"));
 
     Charger1Click();
 }

@@ -3,6 +3,7 @@
 // two movies to the core's Bench, which holds the bench's state.
 
 #include "bench.h"
+#include "moviecommands.h"
 
 #include <QMainWindow>
 
@@ -68,6 +69,8 @@ public:
     Bench& bench() { return m_bench; }
     const Bench& bench() const { return m_bench; }
     bool activated() const { return m_activated; }
+    // What the command panel's commands run (FlashMenuFSCommand).
+    static const MovieCommandTable<TFormNoci>& panelCommands();
     // The "À propos" box's text: the program and how it is confined.
     QString aboutText() const;
     QWidget* clientArea() const { return centralWidget(); }

@@ -353,6 +353,12 @@ void MoviePlayer::focusMovie() {
         m_root->forceActiveFocus(Qt::OtherFocusReason);
 }
 
+void MoviePlayer::showMovie(const QString& path) {
+    setMovie(path);
+    Play();
+    focusMovie();
+}
+
 void MoviePlayer::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     fitMovie();

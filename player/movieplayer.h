@@ -42,6 +42,9 @@ public:
     bool SetVariable(const QString& name, const QString& value);
     // Gives the keyboard to the movie.
     void focusMovie();
+    // The screens' usual order: loads the movie at `path`, plays it and gives
+    // it the keyboard.
+    void showMovie(const QString& path);
 
     bool isLoaded() const { return m_root != nullptr; }
     bool isPlaying() const { return m_playing; }

@@ -17,14 +17,11 @@ TFormPresentationXP::TFormPresentationXP(QWidget* parent) : QWidget(parent, Qt::
     Quitter1 = viewer.quit;
     Panel1 = viewer.panel;
     Flash1 = viewer.player;
-    connect(Quitter1, &QAction::triggered, this, [this] { guarded([this] { Quitter1Click(); }); });
+    connectGuarded(Quitter1, &QAction::triggered, this, &TFormPresentationXP::Quitter1Click);
     Redim1 = MainMenu1->addAction(QStringLiteral("Redim"));
     Redim1->setVisible(false);
-    connect(Redim1, &QAction::triggered, this, [this] { guarded([this] { Redim1Click(); }); });
-    connect(Flash1, &MoviePlayer::FSCommand, this,
-            [this](const QString& command, const QString& args) {
-                guarded([&] { Flash1FSCommand(command, args); });
-            });
+    connectGuarded(Redim1, &QAction::triggered, this, &TFormPresentationXP::Redim1Click);
+    connectGuarded(Flash1, &MoviePlayer::FSCommand, this, &TFormPresentationXP::Flash1FSCommand);
     FormCreate();
 }
 
@@ -47,14 +44,19 @@ void TFormPresentationXP::Quitter1Click() {
 }
 
 void TFormPresentationXP::Redim1Click() {
-    Flash1->setMovie(QDir::currentPath() + QStringLiteral("/velmor_xp.swf"));
-    Flash1->Play();
-    Flash1->focusMovie();
+    Flash1->showMovie(QDir::currentPath() + QStringLiteral("/velmor_xp.swf"));
+}
+
+// The presentation movie's one command, beside the menu.
+const MovieCommandTable<TFormPresentationXP>& TFormPresentationXP::movieCommands() {
+    static const MovieCommandTable<TFormPresentationXP> table{
+        {"fermer_xp", &TFormPresentationXP::Quitter1Click},
+    };
+    return table;
 }
 
 void TFormPresentationXP::Flash1FSCommand(const QString& command, const QString&) {
-    if (command == QLatin1String("fermer_xp"))
-        close();
+    runMovieCommand(this, movieCommands(), command);
 }
 
 } // namespace noci

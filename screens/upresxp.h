@@ -2,6 +2,8 @@
 // The presentation screen of the experimental set-up. The program creates it
 // at start-up; no command of the program opens it.
 
+#include "moviecommands.h"
+
 #include <QWidget>
 
 class QMenuBar;
@@ -28,6 +30,8 @@ public slots:
     void Quitter1Click();
     void Redim1Click();
     void Flash1FSCommand(const QString& command, const QString& args);
+    // What the movie's commands run (Flash1FSCommand).
+    static const MovieCommandTable<TFormPresentationXP>& movieCommands();
 
 protected:
     bool event(QEvent* e) override;

@@ -17,11 +17,8 @@ TFormSchema::TFormSchema(QWidget* parent) : QDialog(parent) {
     Quitter1 = viewer.quit;
     Panel1 = viewer.panel;
     Flash = viewer.player;
-    connect(Quitter1, &QAction::triggered, this, [this] { guarded([this] { Quitter1Click(); }); });
-    connect(Flash, &MoviePlayer::FSCommand, this,
-            [this](const QString& command, const QString& args) {
-                guarded([&] { FlashFSCommand(command, args); });
-            });
+    connectGuarded(Quitter1, &QAction::triggered, this, &TFormSchema::Quitter1Click);
+    connectGuarded(Flash, &MoviePlayer::FSCommand, this, &TFormSchema::FlashFSCommand);
     FormCreate();
 }
 
@@ -47,18 +44,26 @@ void TFormSchema::Quitter1Click() {
     close();
 }
 
+// The explanation movies' commands, beside the menu's one entry.
+const MovieCommandTable<TFormSchema>& TFormSchema::movieCommands() {
+    static const MovieCommandTable<TFormSchema> table{
+        {"quitter", &TFormSchema::Quitter1Click},
+        {"showschema", &TFormSchema::showSchema},
+        {"showphoto", &TFormSchema::showPhoto},
+    };
+    return table;
+}
+
 void TFormSchema::FlashFSCommand(const QString& command, const QString&) {
-    if (command == QLatin1String("quitter")) {
-        close();
-    } else if (command == QLatin1String("showschema")) {
-        Flash->setMovie(SchemaFolder + QStringLiteral("/velmor_schema.swf"));
-        Flash->Play();
-        Flash->focusMovie();
-    } else if (command == QLatin1String("showphoto")) {
-        Flash->setMovie(SchemaFolder + QStringLiteral("/velmor_photo.swf"));
-        Flash->Play();
-        Flash->focusMovie();
-    }
+    runMovieCommand(this, movieCommands(), command);
+}
+
+void TFormSchema::showSchema() {
+    Flash->showMovie(SchemaFolder + QStringLiteral("/velmor_schema.swf"));
+}
+
+void TFormSchema::showPhoto() {
+    Flash->showMovie(SchemaFolder + QStringLiteral("/velmor_photo.swf"));
 }
 
 } // namespace noci

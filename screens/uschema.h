@@ -2,6 +2,8 @@
 // The explanation screen: shows the help or the model limits movie, and on
 // the movie's commands the diagram or the photograph of the set-up.
 
+#include "moviecommands.h"
+
 #include <QDialog>
 
 class QMenuBar;
@@ -30,11 +32,16 @@ public slots:
     void FormActivate();
     void Quitter1Click();
     void FlashFSCommand(const QString& command, const QString& args);
+    // What the movie's commands run (FlashFSCommand).
+    static const MovieCommandTable<TFormSchema>& movieCommands();
 
 protected:
     bool event(QEvent* e) override;
 
 private:
+    void showSchema();
+    void showPhoto();
+
     bool m_activeThisShowing = false;
 };
 
