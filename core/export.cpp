@@ -1,0 +1,120 @@
+#include "export.h"
+
+#include <QBuffer>
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace noci {
+
+namespace {
+
+constexpr int CaptionPadding = 6;
+const QRgb GapColour = qRgb(192, 192, 192);
+
+QByteArray field(const QString& text) {
+    QByteArray bytes = text.toUtf8();
+    if (bytes.contains(';') || bytes.contains(',') || bytes.contains('"') ||
+        bytes.contains('\n') || bytes.contains('\r')) {
+        bytes.replace('"', "\"\"");
+        bytes = '"' + bytes + '"';
+    }
+    return bytes;
+}
+
+// Tenths of a second with a decimal comma: 1234 ticks is "123,4".
+QByteArray seconds(qint64 ticks) {
+    QByteArray s = QByteArray::number(ticks / 10) + ',' + QByteArray::number(ticks % 10);
+    return '"' + s + '"';
+}
+
+} // namespace
+
+QByteArray recordCsv(const SessionRecord& record) {
+    QByteArray out("\xEF\xBB\xBF");
+    out.reserve(out.size() + 64 * (record.size() + 1));
+    const QStringList head{
+        QStringLiteral("temps (s)"),       QStringLiteral("chaleur (feu)"),
+        QStringLiteral("toucher (stim)"),  QStringLiteral("grattage (gratte)"),
+        QStringLiteral("morphine"),        QStringLiteral("niveau"),
+        QStringLiteral("nocicepteur (imp/s)"), QStringLiteral("fibre somesthésique (imp/s)"),
+        QStringLiteral("neurone spinal (imp/s)"), QStringLiteral("enregistré"),
+        QStringLiteral("repère")};
+    for (qsizetype i = 0; i < head.size(); ++i)
+        out += (i ? ";" : "") + field(head[i]);
+    out += "\r\n";
+    record.visit(record.firstIndex(), record.endIndex() - 1,
+                 [&](qint64 i, const TickEntry& e, const QString& label) {
+                     out += seconds(i);
+                     for (qint32 v : {e.sample.feu, e.sample.stim, e.sample.gratte,
+                                      e.sample.morphine, e.level, e.rates.NociceptorRate,
+                                      e.rates.SomestheticRate, e.rates.SpinalRate})
+                         out += ';' + QByteArray::number(v);
+                     out += e.has(TickRecorded) ? ";oui;" : ";non;";
+                     out += field(label);
+                     out += "\r\n";
+                 });
+    return out;
+}
+
+QString timeScaleText(qint32 sweepStep) {
+    QString name;
+    switch (sweepStep) {
+    case 4:
+        name = QStringLiteral("Etroite");
+        break;
+    case 8:
+        name = QStringLiteral("Normale");
+        break;
+    case 12:
+        name = QStringLiteral("Large");
+        break;
+    case 16:
+        name = QStringLiteral("Très large");
+        break;
+    default:
+        name = QStringLiteral("%1 pixels par dixième de seconde").arg(sweepStep);
+    }
+    return QStringLiteral("Echelle temporelle\u00a0: %1 (1 graduation = 1 seconde)").arg(name);
+}
+
+QString sweepCaption(const QDateTime& begun, qint32 sweepStep) {
+    return QStringLiteral("Nociception, balayage du %1 à %2 — %3")
+        .arg(begun.toString(QStringLiteral("dd/MM/yyyy")),
+             begun.toString(QStringLiteral("HH:mm:ss")), timeScaleText(sweepStep));
+}
+
+QImage sweepPicture(const TraceSet& traces, const QString& caption) {
+    QRect area;
+    for (const TraceCanvas& c : traces.canvas)
+        if (!c.shown.isNull())
+            area |= QRect(c.topLeft, c.shown.size());
+    if (area.isEmpty())
+        return {};
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(13);
+    const QFontMetrics fm(font);
+    const int strip = fm.height() + 2 * CaptionPadding;
+    QImage picture(area.width(), area.height() + strip, QImage::Format_RGB32);
+    picture.fill(GapColour);
+    QPainter p(&picture);
+    for (const TraceCanvas& c : traces.canvas)
+        if (!c.shown.isNull())
+            p.drawImage(c.topLeft - area.topLeft(), c.shown);
+    const QRect captionBox(0, area.height(), area.width(), strip);
+    p.fillRect(captionBox, Qt::white);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    p.drawText(captionBox.adjusted(CaptionPadding, 0, -CaptionPadding, 0),
+               Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, caption);
+    return picture;
+}
+
+QByteArray pngBytes(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+} // namespace noci

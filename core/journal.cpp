@@ -1,0 +1,275 @@
+#include "journal.h"
+
+#include "traces.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QtEndian>
+#include <unistd.h>
+
+namespace noci {
+
+namespace {
+
+constexpr char Magic[] = "NOCIJRN1";
+constexpr int MagicSize = 8;
+constexpr int HeaderSize = MagicSize + 8 + 2; // magic, start (ms since 1970 UTC), CRC
+constexpr char TickKind = 'T';
+constexpr char SegmentKind = 'S';
+constexpr int TickPayload = 10 * 4 + 1; // four variables, three rates, level, position, step; flags
+constexpr int SegmentPayload = 8 + 8;   // first tick index, start in ms
+constexpr int TickFrame = 1 + TickPayload + 2;
+constexpr int SegmentFrame = 1 + SegmentPayload + 2;
+// A damaged frame this close to the end is the write a crash left unfinished.
+constexpr qint64 TailBytes = 2 * qint64(TicksPerSecond) * TickFrame;
+constexpr qint32 MaxSweepStep = 1 << 16;
+
+void putCrc(QByteArray& frame, qsizetype from) {
+    const quint16 crc = qChecksum(QByteArrayView(frame.constData() + from, frame.size() - from));
+    char bytes[2];
+    qToLittleEndian(crc, bytes);
+    frame.append(bytes, 2);
+}
+
+void put32(QByteArray& out, qint32 v) {
+    char b[4];
+    qToLittleEndian(v, b);
+    out.append(b, 4);
+}
+
+void put64(QByteArray& out, qint64 v) {
+    char b[8];
+    qToLittleEndian(v, b);
+    out.append(b, 8);
+}
+
+void appendTick(QByteArray& out, const TickEntry& e) {
+    const qsizetype from = out.size();
+    out.append(TickKind);
+    for (qint32 v : {e.sample.feu, e.sample.stim, e.sample.gratte, e.sample.morphine,
+                     e.rates.NociceptorRate, e.rates.SomestheticRate, e.rates.SpinalRate, e.level,
+                     e.sweepPos, e.sweepStep})
+        put32(out, v);
+    out.append(char(e.flags));
+    putCrc(out, from);
+}
+
+void appendSegment(QByteArray& out, qint64 first, const QDateTime& when) {
+    const qsizetype from = out.size();
+    out.append(SegmentKind);
+    put64(out, first);
+    put64(out, when.toMSecsSinceEpoch());
+    putCrc(out, from);
+}
+
+QByteArray header(const QDateTime& start) {
+    QByteArray out(Magic, MagicSize);
+    put64(out, start.toMSecsSinceEpoch());
+    putCrc(out, 0);
+    return out;
+}
+
+bool frameIntact(const char* frame, int size) {
+    return qChecksum(QByteArrayView(frame, size - 2)) == qFromLittleEndian<quint16>(frame + size - 2);
+}
+
+bool plausible(const TickEntry& e) {
+    return e.level >= MinLevel && e.level <= MaxLevel && e.sweepStep >= 0 &&
+           e.sweepStep <= MaxSweepStep && e.sweepPos >= 0 && e.rates.NociceptorRate >= 0 &&
+           e.rates.SpinalRate >= 0 && e.flags < 64;
+}
+
+} // namespace
+
+QByteArray journalBytes(const SessionRecord& record) {
+    const auto& segments = record.segments();
+    QByteArray out = header(segments.first().start);
+    out.reserve(HeaderSize + record.size() * TickFrame + segments.size() * SegmentFrame);
+    // The header's start is the first segment's; a record whose oldest ticks
+    // were dropped says where it begins.
+    if (segments.first().first != 0)
+        appendSegment(out, segments.first().first, segments.first().start);
+    int next = 1;
+    for (qint64 i = record.firstIndex(); i <= record.endIndex(); ++i) {
+        for (; next < segments.size() && segments[next].first == i; ++next)
+            appendSegment(out, segments[next].first, segments[next].start);
+        if (i < record.endIndex())
+            appendTick(out, record.at(i));
+    }
+    return out;
+}
+
+JournalWriter::JournalWriter() {
+    m_sync.setMaxThreadCount(1);
+}
+
+JournalWriter::~JournalWriter() {
+    close();
+}
+
+void JournalWriter::fail(const QString& what) {
+    if (!m_failed)
+        m_error = QStringLiteral("Le journal de la séance ne peut plus être écrit dans « %1 » "
+                                 "(%2)\u00a0: l’enregistrement continue, mais un arrêt brutal du "
+                                 "programme le perdrait")
+                      .arg(QFileInfo(m_file.fileName()).absolutePath(), what);
+    m_failed = true;
+    m_pending.clear();
+}
+
+bool JournalWriter::start(const QString& path, const SessionRecord& record) {
+    close();
+    m_failed = false;
+    m_error.clear();
+    m_file.setFileName(path);
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(journalBytes(record)) < 0 || !out.commit()) {
+        fail(out.errorString());
+        return false;
+    }
+    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        fail(m_file.errorString());
+        return false;
+    }
+    return true;
+}
+
+void JournalWriter::append(const TickEntry& entry) {
+    if (m_failed || !m_file.isOpen())
+        return;
+    appendTick(m_pending, entry);
+    if (++m_pendingTicks >= FlushTicks)
+        flush();
+}
+
+void JournalWriter::beginSegment(qint64 firstIndex, const QDateTime& when) {
+    if (m_failed || !m_file.isOpen())
+        return;
+    appendSegment(m_pending, firstIndex, when);
+    flush();
+}
+
+bool JournalWriter::flush() {
+    if (m_failed || !m_file.isOpen())
+        return !m_failed;
+    if (m_pending.isEmpty())
+        return true;
+    // One write call, flushed to the system at once: a killed process loses nothing written.
+    if (m_file.write(m_pending) != m_pending.size() || !m_file.flush()) {
+        fail(m_file.errorString());
+        return false;
+    }
+    m_unsyncedTicks += m_pendingTicks;
+    m_pending.clear();
+    m_pendingTicks = 0;
+    if (m_unsyncedTicks >= TicksPerSecond)
+        syncSoon();
+    return true;
+}
+
+void JournalWriter::syncSoon() {
+    m_unsyncedTicks = 0;
+    if (m_sync.activeThreadCount() > 0)
+        return; // the sync under way covers most of it; the next second's catches up
+    const int fd = m_file.handle();
+    m_sync.start([fd] { ::fdatasync(fd); });
+}
+
+void JournalWriter::close() {
+    if (!m_file.isOpen())
+        return;
+    flush();
+    m_sync.waitForDone();
+    if (!m_failed)
+        ::fdatasync(m_file.handle());
+    m_file.close();
+}
+
+JournalContents readJournal(const QString& path) {
+    JournalContents result;
+    QFile file(path);
+    if (!file.exists())
+        return result;
+    auto damaged = [&](const QString& why) {
+        result.state = JournalContents::State::Damaged;
+        result.problem = why;
+        result.record.reset();
+        return std::move(result);
+    };
+    if (!file.open(QIODevice::ReadOnly))
+        return damaged(QStringLiteral("illisible\u00a0: %1").arg(file.errorString()));
+    const QByteArray bytes = file.readAll();
+    if (bytes.size() < HeaderSize || !bytes.startsWith(QByteArray(Magic, MagicSize)) ||
+        !frameIntact(bytes.constData(), HeaderSize))
+        return damaged(QStringLiteral("ce n’est pas un journal de séance, ou son en-tête est abîmé"));
+
+    const QDateTime start = QDateTime::fromMSecsSinceEpoch(
+        qFromLittleEndian<qint64>(bytes.constData() + MagicSize));
+    auto record = std::make_unique<SessionRecord>(start);
+    qint64 pos = HeaderSize;
+    qint64 index = 0;
+    bool first = true;
+    while (pos < bytes.size()) {
+        const char* frame = bytes.constData() + pos;
+        const qint64 left = bytes.size() - pos;
+        const int size = frame[0] == TickKind ? TickFrame : frame[0] == SegmentKind ? SegmentFrame : 0;
+        if (size == 0 || left < size || !frameIntact(frame, size))
+            break;
+        if (frame[0] == SegmentKind) {
+            const qint64 from = qFromLittleEndian<qint64>(frame + 1);
+            const QDateTime when =
+                QDateTime::fromMSecsSinceEpoch(qFromLittleEndian<qint64>(frame + 9));
+            if (first && from > 0) {
+                // The record of a bounded session begins past its first ticks.
+                record = std::make_unique<SessionRecord>(when);
+                record->skipTo(from);
+                index = from;
+            } else if (from != index) {
+                break;
+            } else {
+                record->beginSegment(when);
+            }
+        } else {
+            TickEntry e;
+            const char* p = frame + 1;
+            qint32 v[10];
+            for (qint32& x : v) {
+                x = qFromLittleEndian<qint32>(p);
+                p += 4;
+            }
+            e.sample = {v[0], v[1], v[2], v[3]};
+            e.rates = {v[4], v[5], v[6]};
+            e.level = v[7];
+            e.sweepPos = v[8];
+            e.sweepStep = v[9];
+            e.flags = quint8(*p);
+            if (!plausible(e))
+                break;
+            record->restore(e);
+            ++index;
+        }
+        first = false;
+        pos += size;
+    }
+    const qint64 lost = bytes.size() - pos;
+    if (lost > TailBytes)
+        return damaged(QStringLiteral("abîmé au-delà de sa dernière seconde (octet %1 sur %2)")
+                           .arg(pos)
+                           .arg(bytes.size()));
+    result.state = JournalContents::State::Intact;
+    result.record = std::move(record);
+    result.lostBytes = lost;
+    return result;
+}
+
+QString setJournalAside(const QString& path, const QDateTime& now) {
+    const QFileInfo info(path);
+    const QString aside = info.dir().filePath(
+        QStringLiteral("%1-abime-%2.%3")
+            .arg(info.completeBaseName(), now.toString(QStringLiteral("yyyyMMdd-HHmmss")),
+                 info.suffix()));
+    return QFile::rename(path, aside) ? aside : QString();
+}
+
+} // namespace noci

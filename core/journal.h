@@ -1,0 +1,78 @@
+#pragma once
+// The session's record on disk, written as it grows so that a crash, a killed
+// process or a power cut loses at most the last second of it.
+//
+// File: a header ("NOCIJRN1", the session's start), then framed records, each
+// a kind byte, a fixed payload and a CRC-16 of both: 'T' one tick, 'S' the
+// session going on from a new start (a restored session). Ticks are written
+// every FlushTicks ticks and forced to the disk, off the GUI thread, once a
+// second. Reading stops at the first damaged frame: within the last second
+// written it is the crash's unfinished write and what precedes it is the
+// session; further back, the file is damaged.
+
+#include "record.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <QThreadPool>
+#include <memory>
+
+namespace noci {
+
+class JournalWriter {
+public:
+    static constexpr int FlushTicks = 5;
+
+    JournalWriter();
+    ~JournalWriter();
+
+    // Writes the whole record to `path` (a temporary file renamed into place)
+    // and keeps the file open to append to it. False, with a French message
+    // in error(), when it cannot.
+    bool start(const QString& path, const SessionRecord& record);
+    void append(const TickEntry& entry);
+    void beginSegment(qint64 firstIndex, const QDateTime& when);
+    // Writes what is buffered; false once writing has failed.
+    bool flush();
+    // Closes the file after writing and syncing everything.
+    void close();
+
+    bool isOpen() const { return m_file.isOpen(); }
+    bool failed() const { return m_failed; }
+    QString error() const { return m_error; }
+    QString path() const { return m_file.fileName(); }
+
+private:
+    void fail(const QString& what);
+    void syncSoon();
+
+    QFile m_file;
+    QByteArray m_pending;
+    int m_pendingTicks = 0;
+    int m_unsyncedTicks = 0;
+    bool m_failed = false;
+    QString m_error;
+    QThreadPool m_sync; // one thread: fdatasync never holds the GUI thread
+};
+
+// The bytes of a whole journal for `record`: header, its segments and ticks.
+QByteArray journalBytes(const SessionRecord& record);
+
+struct JournalContents {
+    enum class State { Missing, Intact, Damaged };
+    State state = State::Missing;
+    std::unique_ptr<SessionRecord> record; // Intact: the session, up to its last whole tick
+    qint64 lostBytes = 0;                  // Intact: the unfinished write at the end
+    QString problem;                       // Damaged: what was wrong, in French
+};
+
+// Reads a journal. A file that is not a journal, or whose damage lies before
+// the last second written, is Damaged.
+JournalContents readJournal(const QString& path);
+
+// Moves a damaged journal aside, beside it, under a name with the date and
+// time; returns the new path (empty when it could not be moved).
+QString setJournalAside(const QString& path, const QDateTime& now);
+
+} // namespace noci

@@ -1,0 +1,53 @@
+#pragma once
+// Stimulus markers: a short French label where what the learner does changes
+// between two recorded ticks, drawn at that tick's column in the band above
+// the spikes' reach, below the trace's title.
+
+#include "model.h"
+#include "traces.h"
+
+#include <QFont>
+#include <QString>
+
+namespace noci {
+
+// The label of the change from `before` to `after`, in the order heat, touch,
+// scratching, morphine, parts joined by ", ": "52 °C", "toucher 1",
+// "fin du toucher", "grattage", "fin du grattage", "morphine 2". A dose
+// brought back to none is "naloxone", the experiment's antagonist; everything
+// brought back to rest at once (two changes or more ending with all four at 0)
+// is "repos". Empty when nothing changed.
+QString markerLabel(const StimulusSample& before, const StimulusSample& after);
+
+// Rows of a trace image a marker may use: from just below the title's text
+// box down to the row above the spikes' tops, which the top trace's height
+// places (spikes colour rows down to its height div 4 + 1); the title's size
+// in pixels follows the image's resolution. `fontPixels` is
+// the largest label size, 11 at most, whose text box fits the band; 0 when
+// the band is too thin for a label (the marker is then only its dotted line).
+struct MarkerBand {
+    int top = 0;
+    int bottom = -1; // inclusive; bottom < top: no room at all
+    int fontPixels = 0;
+    bool isEmpty() const { return bottom < top; }
+};
+MarkerBand markerBand(const QImage& topTrace);
+
+QFont markerFont(int pixels);
+
+// The marker's ink: white on the black screen, black on the white one, the
+// colours the learner reads best on each and that survive a black and white print.
+QRgb markerColour(bool blackBackground);
+
+// Draws one marker at column x: the band is first cleared from x to the right
+// edge (so the tail of an earlier label never runs into this one), then a
+// dotted line down column x and the label from x + 3. Only the band's rows
+// are touched; they grow `dirty`.
+void drawMarker(TraceCanvas& canvas, int x, const QString& label, const MarkerBand& band,
+                bool blackBackground);
+
+// The marker of the sweep step just drawn, at its column (SweepPos + 8) on
+// the three traces, in the band the top trace's height gives.
+void markSweepStep(TraceSet& traces, const QString& label, bool blackBackground);
+
+} // namespace noci
