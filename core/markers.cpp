@@ -32,6 +32,14 @@ int textBoxHeight(const QFont& font, const QImage& image) {
     return QFontMetrics(font, const_cast<QImage*>(&image)).height();
 }
 
+// Rows the labels' ink takes, from the tallest letter to the lowest descender,
+// relative to the baseline.
+QRect labelInk(const QFont& font) {
+    static const QString letters =
+        QStringLiteral("chaleur 0123456789 °C, toucher fin du grattage morphine naloxone repos");
+    return QFontMetrics(font).tightBoundingRect(letters);
+}
+
 } // namespace
 
 QString markerLabel(const StimulusSample& before, const StimulusSample& after) {
@@ -60,7 +68,6 @@ QString markerLabel(const StimulusSample& before, const StimulusSample& after) {
 QFont markerFont(int pixels) {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(qMax(1, pixels));
-    font.setBold(true);
     font.setStyleStrategy(QFont::NoAntialias);
     return font;
 }
@@ -71,7 +78,7 @@ MarkerBand markerBand(const QImage& topTrace) {
     band.bottom = topTrace.height() / 4 - 1;
     const int rows = band.bottom - band.top + 1;
     for (int px = MaxMarkerPixels; px >= MinMarkerPixels; --px) {
-        if (textBoxHeight(markerFont(px), topTrace) <= rows) {
+        if (labelInk(markerFont(px)).height() <= rows) {
             band.fontPixels = px;
             break;
         }
@@ -102,9 +109,11 @@ void drawMarker(TraceCanvas& canvas, int x, const QString& label, const MarkerBa
         const QFont font = markerFont(band.fontPixels);
         painter.setFont(font);
         painter.setPen(QColor::fromRgb(ink));
-        const QFontMetrics fm(font, &image);
-        // The text box's bottom sits on the band's bottom.
-        painter.drawText(x + LabelGap, rows.bottom() + 1 - fm.descent(), label);
+        // The ink in the middle of the band, an odd spare row below, away from the title.
+        const QRect ink = labelInk(font);
+        const int spare = rows.height() - ink.height();
+        const int baseline = rows.top() + spare / 2 - ink.top();
+        painter.drawText(x + LabelGap, baseline, label);
     }
     canvas.dirty |= area;
 }

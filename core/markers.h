@@ -23,7 +23,7 @@ QString markerLabel(const StimulusSample& before, const StimulusSample& after);
 // box down to the row above the spikes' tops, which the top trace's height
 // places (spikes colour rows down to its height div 4 + 1); the title's size
 // in pixels follows the image's resolution. `fontPixels` is
-// the largest label size, 11 at most, whose text box fits the band; 0 when
+// the largest label size, 11 pixels at most, whose letters' ink fits the band; 0 when
 // the band is too thin for a label (the marker is then only its dotted line).
 struct MarkerBand {
     int top = 0;

@@ -1,0 +1,257 @@
+// Stimulus markers and the live spike counts: labels from two samples, the
+// band the markers may use, their pixels on small trace images, and the counts
+// of what the sweep drew.
+#include "liverates.h"
+#include "markers.h"
+#include "tracefixture.h"
+
+using namespace noci;
+using namespace tracetest;
+
+Q_DECLARE_METATYPE(noci::StimulusSample)
+
+namespace {
+
+StimulusSample sample(qint32 feu, qint32 stim = 0, qint32 gratte = 0, qint32 morphine = 0) {
+    return {feu, stim, gratte, morphine};
+}
+
+// The traces of a 1024 × 768 screen: a 680-pixel width, 122 and 123 rows.
+BenchLayout smallScreen() {
+    return stackedLayout(680, 122, 123);
+}
+
+} // namespace
+
+class TestMarkers : public QObject {
+    Q_OBJECT
+private slots:
+    void labels_data();
+    void labels();
+    void band_data();
+    void band();
+    void markerStaysInItsBand_data();
+    void markerStaysInItsBand();
+    void laterMarkerCutsEarlierLabel();
+    void stepColumnsAreTheDrawnSpikes_data();
+    void stepColumnsAreTheDrawnSpikes();
+    void liveRateCountsTheLastSecond_data();
+    void liveRateCountsTheLastSecond();
+    void liveRateStartsAgainAfterClear();
+};
+
+void TestMarkers::labels_data() {
+    QTest::addColumn<StimulusSample>("before");
+    QTest::addColumn<StimulusSample>("after");
+    QTest::addColumn<QString>("label");
+    QTest::addRow("no change") << sample(2, 1) << sample(2, 1) << QString();
+    QTest::addRow("strong heat") << sample(0) << sample(2) << QStringLiteral("52\u00a0°C");
+    QTest::addRow("moderate heat") << sample(2) << sample(1) << QStringLiteral("45\u00a0°C");
+    QTest::addRow("heat off") << sample(1) << sample(0) << QStringLiteral("32\u00a0°C");
+    QTest::addRow("heat out of range") << sample(0) << sample(7) << QStringLiteral("chaleur 7");
+    QTest::addRow("touch") << sample(0) << sample(0, 1) << QStringLiteral("toucher 1");
+    QTest::addRow("touch stronger") << sample(0, 1) << sample(0, 2) << QStringLiteral("toucher 2");
+    QTest::addRow("touch off") << sample(0, 2) << sample(0) << QStringLiteral("fin du toucher");
+    QTest::addRow("scratching") << sample(2) << sample(2, 0, 1) << QStringLiteral("grattage");
+    QTest::addRow("scratching off")
+        << sample(2, 0, 1) << sample(2) << QStringLiteral("fin du grattage");
+    QTest::addRow("morphine") << sample(2, 0, 0, 1) << sample(2, 0, 0, 2)
+                              << QStringLiteral("morphine 2");
+    QTest::addRow("naloxone") << sample(2, 0, 0, 3) << sample(2) << QStringLiteral("naloxone");
+    QTest::addRow("rest") << sample(2, 1, 1, 2) << sample(0) << QStringLiteral("repos");
+    QTest::addRow("two changes, not at rest")
+        << sample(0) << sample(2, 1) << QStringLiteral("52\u00a0°C, toucher 1");
+}
+
+void TestMarkers::labels() {
+    QFETCH(StimulusSample, before);
+    QFETCH(StimulusSample, after);
+    QFETCH(QString, label);
+    QCOMPARE(markerLabel(before, after), label);
+}
+
+void TestMarkers::band_data() {
+    QTest::addColumn<int>("topHeight");
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("bottom");
+    QTest::addColumn<int>("fontPixels");
+    // The title's box (8 points at 96 dpi, 13 rows from y = 8) ends on row 20;
+    // the spikes' tops on row topHeight div 4 + 1.
+    QTest::addRow("1024 x 768") << 122 << 21 << 29 << 8;
+    QTest::addRow("1920 x 1080") << 172 << 21 << 42 << 11;
+    QTest::addRow("too thin for a label") << 100 << 21 << 24 << 0;
+    QTest::addRow("no room") << 60 << 21 << 14 << 0;
+}
+
+void TestMarkers::band() {
+    QFETCH(int, topHeight);
+    QImage image(600, topHeight, QImage::Format_RGB32);
+    image.setDotsPerMeterX(3780);
+    image.setDotsPerMeterY(3780);
+    const MarkerBand b = markerBand(image);
+    QFETCH(int, top);
+    QFETCH(int, bottom);
+    QFETCH(int, fontPixels);
+    QCOMPARE(b.top, top);
+    QCOMPARE(b.bottom, bottom);
+    QCOMPARE(b.fontPixels, fontPixels);
+}
+
+void TestMarkers::markerStaysInItsBand_data() {
+    QTest::addColumn<bool>("black");
+    QTest::addColumn<int>("x");
+    QTest::addRow("black, under the title") << true << 40;
+    QTest::addRow("white, under the title") << false << 40;
+    QTest::addRow("black, right edge") << true << 670;
+}
+
+// Outside the band nothing changes: the title, the spikes, the baseline and
+// the graduations stay as the sweep drew them. Inside, the label is ink of
+// the marker's colour only, and it reaches the right rows.
+void TestMarkers::markerStaysInItsBand() {
+    QFETCH(bool, black);
+    QFETCH(int, x);
+    TraceSet t = clearedTraces(smallScreen(), 8, black);
+    for (int i = 0; i < 60; ++i)
+        sweepTraces(t, {80, 80, 80}, 8, black); // a spike on every column
+    const TraceSet before = t;
+    const MarkerBand band = markerBand(canvasOf(t, TraceChannel::Nociceptor).image);
+    for (TraceCanvas& c : t.canvas)
+        drawMarker(c, x, QStringLiteral("morphine 2"), band, black);
+
+    for (TraceChannel channel : AllChannels) {
+        const QImage& now = canvasOf(t, channel).image;
+        const QImage& was = before.canvas[size_t(channel)].image;
+        int ink = 0;
+        for (int yy = 0; yy < now.height(); ++yy) {
+            for (int xx = 0; xx < now.width(); ++xx) {
+                const bool inBand = yy >= band.top && yy <= band.bottom && xx >= x;
+                if (!inBand && now.pixel(xx, yy) != was.pixel(xx, yy))
+                    QFAIL(qPrintable(QStringLiteral("pixel %1,%2 changed").arg(xx).arg(yy)));
+                if (inBand) {
+                    QVERIFY(now.pixel(xx, yy) == markerColour(black) ||
+                            now.pixel(xx, yy) == backgroundColour(black));
+                    ink += now.pixel(xx, yy) == markerColour(black);
+                }
+            }
+        }
+        // A label's worth of ink, more than the dotted line alone.
+        QVERIFY2(ink > (x < 600 ? 60 : 4), qPrintable(QString::number(ink)));
+        QCOMPARE(now.pixel(x, band.bottom - 1), markerColour(black));
+        QCOMPARE(now.pixel(x, band.bottom), backgroundColour(black));
+        QVERIFY(canvasOf(t, channel).dirty.contains(QRect(x, band.top, 1, 1)));
+    }
+}
+
+// A marker close after another clears the earlier label's tail from its own
+// column on, and leaves the earlier dotted line.
+void TestMarkers::laterMarkerCutsEarlierLabel() {
+    TraceSet t = clearedTraces(smallScreen(), 8, true);
+    TraceCanvas& c = canvasOf(t, TraceChannel::Somesthetic);
+    const MarkerBand band = markerBand(canvasOf(t, TraceChannel::Nociceptor).image);
+    drawMarker(c, 100, QStringLiteral("52\u00a0°C, toucher 1"), band, true);
+    drawMarker(c, 116, QString(), band, true);
+    const QRgb ink = markerColour(true);
+    QCOMPARE(c.image.pixel(100, band.bottom - 1), ink);
+    QCOMPARE(c.image.pixel(116, band.bottom - 1), ink);
+    QCOMPARE(countColour(c.image, QRect(117, band.top, 600, band.bottom - band.top + 1), ink), 0);
+    QVERIFY(countColour(c.image, QRect(101, band.top, 15, band.bottom - band.top + 1), ink) > 0);
+}
+
+void TestMarkers::stepColumnsAreTheDrawnSpikes_data() {
+    QTest::addColumn<qint32>("step");
+    QTest::addColumn<qint32>("rate");
+    QTest::addRow("normal, 10/s") << 8 << 10;
+    QTest::addRow("normal, 20/s") << 8 << 20;
+    QTest::addRow("narrow, 7/s") << 4 << 7;
+    QTest::addRow("very wide, 33/s") << 16 << 33;
+    QTest::addRow("every column") << 8 << 200;
+    QTest::addRow("silent") << 8 << 0;
+}
+
+// The columns the counts rely on are where sweepTraces put its spikes.
+void TestMarkers::stepColumnsAreTheDrawnSpikes() {
+    QFETCH(qint32, step);
+    QFETCH(qint32, rate);
+    TraceSet t = clearedTraces(smallScreen(), step, true);
+    sweepTraces(t, {}, step, true);
+    const int row = spikeRowOf(122);
+    for (int tick = 0; tick < 20; ++tick) {
+        TraceSet before = t;
+        sweepTraces(t, ratesOn(TraceChannel::Spinal, rate), step, true);
+        const TraceCanvas& c = canvasOf(t, TraceChannel::Spinal);
+        QVector<int> drawn;
+        for (int x = 0; x < c.image.width(); ++x)
+            if (c.image.pixel(x, row) == c.pen &&
+                before.canvas[size_t(TraceChannel::Spinal)].image.pixel(x, row) != c.pen)
+                drawn << x;
+        QVector<int> expected = stepSpikeColumns(t.SweepPos, step, rate, c.image.width());
+        // The column shared with the step before may already hold its spike.
+        expected.removeIf([&](int x) {
+            return before.canvas[size_t(TraceChannel::Spinal)].image.pixel(x, row) == c.pen;
+        });
+        QCOMPARE(drawn, expected);
+    }
+}
+
+void TestMarkers::liveRateCountsTheLastSecond_data() {
+    QTest::addColumn<qint32>("step");
+    QTest::addColumn<qint32>("rate");
+    QTest::addColumn<int>("counted");
+    QTest::addRow("normal, 20/s") << 8 << 20 << 20;
+    QTest::addRow("normal, 40/s") << 8 << 40 << 40;
+    QTest::addRow("normal, 6/s: one spike every 13 columns") << 8 << 6 << 6;
+    QTest::addRow("wide, 20/s") << 12 << 20 << 20;
+    QTest::addRow("narrow, 1/s") << 4 << 1 << 1;
+    QTest::addRow("above 10 x step: every column") << 8 << 100 << 80;
+    QTest::addRow("silent") << 8 << 0 << 0;
+}
+
+// Over the last ten recorded steps, as a learner counts one graduation; the
+// counts hold wherever the second falls, across the right edge too.
+void TestMarkers::liveRateCountsTheLastSecond() {
+    QFETCH(qint32, step);
+    QFETCH(qint32, rate);
+    QFETCH(int, counted);
+    LiveRates live;
+    qint32 pos = 0;
+    const int width = 400;
+    bool placed = false;
+    int lowest = INT_MAX;
+    int highest = 0;
+    for (int tick = 0; tick < 200; ++tick) {
+        pos += step;
+        if (width - SweepMargin < pos) {
+            pos = 0;
+            placed = false;
+        }
+        SpikeColumns columns;
+        if (placed)
+            columns = {stepSpikeColumns(pos, step, rate, width), {}, {}};
+        live.add(columns, placed);
+        placed = true;
+        if (tick == 11)
+            QVERIFY(live.full());
+        if (live.full()) {
+            lowest = qMin(lowest, live.rates().NociceptorRate);
+            highest = qMax(highest, live.rates().NociceptorRate);
+        }
+    }
+    // Within one spike of the rate, whatever the phase of the spacing.
+    QVERIFY2(qAbs(lowest - counted) <= 1 && qAbs(highest - counted) <= 1,
+             qPrintable(QStringLiteral("%1 .. %2").arg(lowest).arg(highest)));
+}
+
+void TestMarkers::liveRateStartsAgainAfterClear() {
+    LiveRates live;
+    for (int tick = 1; tick <= 12; ++tick)
+        live.add({stepSpikeColumns(8 * tick, 8, 10, 600), {}, {}}, tick > 1);
+    QVERIFY(live.full());
+    QCOMPARE(live.rates().NociceptorRate, 10);
+    live.reset();
+    QVERIFY(!live.full());
+    QCOMPARE(live.rates().NociceptorRate, 0);
+}
+
+QTEST_MAIN(TestMarkers)
+#include "tst_markers.moc"
