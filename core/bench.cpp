@@ -45,6 +45,7 @@ void Bench::stop() {
 
 void Bench::clear() {
     clearTraces(m_traces, blackBackground(), m_sweepStep);
+    emit cleared();
 }
 
 void Bench::copyToWindow() {

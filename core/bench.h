@@ -97,6 +97,9 @@ public:
 
 signals:
     void ticked(const noci::TickResult& result);
+    // A Clear ran (Start, Stop, a scale, the white screen, Clear itself); the
+    // sweep's own restart at the right edge is told by TickResult::restarted.
+    void cleared();
 
 private:
     bool m_recording = false;

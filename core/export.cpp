@@ -13,8 +13,8 @@ const QRgb GapColour = qRgb(192, 192, 192);
 
 QByteArray field(const QString& text) {
     QByteArray bytes = text.toUtf8();
-    if (bytes.contains(';') || bytes.contains(',') || bytes.contains('"') ||
-        bytes.contains('\n') || bytes.contains('\r')) {
+    if (bytes.contains(';') || bytes.contains(',') || bytes.contains('"') || bytes.contains('\n') ||
+        bytes.contains('\r')) {
         bytes.replace('"', "\"\"");
         bytes = '"' + bytes + '"';
     }
@@ -32,22 +32,26 @@ QByteArray seconds(qint64 ticks) {
 QByteArray recordCsv(const SessionRecord& record) {
     QByteArray out("\xEF\xBB\xBF");
     out.reserve(out.size() + 64 * (record.size() + 1));
-    const QStringList head{
-        QStringLiteral("temps (s)"),       QStringLiteral("chaleur (feu)"),
-        QStringLiteral("toucher (stim)"),  QStringLiteral("grattage (gratte)"),
-        QStringLiteral("morphine"),        QStringLiteral("niveau"),
-        QStringLiteral("nocicepteur (imp/s)"), QStringLiteral("fibre somesthésique (imp/s)"),
-        QStringLiteral("neurone spinal (imp/s)"), QStringLiteral("enregistré"),
-        QStringLiteral("repère")};
+    const QStringList head{QStringLiteral("temps (s)"),
+                           QStringLiteral("chaleur (feu)"),
+                           QStringLiteral("toucher (stim)"),
+                           QStringLiteral("grattage (gratte)"),
+                           QStringLiteral("morphine"),
+                           QStringLiteral("niveau"),
+                           QStringLiteral("nocicepteur (imp/s)"),
+                           QStringLiteral("fibre somesthésique (imp/s)"),
+                           QStringLiteral("neurone spinal (imp/s)"),
+                           QStringLiteral("enregistré"),
+                           QStringLiteral("repère")};
     for (qsizetype i = 0; i < head.size(); ++i)
         out += (i ? ";" : "") + field(head[i]);
     out += "\r\n";
     record.visit(record.firstIndex(), record.endIndex() - 1,
                  [&](qint64 i, const TickEntry& e, const QString& label) {
                      out += seconds(i);
-                     for (qint32 v : {e.sample.feu, e.sample.stim, e.sample.gratte,
-                                      e.sample.morphine, e.level, e.rates.NociceptorRate,
-                                      e.rates.SomestheticRate, e.rates.SpinalRate})
+                     for (qint32 v :
+                          {e.sample.feu, e.sample.stim, e.sample.gratte, e.sample.morphine, e.level,
+                           e.rates.NociceptorRate, e.rates.SomestheticRate, e.rates.SpinalRate})
                          out += ';' + QByteArray::number(v);
                      out += e.has(TickRecorded) ? ";oui;" : ";non;";
                      out += field(label);

@@ -47,9 +47,9 @@ void put64(QByteArray& out, qint64 v) {
 void appendTick(QByteArray& out, const TickEntry& e) {
     const qsizetype from = out.size();
     out.append(TickKind);
-    for (qint32 v : {e.sample.feu, e.sample.stim, e.sample.gratte, e.sample.morphine,
-                     e.rates.NociceptorRate, e.rates.SomestheticRate, e.rates.SpinalRate, e.level,
-                     e.sweepPos, e.sweepStep})
+    for (qint32 v :
+         {e.sample.feu, e.sample.stim, e.sample.gratte, e.sample.morphine, e.rates.NociceptorRate,
+          e.rates.SomestheticRate, e.rates.SpinalRate, e.level, e.sweepPos, e.sweepStep})
         put32(out, v);
     out.append(char(e.flags));
     putCrc(out, from);
@@ -71,7 +71,8 @@ QByteArray header(const QDateTime& start) {
 }
 
 bool frameIntact(const char* frame, int size) {
-    return qChecksum(QByteArrayView(frame, size - 2)) == qFromLittleEndian<quint16>(frame + size - 2);
+    return qChecksum(QByteArrayView(frame, size - 2)) ==
+           qFromLittleEndian<quint16>(frame + size - 2);
 }
 
 bool plausible(const TickEntry& e) {
@@ -202,10 +203,11 @@ JournalContents readJournal(const QString& path) {
     const QByteArray bytes = file.readAll();
     if (bytes.size() < HeaderSize || !bytes.startsWith(QByteArray(Magic, MagicSize)) ||
         !frameIntact(bytes.constData(), HeaderSize))
-        return damaged(QStringLiteral("ce n’est pas un journal de séance, ou son en-tête est abîmé"));
+        return damaged(
+            QStringLiteral("ce n’est pas un journal de séance, ou son en-tête est abîmé"));
 
-    const QDateTime start = QDateTime::fromMSecsSinceEpoch(
-        qFromLittleEndian<qint64>(bytes.constData() + MagicSize));
+    const QDateTime start =
+        QDateTime::fromMSecsSinceEpoch(qFromLittleEndian<qint64>(bytes.constData() + MagicSize));
     auto record = std::make_unique<SessionRecord>(start);
     qint64 pos = HeaderSize;
     qint64 index = 0;
@@ -213,7 +215,9 @@ JournalContents readJournal(const QString& path) {
     while (pos < bytes.size()) {
         const char* frame = bytes.constData() + pos;
         const qint64 left = bytes.size() - pos;
-        const int size = frame[0] == TickKind ? TickFrame : frame[0] == SegmentKind ? SegmentFrame : 0;
+        const int size = frame[0] == TickKind      ? TickFrame
+                         : frame[0] == SegmentKind ? SegmentFrame
+                                                   : 0;
         if (size == 0 || left < size || !frameIntact(frame, size))
             break;
         if (frame[0] == SegmentKind) {

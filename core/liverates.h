@@ -10,18 +10,12 @@
 
 namespace noci {
 
-// Columns, in each trace image, of the spikes one sweep step drew.
+// Columns, in each trace image, of the spikes one sweep step drew, each
+// spike reported by one step only (SweepOutcome).
 using SpikeColumns = std::array<QVector<int>, 3>;
 
-// The columns where sweepTraces draws spikes for `rate` at sweep position
-// `sweepPos`: x + i for i = −step .. 0 with (sweepPos + i) mod Spacing = 0,
-// every column when Spacing is 0, none for a rate ≤ 0. The columns are those
-// inside an image `width` wide.
-QVector<int> stepSpikeColumns(qint32 sweepPos, qint32 sweepStep, qint32 rate, int width);
-
-// The live readout: over the last TicksPerSecond recorded sweep steps, the
-// number of spikes drawn on each trace. The column a step shares with the one
-// before it (its i = −step, the previous step's i = 0) counts once.
+// The live readout: over the last TicksPerSecond sweep steps that drew, the
+// number of spikes drawn on each trace.
 class LiveRates {
 public:
     // One recorded sweep step; `drew` is false for a step that only placed the
@@ -34,10 +28,9 @@ public:
     NerveRates rates() const;
 
 private:
-    std::array<std::array<int, TicksPerSecond>, 3> m_new{}; // spikes new to each step, a ring
+    std::array<std::array<int, TicksPerSecond>, 3> m_counts{}; // spikes of each step, a ring
     int m_next = 0;
     int m_size = 0;
-    SpikeColumns m_last;
 };
 
 // Spikes drawn on `canvas` within columns first .. last (inclusive): pen

@@ -119,8 +119,7 @@ void drawMarker(TraceCanvas& canvas, int x, const QString& label, const MarkerBa
 }
 
 void markSweepStep(TraceSet& traces, const QString& label, bool blackBackground) {
-    const MarkerBand band =
-        markerBand(traces.canvas[size_t(TraceChannel::Nociceptor)].image);
+    const MarkerBand band = markerBand(traces.canvas[size_t(TraceChannel::Nociceptor)].image);
     const qint64 x = qint64(traces.SweepPos) + SweepMargin;
     if (x > std::numeric_limits<int>::max())
         return;

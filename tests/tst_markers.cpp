@@ -33,8 +33,6 @@ private slots:
     void markerStaysInItsBand_data();
     void markerStaysInItsBand();
     void laterMarkerCutsEarlierLabel();
-    void stepColumnsAreTheDrawnSpikes_data();
-    void stepColumnsAreTheDrawnSpikes();
     void liveRateCountsTheLastSecond_data();
     void liveRateCountsTheLastSecond();
     void liveRateStartsAgainAfterClear();
@@ -158,42 +156,6 @@ void TestMarkers::laterMarkerCutsEarlierLabel() {
     QVERIFY(countColour(c.image, QRect(101, band.top, 15, band.bottom - band.top + 1), ink) > 0);
 }
 
-void TestMarkers::stepColumnsAreTheDrawnSpikes_data() {
-    QTest::addColumn<qint32>("step");
-    QTest::addColumn<qint32>("rate");
-    QTest::addRow("normal, 10/s") << 8 << 10;
-    QTest::addRow("normal, 20/s") << 8 << 20;
-    QTest::addRow("narrow, 7/s") << 4 << 7;
-    QTest::addRow("very wide, 33/s") << 16 << 33;
-    QTest::addRow("every column") << 8 << 200;
-    QTest::addRow("silent") << 8 << 0;
-}
-
-// The columns the counts rely on are where sweepTraces put its spikes.
-void TestMarkers::stepColumnsAreTheDrawnSpikes() {
-    QFETCH(qint32, step);
-    QFETCH(qint32, rate);
-    TraceSet t = clearedTraces(smallScreen(), step, true);
-    sweepTraces(t, {}, step, true);
-    const int row = spikeRowOf(122);
-    for (int tick = 0; tick < 20; ++tick) {
-        TraceSet before = t;
-        sweepTraces(t, ratesOn(TraceChannel::Spinal, rate), step, true);
-        const TraceCanvas& c = canvasOf(t, TraceChannel::Spinal);
-        QVector<int> drawn;
-        for (int x = 0; x < c.image.width(); ++x)
-            if (c.image.pixel(x, row) == c.pen &&
-                before.canvas[size_t(TraceChannel::Spinal)].image.pixel(x, row) != c.pen)
-                drawn << x;
-        QVector<int> expected = stepSpikeColumns(t.SweepPos, step, rate, c.image.width());
-        // The column shared with the step before may already hold its spike.
-        expected.removeIf([&](int x) {
-            return before.canvas[size_t(TraceChannel::Spinal)].image.pixel(x, row) == c.pen;
-        });
-        QCOMPARE(drawn, expected);
-    }
-}
-
 void TestMarkers::liveRateCountsTheLastSecond_data() {
     QTest::addColumn<qint32>("step");
     QTest::addColumn<qint32>("rate");
@@ -207,35 +169,36 @@ void TestMarkers::liveRateCountsTheLastSecond_data() {
     QTest::addRow("silent") << 8 << 0 << 0;
 }
 
-// Over the last ten recorded steps, as a learner counts one graduation; the
-// counts hold wherever the second falls, across the right edge too.
+// Over the last ten steps that drew, as a learner counts one graduation; the
+// counts hold wherever the second falls, across the right edge too, and the
+// live count agrees with the spikes on the image.
 void TestMarkers::liveRateCountsTheLastSecond() {
     QFETCH(qint32, step);
     QFETCH(qint32, rate);
     QFETCH(int, counted);
+    TraceSet t = clearedTraces(stackedLayout(400, 122, 123), step, true);
     LiveRates live;
-    qint32 pos = 0;
-    const int width = 400;
     bool placed = false;
     int lowest = INT_MAX;
     int highest = 0;
+    const int row = spikeRowOf(122);
+    const TraceCanvas& top = canvasOf(t, TraceChannel::Nociceptor);
     for (int tick = 0; tick < 200; ++tick) {
-        pos += step;
-        if (width - SweepMargin < pos) {
-            pos = 0;
-            placed = false;
-        }
-        SpikeColumns columns;
-        if (placed)
-            columns = {stepSpikeColumns(pos, step, rate, width), {}, {}};
-        live.add(columns, placed);
+        const SweepOutcome out = sweepTraces(t, {rate, 0, 0}, step, true);
+        live.add(out.spikeColumns, placed && !out.restarted);
         placed = true;
-        if (tick == 11)
+        if (tick == 10)
             QVERIFY(live.full());
-        if (live.full()) {
-            lowest = qMin(lowest, live.rates().NociceptorRate);
-            highest = qMax(highest, live.rates().NociceptorRate);
-        }
+        if (!live.full())
+            continue;
+        lowest = qMin(lowest, live.rates().NociceptorRate);
+        highest = qMax(highest, live.rates().NociceptorRate);
+        // Away from the left edge, the second of sweep ending at x is on the
+        // image (the first step of a sweep also strikes the column it starts on).
+        const int x = t.SweepPos + SweepMargin;
+        if (t.SweepPos >= 11 * step)
+            QVERIFY(qAbs(spikesDrawn(top, row, x - 10 * step + 1, x) -
+                         live.rates().NociceptorRate) <= 1);
     }
     // Within one spike of the rate, whatever the phase of the spacing.
     QVERIFY2(qAbs(lowest - counted) <= 1 && qAbs(highest - counted) <= 1,
@@ -243,9 +206,10 @@ void TestMarkers::liveRateCountsTheLastSecond() {
 }
 
 void TestMarkers::liveRateStartsAgainAfterClear() {
+    TraceSet t = clearedTraces(stackedLayout(600, 122, 123), 8, true);
     LiveRates live;
-    for (int tick = 1; tick <= 12; ++tick)
-        live.add({stepSpikeColumns(8 * tick, 8, 10, 600), {}, {}}, tick > 1);
+    for (int tick = 0; tick < 12; ++tick)
+        live.add(sweepTraces(t, {10, 0, 0}, 8, true).spikeColumns, tick > 0);
     QVERIFY(live.full());
     QCOMPARE(live.rates().NociceptorRate, 10);
     live.reset();

@@ -1,0 +1,269 @@
+// The session's record on a bench without a window: the markers a run of
+// ticks puts on the traces, the past sweeps redrawn from the record, the
+// record's bound, and the exports made from it.
+#include "export.h"
+#include "markers.h"
+#include "replay.h"
+#include "session.h"
+#include "tracefixture.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
+
+using namespace noci;
+using namespace tracetest;
+
+namespace {
+
+constexpr int TopHeight = 122;
+const QDateTime SessionStart(QDate(2026, 3, 9), QTime(14, 5, 0));
+
+// A bench with the traces of a 1024 × 768 screen (shorter, to wrap sooner),
+// the curve rate = level div 2, and the session's recorder.
+struct RecordedBench {
+    QTemporaryDir dir;
+    Bench bench;
+    SessionRecorder recorder{bench};
+    BenchLayout layout = stackedLayout(300, TopHeight, TopHeight + 1);
+
+    RecordedBench() {
+        QFile curve(dir.filePath(QStringLiteral("c1.crb")));
+        if (curve.open(QIODevice::WriteOnly))
+            for (int level = 0; level <= MaxLevel; ++level)
+                curve.write(QByteArray::number(level / 2) + "\r\n");
+        curve.close();
+        bench.loadCurve(curve.fileName());
+        bench.placeTraces(layout);
+        bench.clear();
+    }
+    void ticks(int n, const StimulusSample& s) {
+        for (int i = 0; i < n; ++i)
+            bench.tick(s);
+    }
+};
+
+QImage imageOf(const TraceSet& t, TraceChannel c) {
+    return t.canvas[size_t(c)].image;
+}
+
+// The marker's dotted line stands at x on every trace, and the band left of
+// x + 1 holds ink only where earlier markers stand.
+bool markerAt(const TraceSet& t, int x) {
+    const MarkerBand band = markerBand(imageOf(t, TraceChannel::Nociceptor));
+    for (const TraceCanvas& c : t.canvas)
+        if (c.image.pixel(x, band.bottom - 1) != markerColour(c.pen != qRgb(0, 0, 0)))
+            return false;
+    return true;
+}
+
+int markerLines(const TraceSet& t, bool black) {
+    const MarkerBand band = markerBand(imageOf(t, TraceChannel::Nociceptor));
+    const QImage& top = imageOf(t, TraceChannel::Nociceptor);
+    int n = 0;
+    for (int x = 0; x < top.width(); ++x)
+        n += top.pixel(x, band.bottom - 1) == markerColour(black) &&
+             top.pixel(x, band.bottom - 3) == markerColour(black) &&
+             top.pixel(x, band.bottom) == backgroundColour(black);
+    return n;
+}
+
+} // namespace
+
+class TestRecord : public QObject {
+    Q_OBJECT
+private slots:
+    void markersWhereTheLearnerActs();
+    void pastSweepsRedrawAsDrawnLive();
+    void boundKeepsTheLatestTicks();
+    void csvOpensInAFrenchSpreadsheet();
+    void pictureHoldsTracesAndCaption();
+};
+
+// A marker at the tick's column on all three traces for each change between
+// recorded ticks, none for the ticks between, none while paused; a change made
+// while paused is marked at the first tick after resuming.
+void TestRecord::markersWhereTheLearnerActs() {
+    RecordedBench b;
+    b.bench.start();
+    b.ticks(3, {});
+    QCOMPARE(markerLines(b.bench.traces(), true), 0);
+
+    b.ticks(1, {2, 0, 0, 0});
+    const int heat = b.bench.traces().SweepPos + SweepMargin;
+    b.ticks(4, {2, 0, 0, 0});
+    b.ticks(1, {2, 1, 0, 0});
+    const int touch = b.bench.traces().SweepPos + SweepMargin;
+    b.bench.pauseResume();
+    b.ticks(5, {2, 1, 0, 2}); // paused: nothing drawn, nothing marked
+    QCOMPARE(markerLines(b.bench.traces(), true), 2);
+    b.bench.pauseResume();
+    b.ticks(1, {2, 1, 0, 2});
+    const int morphine = b.bench.traces().SweepPos + SweepMargin;
+    b.ticks(3, {2, 1, 0, 2});
+
+    for (int x : {heat, touch, morphine})
+        QVERIFY2(markerAt(b.bench.traces(), x), qPrintable(QString::number(x)));
+    QCOMPARE(markerLines(b.bench.traces(), true), 3);
+
+    QStringList labels;
+    const SessionRecord& r = b.recorder.record();
+    r.visit(r.firstIndex(), r.endIndex() - 1, [&](qint64, const TickEntry&, const QString& l) {
+        if (!l.isEmpty())
+            labels << l;
+    });
+    QCOMPARE(labels, QStringList({QStringLiteral("52\u00a0°C"), QStringLiteral("toucher 1"),
+                                  QStringLiteral("morphine 2")}));
+    // What the window shows holds them too.
+    QCOMPARE(b.bench.traces().canvas[0].shown, b.bench.traces().canvas[0].image);
+
+    // Clear takes them away with the traces.
+    b.bench.clear();
+    QCOMPARE(markerLines(b.bench.traces(), true), 0);
+}
+
+// A long session with every kind of sweep: restarts at the right edge, a
+// scale change, the white screen, "noir" chosen mid-sweep, a stop and a
+// resume from the stopped state, markers close together. Each sweep, redrawn
+// from the record on fresh images, is pixel for pixel the live one as it
+// stood at its last tick.
+void TestRecord::pastSweepsRedrawAsDrawnLive() {
+    RecordedBench b;
+    QVector<QPair<qint64, std::array<QImage, 3>>> lastOfSweep; // by the sweep's first tick
+    qint64 sweepBegan = 0;
+    QObject::connect(&b.bench, &Bench::ticked, [&](const TickResult&) {
+        const SessionRecord& r = b.recorder.record();
+        const qint64 i = r.endIndex() - 1;
+        const TickEntry& e = r.at(i);
+        if (e.has(TickCleared) || e.has(TickRestarted))
+            sweepBegan = i;
+        std::array<QImage, 3> images;
+        for (size_t c = 0; c < 3; ++c)
+            images[c] = b.bench.traces().canvas[c].image.copy();
+        if (!lastOfSweep.isEmpty() && lastOfSweep.last().first == sweepBegan)
+            lastOfSweep.last().second = images;
+        else
+            lastOfSweep.append({sweepBegan, images});
+    });
+
+    const std::function<void(int, StimulusSample)> run = [&](int n, StimulusSample s) {
+        b.ticks(n, s);
+    };
+    b.bench.start();
+    run(20, {});
+    run(30, {2, 0, 0, 0}); // the sweep restarts at the right edge during it
+    run(1, {2, 1, 0, 0});
+    run(1, {2, 2, 0, 0}); // markers on consecutive ticks
+    run(15, {2, 0, 1, 1});
+    b.bench.setScale(4);
+    run(40, {1, 0, 1, 1});
+    b.bench.setBackground(Background::White);
+    b.bench.clear();
+    run(25, {0, 0, 0, 3});
+    b.bench.setBackground(Background::Black); // shows from the next Clear
+    run(50, {2, 0, 0, 0});
+    b.bench.stop();
+    run(5, {1, 0, 0, 0});
+    b.bench.pauseResume(); // from stopped: records on the cleared traces
+    run(12, {0, 0, 0, 0});
+
+    const QVector<SweepSpan> spans = b.recorder.record().sweeps();
+    QVERIFY(spans.size() >= 6);
+    int compared = 0;
+    for (const SweepSpan& span : spans) {
+        const auto found = std::find_if(lastOfSweep.begin(), lastOfSweep.end(),
+                                        [&](const auto& p) { return p.first == span.first; });
+        QVERIFY2(found != lastOfSweep.end(), qPrintable(QString::number(span.first)));
+        TraceSet replayed;
+        placeTraces(replayed, b.layout);
+        replaySweep(b.recorder.record(), span, replayed);
+        for (TraceChannel c : AllChannels) {
+            const QString what =
+                QStringLiteral("sweep from tick %1, trace %2").arg(span.first).arg(int(c));
+            QVERIFY(sameImage(imageOf(replayed, c), found->second[size_t(c)], what));
+            QCOMPARE(replayed.canvas[size_t(c)].shown, imageOf(replayed, c));
+        }
+        ++compared;
+    }
+    QCOMPARE(compared, spans.size());
+}
+
+// Past the bound the oldest ticks go, in one block; what is kept keeps its
+// times and its markers (the first kept one is decided by a dropped tick).
+void TestRecord::boundKeepsTheLatestTicks() {
+    SessionRecord r(SessionStart);
+    const qint64 total = SessionRecord::MaxTicks + 7;
+    const qint64 firstKept = SessionRecord::DropTicks;
+    for (qint64 i = 0; i < total; ++i) {
+        TickEntry e;
+        e.flags = TickRecorded;
+        // The heat changes on the first kept tick, from the dropped tick's value.
+        e.sample.feu = i < firstKept ? 1 : 2;
+        r.append(e);
+    }
+    QCOMPARE(r.size(), total - SessionRecord::DropTicks);
+    QCOMPARE(r.firstIndex(), firstKept);
+    QCOMPARE(r.timeOf(firstKept), SessionStart.addMSecs(firstKept * 100));
+    QStringList labels;
+    r.visit(firstKept, firstKept + 1,
+            [&](qint64, const TickEntry&, const QString& l) { labels << l; });
+    QCOMPARE(labels, QStringList({QStringLiteral("52\u00a0°C"), QString()}));
+}
+
+void TestRecord::csvOpensInAFrenchSpreadsheet() {
+    SessionRecord r(SessionStart);
+    TickEntry idle;
+    idle.level = 20;
+    idle.rates = {0, 1, 0};
+    r.append(idle);
+    TickEntry hot = idle;
+    hot.flags = TickRecorded;
+    r.append(hot);
+    hot.sample = {2, 1, 0, 0};
+    hot.level = 28;
+    hot.rates = {3, 21, 0};
+    for (int i = 0; i < 11; ++i)
+        r.append(hot);
+
+    const QByteArray csv = recordCsv(r);
+    QVERIFY(csv.startsWith("\xEF\xBB\xBF"));
+    const QList<QByteArray> lines = csv.mid(3).split('\n');
+    QCOMPARE(lines.size(), 1 + 13 + 1); // header, ticks, the empty rest after the last CR LF
+    QCOMPARE(QString::fromUtf8(lines[0]),
+             QStringLiteral("temps (s);chaleur (feu);toucher (stim);grattage (gratte);morphine;"
+                            "niveau;nocicepteur (imp/s);fibre somesthésique (imp/s);"
+                            "neurone spinal (imp/s);enregistré;repère\r"));
+    QCOMPARE(lines[1], QByteArray("\"0,0\";0;0;0;0;20;0;1;0;non;\r"));
+    QCOMPARE(lines[2], QByteArray("\"0,1\";0;0;0;0;20;0;1;0;oui;\r"));
+    QCOMPARE(QString::fromUtf8(lines[3]),
+             QStringLiteral("\"0,2\";2;1;0;0;28;3;21;0;oui;\"52\u00a0°C, toucher 1\"\r"));
+    QCOMPARE(lines[13], QByteArray("\"1,2\";2;1;0;0;28;3;21;0;oui;\r"));
+    QVERIFY(lines.last().isEmpty());
+}
+
+void TestRecord::pictureHoldsTracesAndCaption() {
+    RecordedBench b;
+    b.bench.start();
+    b.ticks(10, {2, 0, 0, 0});
+    const TraceSet& t = b.bench.traces();
+    const QString caption = sweepCaption(SessionStart, 8);
+    QCOMPARE(caption, QStringLiteral("Nociception, balayage du 09/03/2026 à 14:05:00 — Echelle "
+                                     "temporelle\u00a0: Normale (1 graduation = 1 seconde)"));
+    const QImage picture = sweepPicture(t, caption);
+    const QRect traces = b.layout.ImageOscilloN | b.layout.ImageOscilloN3;
+    QCOMPARE(picture.width(), traces.width());
+    QVERIFY(picture.height() > traces.height() + 10);
+    for (const TraceCanvas& c : t.canvas)
+        QCOMPARE(picture.copy(QRect(c.topLeft - traces.topLeft(), c.shown.size())), c.shown);
+    const QRect strip(0, traces.height(), picture.width(), picture.height() - traces.height());
+    // Dark text on white: the caption's antialiased letters.
+    const int paper = countColour(picture, strip, White);
+    QVERIFY(strip.width() * strip.height() - paper > 400);
+    QCOMPARE(countColour(picture, strip.adjusted(0, 0, 0, -strip.height() + 2), White),
+             2 * strip.width());
+    const QImage back = QImage::fromData(pngBytes(picture), "PNG");
+    QCOMPARE(back.convertToFormat(QImage::Format_RGB32), picture);
+}
+
+QTEST_MAIN(TestRecord)
+#include "tst_record.moc"
