@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++
+  cmake ninja-build g++ libxcb1-dev
   qt6-base-dev qt6-declarative-dev
   libqt6widgets6 libqt6quickwidgets6
   qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtquick-shapes
@@ -14,7 +14,7 @@ packages=(
   pkg-config libseccomp-dev
 )
 if [[ "${1:-build}" == test ]]; then
-  packages+=(xvfb xauth xdotool x11-utils imagemagick qt6-declarative-dev-tools)
+  packages+=(xvfb xauth xdotool x11-utils x11-apps imagemagick qt6-declarative-dev-tools)
   # The lab report's tests read the PDF back.
   packages+=(poppler-utils)
   # scripts/hardening.sh: libFuzzer and the sanitizer runtimes with clang, its symbolizer.

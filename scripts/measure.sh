@@ -1,57 +1,67 @@
 #!/bin/bash
-# Measures what Nociception costs on a machine with no graphics card: the
-# program runs under Xvfb with the shipped movies, and for each scene graph
-# path (software, OpenGL through Mesa's software rasteriser) this prints the
-# medians over several runs of
-#   - the time from start to the first shown frame (window, then movies),
-#   - the processor time over a window of D seconds while stopped and idle,
-#   - the same while recording with the strongest heat on,
-#   - the peak resident memory (VmHWM),
-# and the processor time the X server spent for it meanwhile.
+# Measures what Nociception costs on a machine with no graphics card, against
+# the floor: a program that does only what the job needs (three one-pixel
+# traces, benchmarks/floor.cpp). Both run under the same fresh Xvfb in each
+# run, so that each figure can be read as a ratio to the floor measured beside
+# it, whatever else loads the machine. For each screen size and scene graph
+# path this prints, per run and as medians over the runs:
+#   - the time from start to the first frame (menu bar, then movies), timed by
+#     benchmarks/xpoll reading single pixels of the screen;
+#   - the processor time (all threads, from /proc/<pid>/task/*/schedstat) over
+#     D seconds: the floor; the program stopped and idle; recording with the
+#     strongest heat; recording with that heat, strong touch stimulation and
+#     scratching; each also as a ratio to the floor of the same run;
+#   - the peak resident memory (VmHWM) while recording, and after the help
+#     was opened and closed again, with the resident memory left then;
+# and the X server's processor time meanwhile.
 #
 # Usage: scripts/measure.sh [-n runs] [-d seconds] [-b "software opengl"]
-#                           [-s 1920x1080] [-p program] [-D data folder]
-# Needs Xvfb, xdotool, ImageMagick's import and awk.
+#                           [-s "1920x1080 3840x2160"] [-p program] [-D data folder]
+#                           [-B benchmarks folder]
+# Needs Xvfb, xdotool, xwd (x11-apps) and awk, and the build's benchmarks/floor and benchmarks/xpoll.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 runs=3
 duration=60
 backends="software opengl"
-size=1920x1080
+sizes=1920x1080
 program=build/app/nociception
 data=build/data
+tools=build/benchmarks
 settle=5 # seconds left to the start-up before a measure begins
 
-while getopts "n:d:b:s:p:D:h" opt; do
+while getopts "n:d:b:s:p:D:B:h" opt; do
     case $opt in
     n) runs=$OPTARG ;;
     d) duration=$OPTARG ;;
     b) backends=$OPTARG ;;
-    s) size=$OPTARG ;;
+    s) sizes=$OPTARG ;;
     p) program=$OPTARG ;;
     D) data=$OPTARG ;;
+    B) tools=$OPTARG ;;
     *)
-        sed -n '2,15p' "$0"
+        sed -n '2,21p' "$0"
         exit 2
         ;;
     esac
 done
 program=$(realpath "$program")
 data=$(realpath "$data")
-for tool in Xvfb xdotool import awk; do
+floor=$(realpath "$tools/floor")
+xpoll=$(realpath "$tools/xpoll")
+for tool in Xvfb xdotool xwd awk; do
     command -v "$tool" >/dev/null || {
         echo "measure.sh: $tool is missing" >&2
         exit 1
     }
 done
-[[ -x $program ]] || {
-    echo "measure.sh: no program at $program (build it first)" >&2
-    exit 1
-}
-width=${size%x*}
-height=${size#*x}
-hz=$(getconf CLK_TCK)
+for exe in "$program" "$floor" "$xpoll"; do
+    [[ -x $exe ]] || {
+        echo "measure.sh: no program at $exe (build it first)" >&2
+        exit 1
+    }
+done
 work=$(mktemp -d)
 xpid=
 npid=
@@ -63,32 +73,42 @@ cleanup() {
 }
 trap cleanup EXIT
 
-now_ms() { echo $(($(date +%s%N) / 1000000)); }
-# utime + stime of a process, in clock ticks.
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
-# The colour of one pixel of the screen, as rrggbb.
-pixel() {
-    import -display ":$display" -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null |
-        awk 'NR == 2 { sub(/^#/, "", $3); print tolower(substr($3, 1, 6)) }'
-}
-# A fingerprint of a screen area (w h x y).
-area_sum() {
-    import -display ":$display" -window root -crop "$1x$2+$3+$4" -depth 8 rgb:- 2>/dev/null |
-        md5sum | cut -d' ' -f1
-}
+now_ms() { date +%s%3N; }
+# Processor time of all the threads of a process, in ns (the first field of
+# schedstat is the time spent running).
+cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%.0f\n", s }'; }
+# Share of one core used between two cpu_ns readings d seconds apart.
+percent() { awk -v a="$1" -v b="$2" -v d="$3" 'BEGIN { printf "%.3f\n", 100 * (b - a) / 1e9 / d }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f\n", a / b; else print "-" }'; }
+mem_mb() { awk -v k="$2" '$1 == k ":" { printf "%.1f\n", $2 / 1024 }' "/proc/$1/status"; }
 median() { sort -g | awk '{ v[NR] = $1 } END { if (NR == 0) print "-"; else if (NR % 2) print v[(NR + 1) / 2]; else printf "%.4g\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-percent() { awk -v t="$1" -v hz="$hz" -v d="$2" 'BEGIN { printf "%.2f\n", 100 * t / hz / d }'; }
-
-# Points that tell the start-up apart (Xvfb's root is black with -br): the
-# menu bar is light grey; the experiment movie's background (#1b2330) shows
-# at the left edge of its panel, below the traces.
-menu_x=4
-menu_y=4
-movie_x=4
-movie_y=$((height * 3 / 4))
+# A fingerprint of the screen's top eighth (the menu bar's sweep position and
+# the top trace, which change only while recording).
+top_sum() {
+    (
+        set +o pipefail # head ends xwd's output early
+        DISPLAY=":$display" xwd -root -silent 2>/dev/null | head -c $((width * 4 * height / 8)) |
+            md5sum | cut -d' ' -f1
+    )
+}
+keys() { DISPLAY=":$display" xdotool key --delay 150 "$@"; }
+visible_windows() { DISPLAY=":$display" xdotool search --onlyvisible --pid "$npid" 2>/dev/null | wc -l; }
+# Processor time of the program and the server over the window; sets
+# $cpu (program, % of one core) and $cpu_x (server).
+measure_window() {
+    local a b x y
+    a=$(cpu_ns "$npid")
+    x=$(cpu_ns "$xpid")
+    sleep "$duration"
+    b=$(cpu_ns "$npid")
+    y=$(cpu_ns "$xpid")
+    cpu=$(percent "$a" "$b" "$duration")
+    cpu_x=$(percent "$x" "$y" "$duration")
+}
 
 start_server() {
     local fd_file="$work/display"
+    rm -f "$fd_file"
     Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -br -nolisten tcp \
         3>"$fd_file" >"$work/xvfb.log" 2>&1 &
     xpid=$!
@@ -103,38 +123,47 @@ start_server() {
     }
 }
 
-stop_all() {
+stop_program() {
     kill "$npid" 2>/dev/null || true
     wait "$npid" 2>/dev/null || true
     npid=
+}
+
+stop_server() {
     kill "$xpid" 2>/dev/null || true
     wait "$xpid" 2>/dev/null || true
     xpid=
 }
 
-# One run: start-up, idle window, recording window; appends to $work/<backend>.
+# The floor under the server of this run; sets $floor_cpu and $floor_x.
+floor_run() {
+    (cd "$data" && exec env DISPLAY=":$display" "$floor") >"$work/floor.log" 2>&1 &
+    npid=$!
+    sleep "$settle"
+    measure_window
+    floor_cpu=$cpu
+    floor_x=$cpu_x
+    stop_program
+}
+
+# One run of the program under the server of this run; appends to $work/<size>-<backend>.
 one_run() {
-    local backend=$1 run=$2 out="$work/$1"
-    start_server
+    local backend=$1 run=$2 out="$work/$size-$1"
     local env=(DISPLAY=":$display" QSG_INFO=1)
     case $backend in
     software) env+=(QT_QUICK_BACKEND=software) ;;
     opengl) env+=(QSG_RHI_BACKEND=opengl) ;;
     esac
-    local t0 t_window= t_movie= log="$work/$backend-$run.log"
+    local log="$work/$size-$backend-$run.log" t0 times t_window t_movie
     t0=$(now_ms)
     (cd "$data" && exec env "${env[@]}" "$program") >"$log" 2>&1 &
     npid=$!
-    while [[ -z $t_movie ]] && (($(now_ms) - t0 < 30000)); do
-        kill -0 "$npid" 2>/dev/null || break
-        if [[ -z $t_window ]]; then
-            local p
-            p=$(pixel $menu_x $menu_y)
-            [[ -n $p && $p != 000000 ]] && t_window=$(($(now_ms) - t0))
-        else
-            [[ $(pixel $movie_x $movie_y) == 1b2330 ]] && t_movie=$(($(now_ms) - t0))
-        fi
-    done
+    # Xvfb's root is black with -br: the menu bar is the first thing not
+    # black at its place, then the experiment movie's background shows at
+    # the left edge of its panel, below the traces.
+    times=$(DISPLAY=":$display" "$xpoll" "$t0" 30000 "4,4,!000000" "4,$((height * 3 / 4)),$movie_colour" || true)
+    t_window=$(sed -n 1p <<<"$times")
+    t_movie=$(sed -n 2p <<<"$times")
     kill -0 "$npid" 2>/dev/null || {
         echo "measure.sh: the program ended during start-up, see below" >&2
         cat "$log" >&2
@@ -142,69 +171,97 @@ one_run() {
     }
     sleep "$settle"
 
-    local a b x y
-    a=$(cpu_ticks "$npid")
-    x=$(cpu_ticks "$xpid")
-    sleep "$duration"
-    b=$(cpu_ticks "$npid")
-    y=$(cpu_ticks "$xpid")
-    local idle idle_x
-    idle=$(percent $((b - a)) "$duration")
-    idle_x=$(percent $((y - x)) "$duration")
+    measure_window
+    local idle=$cpu idle_x=$cpu_x
 
     # The experiment movie has the keyboard after start-up: "2" sets the
     # strongest heat, Enter (the program's shortcut) starts recording.
     local win
     win=$(DISPLAY=":$display" xdotool search --name "Modèle pour la nociception" | head -1)
-    DISPLAY=":$display" xdotool windowfocus --sync "$win" key 2
-    sleep 0.3
-    DISPLAY=":$display" xdotool key Return
+    DISPLAY=":$display" xdotool windowfocus --sync "$win"
+    keys 2 Return
     sleep 2
-    # The top trace must be moving, or the figures would be those of idling.
+    # The traces must be moving, or the figures would be those of idling.
     local s1 s2
-    s1=$(area_sum $((width / 2)) $((height / 8)) 1 20)
+    s1=$(top_sum)
     sleep 1
-    s2=$(area_sum $((width / 2)) $((height / 8)) 1 20)
-    [[ $s1 != "$s2" ]] || echo "measure.sh: warning, the traces do not move ($backend, run $run)" >&2
+    s2=$(top_sum)
+    [[ $s1 != "$s2" ]] || echo "measure.sh: warning, the traces do not move ($size $backend, run $run)" >&2
+    measure_window
+    local heat=$cpu heat_x=$cpu_x
 
-    a=$(cpu_ticks "$npid")
-    x=$(cpu_ticks "$xpid")
-    sleep "$duration"
-    b=$(cpu_ticks "$npid")
-    y=$(cpu_ticks "$xpid")
-    local rec rec_x hwm
-    rec=$(percent $((b - a)) "$duration")
-    rec_x=$(percent $((y - x)) "$duration")
-    hwm=$(awk '/^VmHWM:/ { printf "%.1f\n", $2 / 1024 }' "/proc/$npid/status")
-    stop_all
+    # Strong touch stimulation ("t" twice) and scratching ("g") on top of the heat.
+    keys t t g
+    sleep 2
+    measure_window
+    local all=$cpu all_x=$cpu_x
+    local hwm_rec
+    hwm_rec=$(mem_mb "$npid" VmHWM)
+
+    # The help (F1) over the bench, then closed again (Esc).
+    local n0 help=
+    n0=$(visible_windows)
+    keys F1
+    for _ in $(seq 100); do
+        (($(visible_windows) > n0)) && help=shown && break
+        sleep 0.1
+    done
+    [[ -n $help ]] || echo "measure.sh: warning, the help did not show ($size $backend, run $run)" >&2
+    sleep 3
+    keys Escape
+    for _ in $(seq 100); do
+        (($(visible_windows) <= n0)) && break
+        sleep 0.1
+    done
+    sleep 2
+    local hwm_help rss_help
+    hwm_help=$(mem_mb "$npid" VmHWM)
+    rss_help=$(mem_mb "$npid" VmRSS)
+    stop_program
 
     local renderer
     # QSG_INFO tells which path ran: the OpenGL one names its renderer.
     renderer=$(grep -m1 -o "RENDERER: [^(]*" "$log" || echo "software scene graph")
-    echo "$t_window ${t_movie:--} $idle $idle_x $rec $rec_x $hwm" >>"$out"
-    printf '  %-8s run %d: window %s ms, movies %s ms, idle %s %% (X %s %%), recording %s %% (X %s %%), VmHWM %s MB  [%s]\n' \
-        "$backend" "$run" "$t_window" "${t_movie:--}" "$idle" "$idle_x" "$rec" "$rec_x" "$hwm" "$renderer"
+    local r_heat r_all
+    r_heat=$(ratio "$heat" "$floor_cpu")
+    r_all=$(ratio "$all" "$floor_cpu")
+    echo "${t_window:--} ${t_movie:--} $floor_cpu $idle $heat $r_heat $all $r_all $floor_x $heat_x $all_x $hwm_rec $hwm_help $rss_help" >>"$out"
+    printf '  %s %-8s run %d: window %s ms, movies %s ms; floor %s %% (X %s %%), idle %s %% (X %s %%), heat %s %% = %s x floor (X %s %%), heat+touch+scratch %s %% = %s x floor (X %s %%); VmHWM %s MB recording, %s MB after the help (VmRSS %s MB)  [%s]\n' \
+        "$size" "$backend" "$run" "${t_window:--}" "${t_movie:--}" "$floor_cpu" "$floor_x" "$idle" "$idle_x" \
+        "$heat" "$r_heat" "$heat_x" "$all" "$r_all" "$all_x" "$hwm_rec" "$hwm_help" "$rss_help" "$renderer"
 }
 
-echo "Nociception, ${width}x${height} under Xvfb, $runs runs of ${duration} s per state; $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
+# The experiment movie's background, the colour of the margins of its panel.
+movie_colour=$(grep -m1 -oE 'color: "#[0-9a-fA-F]{6}"' "$data/pied.swf" | grep -oE '[0-9a-fA-F]{6}' | tr 'A-F' 'a-f')
+
+echo "Nociception under Xvfb, sizes $sizes, $runs runs of ${duration} s per state; $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "program: $program"
 for run in $(seq "$runs"); do
-    for backend in $backends; do
-        one_run "$backend" "$run"
+    for size in $sizes; do
+        width=${size%x*}
+        height=${size#*x}
+        start_server
+        floor_run
+        for backend in $backends; do
+            one_run "$backend" "$run"
+        done
+        stop_server
     done
 done
 
 col() { awk -v c="$2" '{ print $c }' "$work/$1" | grep -v '^-$' | median; }
 echo
-echo "Medians over $runs runs (processor time in % of one core; X = the X server's share)"
-printf '%-9s %11s %11s %9s %7s %10s %7s %10s\n' path "window ms" "movies ms" "idle %" "X %" "record %" "X %" "VmHWM MB"
-for backend in $backends; do
-    [[ -s $work/$backend ]] || continue
-    printf '%-9s %11s %11s %9s %7s %10s %7s %10s\n' "$backend" "$(col "$backend" 1)" "$(col "$backend" 2)" \
-        "$(col "$backend" 3)" "$(col "$backend" 4)" "$(col "$backend" 5)" "$(col "$backend" 6)" "$(col "$backend" 7)"
+echo "Medians over $runs runs (processor time in % of one core, x = ratio to the floor of the same run; X = the X server's share)"
+printf '%-9s %-8s %7s %7s %7s %7s %7s %6s %7s %6s %6s %6s %6s %8s %8s %8s\n' size path "win ms" "mov ms" \
+    "floor%" "idle%" "heat%" "x" "all%" "x" "flX%" "htX%" "alX%" "HWM rec" "HWM hlp" "RSS hlp"
+for size in $sizes; do
+    for backend in $backends; do
+        f="$size-$backend"
+        [[ -s $work/$f ]] || continue
+        printf '%-9s %-8s %7s %7s %7s %7s %7s %6s %7s %6s %6s %6s %6s %8s %8s %8s\n' "$size" "$backend" \
+            "$(col "$f" 1)" "$(col "$f" 2)" "$(col "$f" 3)" "$(col "$f" 4)" "$(col "$f" 5)" "$(col "$f" 6)" \
+            "$(col "$f" 7)" "$(col "$f" 8)" "$(col "$f" 9)" "$(col "$f" 10)" "$(col "$f" 11)" \
+            "$(col "$f" 12)" "$(col "$f" 13)" "$(col "$f" 14)"
+    done
 done
-if [[ -s $work/software && -s $work/opengl ]]; then
-    ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.1f\n", a / b; else print "-" }'; }
-    echo "OpenGL / software: idle $(ratio "$(col opengl 3)" "$(col software 3)"), recording with heat $(ratio "$(col opengl 5)" "$(col software 5)")"
-fi
 echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
