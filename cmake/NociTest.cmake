@@ -1,7 +1,10 @@
-# noci_add_test(name SOURCES a.cpp ... LIBS lib ...)
-# One Qt Test executable per module, run headless by CTest.
+# noci_add_test(name SOURCES a.cpp ... LIBS lib ... [LABELS label ...])
+# One Qt Test executable per module, run headless by CTest. A long test gets
+# the label "slow", so that `ctest -LE slow` leaves it out.
+# To run one binary by hand, give it the same environment as CTest does:
+#   QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software build/tests/tst_bench
 function(noci_add_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
   if(NOT ARG_SOURCES)
     message(FATAL_ERROR "noci_add_test(${name}): no SOURCES given")
   endif()
@@ -14,4 +17,7 @@ function(noci_add_test name)
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software"
     TIMEOUT 300)
+  if(ARG_LABELS)
+    set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
+  endif()
 endfunction()

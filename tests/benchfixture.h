@@ -13,6 +13,8 @@
 #include <QQuickWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 
 struct BenchFixture {
     QTemporaryDir root;
@@ -37,11 +39,39 @@ struct BenchFixture {
     }
 };
 
+// Who delivers the ticks of a bench under test.
+enum class Ticks {
+    ByHand,   // the timer is stopped: the test calls Timer1Timer() itself
+    FromTimer // the real 100 ms timer: the test waits on conditions, never on a delay
+};
+
 // Shows the main screen and waits for its activation.
-inline bool bringUp(noci::TFormNoci& form) {
+inline bool bringUp(noci::TFormNoci& form, Ticks ticks = Ticks::ByHand) {
+    if (ticks == Ticks::ByHand)
+        form.Timer1->stop();
     form.show();
     form.activateWindow();
     return QTest::qWaitFor([&] { return form.activated(); }, 5000);
+}
+
+// Runs `act` once `ready` holds, checked every 10 ms by the event loop that
+// runs then, a modal screen's included (to look at it and close it).
+inline void whenReady(QObject* context, std::function<bool()> ready, std::function<void()> act) {
+    auto* poll = new QTimer(context);
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, context, [poll, ready, act] {
+        if (!ready())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        act();
+    });
+    poll->start();
+}
+
+// The explanation screen is up: shown, and its activation has loaded its movie.
+inline bool explanationUp(const noci::TFormSchema& schema) {
+    return schema.isVisible() && !schema.Flash->movie().isEmpty();
 }
 
 // Raises a command from a test movie, as its buttons would.

@@ -70,13 +70,15 @@ void TestBench::activationRunsOnce() {
     QCoreApplication::sendEvent(&form, &activate);
     // A modal screen shown and closed over it.
     TFormSchema schema(&form);
-    QTimer::singleShot(200, &schema, &QDialog::close);
+    whenReady(
+        &schema, [&] { return explanationUp(schema); }, [&] { schema.close(); });
     schema.exec();
     QCoreApplication::sendEvent(&form, &activate); // the focus handed back
 
     QCOMPARE(form.DataFolder, QStringLiteral("marque"));
-    QVERIFY(form.bench().level() > 60); // moving back to rest, tick by tick, not reset
     QCOMPARE(form.bench().recording(), true);
+    form.Timer1Timer(); // moving back to rest, tick by tick, not reset
+    QCOMPARE(form.bench().level(), smoothLevel(77, RestLevel));
 }
 
 void TestBench::missingCurve() {

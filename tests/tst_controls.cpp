@@ -259,10 +259,12 @@ void TestControls::shortcutsWithThePlayerFocused() {
 
     bool helpShown = false;
     if (key == Qt::Key_F1)
-        QTimer::singleShot(300, &schema, [&] {
-            helpShown = schema.isVisible() && schema.MovieName == QStringLiteral("aide.swf");
-            schema.close();
-        });
+        whenReady(
+            &schema, [&] { return explanationUp(schema); },
+            [&] {
+                helpShown = schema.MovieName == QStringLiteral("aide.swf");
+                schema.close();
+            });
     QTest::keyClick(form.FlashXP->view(), Qt::Key(key));
 
     switch (key) {
@@ -296,19 +298,28 @@ void TestControls::helpWhileRecording() {
     TFormNoci form;
     TFormSchema schema(&form);
     form.setSchemaScreen(&schema);
-    QVERIFY(bringUp(form));
+    // The real timer: it must keep ticking under the modal screen.
+    QVERIFY(bringUp(form, Ticks::FromTimer));
     form.FlashXP->SetVariable(QStringLiteral("feu"), QStringLiteral("2"));
     form.Demarrer1Click();
 
     int sweepWhenShown = -1;
     int sweepBeforeClose = -1;
     QString movieShown;
-    QTimer::singleShot(100, &schema, [&] { sweepWhenShown = form.bench().traces().SweepPos; });
-    QTimer::singleShot(900, &schema, [&] {
-        sweepBeforeClose = form.bench().traces().SweepPos;
-        movieShown = schema.Flash->GetVariable(QStringLiteral("name"));
-        raise(schema.Flash, QStringLiteral("quitter"));
-    });
+    const auto sweepPos = [&] { return form.bench().traces().SweepPos; };
+    whenReady(
+        &schema, [&] { return explanationUp(schema); },
+        [&] {
+            sweepWhenShown = sweepPos();
+            // Two ticks recorded under the help, then its movie closes it.
+            whenReady(
+                &schema, [&] { return sweepPos() >= sweepWhenShown + 2 * NormalSweepStep; },
+                [&] {
+                    sweepBeforeClose = sweepPos();
+                    movieShown = schema.Flash->GetVariable(QStringLiteral("name"));
+                    raise(schema.Flash, QStringLiteral("quitter"));
+                });
+        });
     form.Obtenirdelaide1Click(); // returns when the help closes
 
     QCOMPARE(movieShown, QStringLiteral("aide"));
@@ -329,10 +340,12 @@ void TestControls::modelLimits() {
     form.setSchemaScreen(&schema);
     QVERIFY(bringUp(form));
     QString movieShown;
-    QTimer::singleShot(300, &schema, [&] {
-        movieShown = schema.Flash->GetVariable(QStringLiteral("name"));
-        schema.close();
-    });
+    whenReady(
+        &schema, [&] { return explanationUp(schema); },
+        [&] {
+            movieShown = schema.Flash->GetVariable(QStringLiteral("name"));
+            schema.close();
+        });
     raise(form.FlashMenu, QStringLiteral("limites"));
     QCOMPARE(movieShown, QStringLiteral("limites"));
     QVERIFY(!schema.isVisible());

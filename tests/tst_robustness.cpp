@@ -255,7 +255,7 @@ void TestRobustness::movieHandlerFailingAtEveryTurn() {
     TFormNoci form;
     // Thousands of the same line on the test's output would only hide the rest.
     form.FlashXP->view()->engine()->setOutputWarningsToStandardError(false);
-    QVERIFY(bringUp(form));
+    QVERIFY(bringUp(form, Ticks::FromTimer));
     QVERIFY(form.FlashXP->isLoaded());
     QTRY_VERIFY_WITH_TIMEOUT(form.FlashXP->GetVariable(QStringLiteral("failures")).toInt() > 2000,
                              60000);
@@ -280,7 +280,7 @@ void TestRobustness::commandFloodThroughTheDispatch() {
     connect(form.Timer1, &QTimer::timeout, this, [&] { deliveredAtTicks << delivered; });
     QElapsedTimer clock;
     clock.start();
-    QVERIFY(bringUp(form));
+    QVERIFY(bringUp(form, Ticks::FromTimer));
     form.FlashXP->SetVariable(QStringLiteral("feu"), QStringLiteral("2"));
     constexpr int Limit = 5000;
     QTRY_COMPARE_WITH_TIMEOUT(delivered, Limit, 120000);
@@ -376,7 +376,7 @@ void TestRobustness::errorBoxHoldsBackRepeats() {
             return;
         }
         form.FlashXP->SetVariable(QStringLiteral("feu"), QStringLiteral("2"));
-        QTimer::singleShot(20, box, [&] {
+        QTimer::singleShot(0, box, [&] { // in the box's own event loop
             for (int i = 0; i < 3; ++i)
                 form.Charger1->trigger();
             QFile::remove(fx.folder + QStringLiteral("/c1.crb"));
@@ -389,7 +389,7 @@ void TestRobustness::errorBoxHoldsBackRepeats() {
             box, [&] { return triggered && form.bench().level() > 20; },
             [&] { levelUnderTheBox = form.bench().level(); });
     };
-    QVERIFY(bringUp(form));
+    QVERIFY(bringUp(form, Ticks::FromTimer));
     QTRY_COMPARE_WITH_TIMEOUT(boxes.closed, 2, 20000);
     QTRY_VERIFY(form.bench().level() > levelUnderTheBox); // and ticks on after it
 
@@ -442,12 +442,18 @@ void TestRobustness::failingHandlerReportedOnce() {
 
     BoxWatcher boxes;
     // A command movie goes on raising under the box; a timer cannot tick
-    // again before its own tick has returned, which a short wait shows.
-    QElapsedTimer open;
+    // again before its own tick has returned, while another timer as quick
+    // ticks ten times under the box.
+    QTimer other;
+    other.setInterval(10);
+    int otherTicks = 0;
+    int otherTicksAtOpen = 0;
+    connect(&other, &QTimer::timeout, this, [&] { ++otherTicks; });
+    other.start();
     boxes.onShown = [&](QMessageBox* box, int) {
-        open.start();
+        otherTicksAtOpen = otherTicks;
         boxes.closeWhen(
-            box, [&] { return fromMovie ? events > 6 : open.elapsed() > 300; },
+            box, [&] { return fromMovie ? events > 6 : otherTicks > otherTicksAtOpen + 10; },
             [&] {
                 failing = false;
                 eventsAtClose = events;
