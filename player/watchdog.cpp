@@ -143,9 +143,11 @@ void ScriptWatchdog::run() {
             break;
         const Clock::time_point now = Clock::now();
         const qint64 cpu = guiCpuNanoseconds();
-        // Busy: the GUI thread used at least half of the time since the last look.
+        // Busy: the GUI thread used at least a tenth of the time since the last
+        // look. A blocked or sleeping thread uses next to none; a looping one
+        // that shares its core with other busy programs gets about its share.
         const auto wall = std::chrono::duration_cast<std::chrono::nanoseconds>(now - lastLook);
-        const bool busy = cpu < 0 || lastCpu < 0 || 2 * (cpu - lastCpu) >= wall.count();
+        const bool busy = cpu < 0 || lastCpu < 0 || 10 * (cpu - lastCpu) >= wall.count();
         lastLook = now;
         lastCpu = cpu;
         const Clock::time_point lastBeat{Clock::duration(m_lastBeat.load())};
