@@ -1,5 +1,6 @@
 // Nociception: creates the three screens in their order and runs the event loop.
 #include "chosenfile.h"
+#include "datafolder.h"
 #include "keynames.h"
 #include "movieplayer.h"
 #include "sandbox.h"
@@ -11,9 +12,13 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include <chrono>
 #include <clocale>
+#include <cstdio>
 #include <cstring>
 #include <langinfo.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -32,11 +37,15 @@ void useUtf8Characters() {
     qputenv(all ? "LC_ALL" : "LC_CTYPE", "C.UTF-8");
 }
 
+// How long the screens and movies may take to go once the event loop has ended.
+constexpr int ExitDeadlineSeconds = 4;
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     // Forked while the process is a single thread, before Qt starts any.
     noci::startFileWriter();
+    noci::fixDataFolder();
     useUtf8Characters();
     // The software scene graph is the default: on machines without a graphics
     // card it costs a fraction of what OpenGL through a software rasteriser
@@ -66,5 +75,14 @@ int main(int argc, char* argv[]) {
     // its own folders, with no program started and no internet socket. The
     // screens are built first: their set-up fills the font and display caches.
     noci::confineProcess({noci::programWritableFolders()});
-    return app.exec();
+    const int code = app.exec();
+    // Whatever a movie does while it is unloaded (a destruction handler that
+    // never returns, a WorkerScript that loops for ever, which nothing in Qt
+    // can interrupt), the process ends a few seconds after "Quitter".
+    std::thread([code] {
+        std::this_thread::sleep_for(std::chrono::seconds(ExitDeadlineSeconds));
+        std::fflush(nullptr);
+        _exit(code);
+    }).detach();
+    return code;
 }

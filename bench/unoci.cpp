@@ -1,6 +1,7 @@
 #include "unoci.h"
 
 #include "activation.h"
+#include "datafolder.h"
 #include "convert.h"
 #include "errorreport.h"
 #include "movieplayer.h"
@@ -98,7 +99,7 @@ bool TFormNoci::event(QEvent* e) {
 }
 
 void TFormNoci::FormActivate() {
-    DataFolder = QDir::currentPath();
+    DataFolder = dataFolder();
     m_bench.resetToStart();
     layOut();
     EffacerEcran1Click();

@@ -1,4 +1,7 @@
 #include "movieplayer.h"
+#include "errorreport.h"
+#include "moviekeeper.h"
+#include "urlguard.h"
 #include "watchdog.h"
 
 #include <QColor>
@@ -34,6 +37,12 @@ const char* const CommandSignal = "fsCommand(QString,QString)";
 // The first warnings of a movie tell what is wrong with it; one that fails in a
 // handler at every frame would otherwise grow the list for the whole session.
 constexpr qsizetype MaxWarnings = 100;
+// How deep a movie's scripts may call one another. A handler that sets its own
+// property (onVChanged: v = v + 1) recurses through Qt's notification code,
+// whose frames are far larger than a script's: the engine's own limit would
+// overflow the GUI thread's 8 MiB stack first and end the program. At this
+// depth the recursion ends in a RangeError with room to spare.
+const char* const MaxCallDepth = "200";
 
 // A movie may only read what lies on this machine.
 bool isLocalScheme(const QUrl& url) {
@@ -88,10 +97,10 @@ public:
     }
 };
 
-// Schemes a movie could hand to Qt.openUrlExternally to reach the world outside.
-const char* const ExternalSchemes[] = {"http", "https", "ftp",  "ftps",   "sftp", "file",  "mailto",
-                                       "tel",  "sms",   "news", "telnet", "ssh",  "smb",   "data",
-                                       "irc",  "ws",    "wss",  "git",    "rtsp", "callto"};
+// Qt.openUrlExternally resolves its address through the URL guard first,
+// which swaps anything but these schemes for a refused "qrc:" address: with a
+// handler for each of them, no address of any scheme reaches the desktop.
+const char* const ExternalSchemes[] = {"file", "qrc", "data"};
 
 // Receives the addresses movies hand to Qt.openUrlExternally, and drops them.
 // One per application: the handlers are program-wide and must outlive any player.
@@ -114,21 +123,6 @@ void refuseExternalUrls() {
     QCoreApplication* app = QCoreApplication::instance();
     if (app && !app->findChild<ExternalUrlSink*>(QString(), Qt::FindDirectChildrenOnly))
         new ExternalUrlSink(app);
-}
-
-// The program's own keys: its shortcuts must win over any movie.
-bool isReservedKey(int key) {
-    switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Escape:
-    case Qt::Key_Space:
-    case Qt::Key_F1:
-    case Qt::Key_F5:
-        return true;
-    default:
-        return false;
-    }
 }
 
 // A variable's value as the movie would write it in text.
@@ -158,25 +152,51 @@ MoviePlayer::MoviePlayer(QWidget* parent)
     // engine reads them once, so they go before it exists.
     qunsetenv("QML_XHR_ALLOW_FILE_READ");
     qunsetenv("QML_XHR_ALLOW_FILE_WRITE");
+    qputenv("QV4_MAX_CALL_DEPTH", MaxCallDepth);
+    // The compiled-component cache trusts a file's modification time: a movie
+    // edited within the same second, or copied with its old time, would show
+    // its old look. Movies are small and compile in a few milliseconds.
+    qputenv("QML_DISABLE_DISK_CACHE", "1");
     refuseExternalUrls();
 
     m_view = new QQuickWidget(this);
+    m_guard = std::make_unique<MovieUrlGuard>([this] {
+        QMetaObject::invokeMethod(this, &MoviePlayer::showRefusals, Qt::QueuedConnection);
+    });
+    m_view->engine()->addUrlInterceptor(m_guard.get());
     m_view->engine()->setNetworkAccessManagerFactory(m_network.get());
     m_view->installEventFilter(this);
     followBackground();
     m_view->setFocusPolicy(Qt::StrongFocus);
     ScriptWatchdog::watch(m_view->engine(), [this] { return QFileInfo(m_path).fileName(); });
     connect(m_view->engine(), &QQmlEngine::warnings, this, [this](const QList<QQmlError>& list) {
-        for (const QQmlError& error : list)
+        for (const QQmlError& error : list) {
             if (m_warnings.size() < MaxWarnings)
                 m_warnings << error.toString();
+            if (!m_reportedRecursion && error.description().contains(QLatin1String("RangeError"))) {
+                m_reportedRecursion = true;
+                reportMistake(QStringLiteral("ses scripts s’appellent sans fin (%1)\u00A0: l’appel "
+                                             "a été arrêté")
+                                  .arg(errorText(error)));
+            }
+        }
     });
+    // Windows a movie opens and keys it would take are seen program-wide.
+    QCoreApplication::instance()->installEventFilter(this);
 
     m_message = new QLabel(this);
     m_message->setAlignment(Qt::AlignCenter);
     m_message->setWordWrap(true);
     m_message->setMargin(12);
     m_message->setTextFormat(Qt::PlainText);
+
+    // Told over the movie: what it tried to reach and was refused.
+    m_notice = new QLabel(this);
+    m_notice->setWordWrap(true);
+    m_notice->setMargin(6);
+    m_notice->setTextFormat(Qt::PlainText);
+    m_notice->setAutoFillBackground(true);
+    m_notice->hide();
 
     m_stack = new QStackedLayout(this);
     m_stack->setContentsMargins(0, 0, 0, 0);
@@ -187,11 +207,12 @@ MoviePlayer::MoviePlayer(QWidget* parent)
 }
 
 MoviePlayer::~MoviePlayer() {
-    // The watchdog lets go of the engine before it goes; the movie and its
-    // component go before their engine, the engine before the network factory
-    // it borrows.
-    ScriptWatchdog::unwatch(m_view->engine());
+    // The movie and its component go before their engine, still watched (its
+    // destruction handlers are scripts too); the watchdog lets go of the
+    // engine before it goes, the engine before the factory and guard it borrows.
+    QCoreApplication::instance()->removeEventFilter(this);
     unload();
+    ScriptWatchdog::unwatch(m_view->engine());
     delete m_view;
     m_view = nullptr;
 }
@@ -212,6 +233,7 @@ void MoviePlayer::setMovie(const QString& path) {
         failWith(QStringLiteral("lecture impossible (%1)").arg(file.errorString()));
         return;
     }
+    m_guard->setMovieFolder(info.absolutePath());
     // Read as QML whatever the file name ends with; the file's own address is the
     // base for the relative imports, components and images of the movie.
     m_component = new QQmlComponent(m_view->engine(), this);
@@ -321,12 +343,19 @@ void MoviePlayer::followBackground() {
 }
 
 QString MoviePlayer::GetVariable(const QString& name) const {
-    if (!m_root || name.isEmpty())
+    if (!m_root || name.isEmpty() || m_unreadable.contains(name))
         return {};
     const QQmlProperty property(m_root, name);
     if (!property.isProperty())
         return {};
-    return variableText(property.read(), m_view->engine());
+    const QString text = variableText(property.read(), m_view->engine());
+    // A value whose conversion to text never ends was stopped by the watchdog:
+    // reading it again would stall the program again, at every tick.
+    if (m_view->engine()->isInterrupted()) {
+        m_unreadable.insert(name);
+        return {};
+    }
+    return text;
 }
 
 bool MoviePlayer::SetVariable(const QString& name, const QString& value) {
@@ -362,9 +391,39 @@ void MoviePlayer::showMovie(const QString& path) {
 void MoviePlayer::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     fitMovie();
+    if (m_notice->isVisible())
+        placeNotice();
 }
 
 bool MoviePlayer::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride && m_root &&
+        isReservedKey(static_cast<QKeyEvent*>(event)->key())) {
+        // Before the program's shortcut is looked up, wherever the keyboard is:
+        // a movie's Shortcut on the same key would make both fall silent.
+        const QStringList keys = releaseReservedKeys(m_root);
+        if (!keys.isEmpty())
+            reportMistake(QStringLiteral("son raccourci voulait %1, réservé au programme\u00A0: "
+                                         "il a été désactivé")
+                              .arg(keys.join(QStringLiteral(", "))));
+    }
+    if (event->type() == QEvent::Show &&
+        isMovieWindow(watched, m_view->engine(), m_view->quickWindow())) {
+        auto* window = static_cast<QWindow*>(watched);
+        // A movie lives in its area: a window of its own could cover the
+        // screen and take the keyboard.
+        QMetaObject::invokeMethod(
+            window,
+            [window] {
+                window->close();
+                window->deleteLater();
+            },
+            Qt::QueuedConnection);
+        if (!m_reportedWindow) {
+            m_reportedWindow = true;
+            reportMistake(QStringLiteral("il a ouvert une fenêtre, qui a été fermée\u00A0: un film "
+                                         "reste dans sa zone"));
+        }
+    }
     if (watched == m_view) {
         if (event->type() == QEvent::ShortcutOverride &&
             isReservedKey(static_cast<QKeyEvent*>(event)->key())) {
@@ -397,6 +456,13 @@ void MoviePlayer::unload() {
         followBackground();
     m_failure.clear();
     m_warnings.clear();
+    m_notices.clear();
+    m_unreadable.clear();
+    m_reportedRecursion = false;
+    m_reportedWindow = false;
+    if (m_guard)
+        m_guard->takeRefusals();
+    m_notice->hide();
     m_message->clear();
     m_stack->setCurrentWidget(m_view);
 }
@@ -410,7 +476,38 @@ void MoviePlayer::failWith(const QString& reason) {
 void MoviePlayer::failWith(const QList<QQmlError>& errors) {
     for (const QQmlError& error : errors)
         m_warnings << error.toString();
+    // A refused address fails with Qt's own words; the refusal tells why.
+    const QStringList refusals = m_guard->takeRefusals();
+    if (!refusals.isEmpty()) {
+        failWith(refusals.first());
+        return;
+    }
     failWith(errors.isEmpty() ? QStringLiteral("erreur inconnue") : errorText(errors.first()));
+}
+
+void MoviePlayer::showRefusals() {
+    const QStringList refusals = m_guard->takeRefusals();
+    if (refusals.isEmpty() || !m_root)
+        return;
+    for (const QString& reason : refusals)
+        if (!m_notices.contains(reason))
+            m_notices << reason;
+    const QString name = QFileInfo(m_path).fileName();
+    m_notice->setText(QStringLiteral("Le film «\u00A0%1\u00A0» n’a pas pu ouvrir %2.")
+                          .arg(name, m_notices.join(QStringLiteral("\u00A0; "))));
+    placeNotice();
+    m_notice->show();
+    m_notice->raise();
+}
+
+void MoviePlayer::placeNotice() {
+    const int height = m_notice->heightForWidth(width());
+    m_notice->setGeometry(0, this->height() - height, width(), height);
+}
+
+void MoviePlayer::reportMistake(const QString& what) {
+    const QString name = QFileInfo(m_path).fileName();
+    reportError(QStringLiteral("Le film «\u00A0%1\u00A0»\u00A0: %2").arg(name, what));
 }
 
 void MoviePlayer::showFailure(const QString& message) {

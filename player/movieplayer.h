@@ -9,6 +9,7 @@
 //   Stop false; a stopped movie stays shown and can still raise commands.
 // A movie that cannot be loaded shows a French message in the player's area.
 
+#include <QSet>
 #include <QStringList>
 #include <QWidget>
 #include <memory>
@@ -23,6 +24,8 @@ class QStackedLayout;
 
 namespace noci {
 
+class MovieUrlGuard;
+
 class MoviePlayer : public QWidget {
     Q_OBJECT
 public:
@@ -36,7 +39,8 @@ public:
     void Play();
     void Stop();
     // The root property `name` as text; empty text when there is no such
-    // property or no movie.
+    // property or no movie. A variable whose reading the watchdog had to
+    // interrupt reads as empty text from then on, until the next movie.
     QString GetVariable(const QString& name) const;
     // Sets a root property from text, as a movie control would.
     bool SetVariable(const QString& name, const QString& value);
@@ -52,6 +56,8 @@ public:
     QString failure() const { return m_failure; }
     // Errors and warnings the QML engine reported for the current movie (the first hundred).
     QStringList warnings() const { return m_warnings; }
+    // What the movie tried to open and was refused, shown over it.
+    QStringList notices() const { return m_notices; }
     QQuickItem* rootItem() const { return m_root; }
     QQuickWidget* view() const { return m_view; }
 
@@ -66,6 +72,7 @@ private slots:
     void deliverCommand(const QString& command, const QString& args);
     void followPlaying();
     void followBackground();
+    void showRefusals();
 
 private:
     void unload();
@@ -75,17 +82,26 @@ private:
     void failWith(const QString& reason);
     void failWith(const QList<QQmlError>& errors);
     void writePlaying(bool playing);
+    void placeNotice();
+    // Reports a mistake of the current movie, naming it.
+    void reportMistake(const QString& what);
 
     QQuickWidget* m_view = nullptr;
     QLabel* m_message = nullptr;
+    QLabel* m_notice = nullptr;
     QStackedLayout* m_stack = nullptr;
     QQmlComponent* m_component = nullptr;
     QQuickItem* m_root = nullptr;
     // Outlives the engine, which only borrows it.
     std::unique_ptr<QQmlNetworkAccessManagerFactory> m_network;
+    std::unique_ptr<MovieUrlGuard> m_guard;
     QString m_path;
     QString m_failure;
     QStringList m_warnings;
+    QStringList m_notices;
+    mutable QSet<QString> m_unreadable;
+    bool m_reportedRecursion = false;
+    bool m_reportedWindow = false;
     bool m_playing = false;
 };
 

@@ -1,6 +1,7 @@
 #include "upresxp.h"
 
 #include "activation.h"
+#include "datafolder.h"
 #include "errorreport.h"
 #include "fullscreen.h"
 #include "movieplayer.h"
@@ -44,7 +45,7 @@ void TFormPresentationXP::Quitter1Click() {
 }
 
 void TFormPresentationXP::Redim1Click() {
-    Flash1->showMovie(QDir::currentPath() + QStringLiteral("/velmor_xp.swf"));
+    Flash1->showMovie(dataFolder() + QStringLiteral("/velmor_xp.swf"));
 }
 
 // The presentation movie's one command, beside the menu.

@@ -1,6 +1,7 @@
 #include "uschema.h"
 
 #include "activation.h"
+#include "datafolder.h"
 #include "errorreport.h"
 #include "fullscreen.h"
 #include "movieplayer.h"
@@ -19,6 +20,8 @@ TFormSchema::TFormSchema(QWidget* parent) : QDialog(parent) {
     Flash = viewer.player;
     connectGuarded(Quitter1, &QAction::triggered, this, &TFormSchema::Quitter1Click);
     connectGuarded(Flash, &MoviePlayer::FSCommand, this, &TFormSchema::FlashFSCommand);
+    // A closed screen runs nothing: its movie's timers and scripts go with it.
+    connect(this, &QDialog::finished, Flash, [this] { Flash->setMovie(QString()); });
     FormCreate();
 }
 
@@ -33,7 +36,7 @@ bool TFormSchema::event(QEvent* e) {
 }
 
 void TFormSchema::FormActivate() {
-    SchemaFolder = QDir::currentPath();
+    SchemaFolder = dataFolder();
     Flash->setMovie(SchemaFolder + u'/' + MovieName);
     Flash->Play();
     Flash->Stop();

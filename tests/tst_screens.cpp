@@ -1,5 +1,6 @@
 // The explanation and presentation screens.
 #include "benchfixture.h"
+#include "datafolder.h"
 #include "upresxp.h"
 
 #include <QMenuBar>
@@ -42,6 +43,8 @@ private slots:
     void helpTwiceLoadsAfresh();
     void escapeCloses();
     void presentationHandlers();
+    // Last: it fixes the program's data folder for the rest of the run.
+    void deletedWorkingFolder();
 };
 
 void TestScreens::fullScreenSizing() {
@@ -74,14 +77,18 @@ void TestScreens::activationLoadsStopped() {
     schema.MovieName = QStringLiteral("limites.swf");
     bool playing = true;
     bool focused = false;
+    QString movie;
     showModally(schema, [&] {
         playing = schema.Flash->isPlaying();
         focused = schema.Flash->view()->hasFocus();
+        movie = schema.Flash->movie();
     });
     QCOMPARE(schema.SchemaFolder, fx.folder);
-    QCOMPARE(schema.Flash->movie(), fx.folder + QStringLiteral("/limites.swf"));
+    QCOMPARE(movie, fx.folder + QStringLiteral("/limites.swf"));
     QCOMPARE(playing, false); // Play then Stop
     QVERIFY(focused);
+    // Closed, the screen runs nothing of its movie.
+    QVERIFY(!schema.Flash->isLoaded());
 }
 
 void TestScreens::commandsSwapTheMovie() {
@@ -127,13 +134,15 @@ void TestScreens::folderCapturedAtActivation() {
     TFormSchema schema;
     schema.MovieName = QStringLiteral("aide.swf");
     QString name;
+    QString movie;
     showModally(schema, [&] {
         QDir::setCurrent(elsewhere.path());
         raise(schema.Flash, QStringLiteral("showphoto"));
         name = shownName(schema.Flash);
+        movie = schema.Flash->movie();
     });
     QCOMPARE(name, QStringLiteral("velmor_photo"));
-    QCOMPARE(schema.Flash->movie(), fx.folder + QStringLiteral("/velmor_photo.swf"));
+    QCOMPARE(movie, fx.folder + QStringLiteral("/velmor_photo.swf"));
 }
 
 void TestScreens::helpTwiceLoadsAfresh() {
@@ -173,4 +182,23 @@ void TestScreens::presentationHandlers() {
 }
 
 QTEST_MAIN(TestScreens)
+void TestScreens::deletedWorkingFolder() {
+    BenchFixture fx;
+    noci::fixDataFolder();
+    {
+        QTemporaryDir doomed;
+        QDir::setCurrent(doomed.path());
+    }
+    TFormSchema schema;
+    schema.MovieName = QStringLiteral("aide.swf");
+    QString movie;
+    bool loaded = false;
+    showModally(schema, [&] {
+        movie = schema.Flash->movie();
+        loaded = schema.Flash->isLoaded();
+    });
+    QCOMPARE(movie, fx.folder + QStringLiteral("/aide.swf"));
+    QVERIFY(loaded);
+}
+
 #include "tst_screens.moc"

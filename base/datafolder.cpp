@@ -1,0 +1,25 @@
+#include "datafolder.h"
+
+#include <QDir>
+
+namespace noci {
+
+namespace {
+
+QString& fixedFolder() {
+    static QString folder;
+    return folder;
+}
+
+} // namespace
+
+void fixDataFolder() {
+    fixedFolder() = QDir(QDir::currentPath()).absolutePath();
+}
+
+QString dataFolder() {
+    const QString& fixed = fixedFolder();
+    return fixed.isEmpty() ? QDir::currentPath() : fixed;
+}
+
+} // namespace noci

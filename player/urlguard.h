@@ -1,0 +1,43 @@
+#pragma once
+// What a movie may load: every address the engine is about to open for it
+// (components, scripts, imports, images, fonts) passes through here. A movie
+// reaches its own folder's tree, the program's and Qt's own resources, and
+// Qt's installed modules; on the file system only plain files (a named pipe
+// would block the reading thread for ever, a device never end) or folders
+// (imports). Anything else is swapped for an address that fails at once, and
+// the refusal is told to the player in French.
+
+#include <QQmlAbstractUrlInterceptor>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <mutex>
+
+namespace noci {
+
+class MovieUrlGuard : public QQmlAbstractUrlInterceptor {
+public:
+    // `refused` is told of each refusal, on whichever thread asked (the
+    // engine loads on a thread of its own too); takeRefusals gives them.
+    explicit MovieUrlGuard(std::function<void()> refused);
+
+    // The folder of the movie being loaded; its whole tree is allowed.
+    void setMovieFolder(const QString& folder);
+
+    QUrl intercept(const QUrl& url, DataType type) override;
+    // The reasons of the refusals since the last call.
+    QStringList takeRefusals();
+
+    // Why `url` is refused for a movie in `movieFolder`; empty when allowed.
+    static QString refusal(const QUrl& url, const QString& movieFolder,
+                           const QStringList& otherRoots);
+
+private:
+    std::function<void()> m_refused;
+    std::mutex m_mutex;
+    QString m_folder;
+    QStringList m_refusals;
+    QStringList m_qtRoots;
+};
+
+} // namespace noci

@@ -1,0 +1,280 @@
+// Hostile movies in the player: each one tries to reach outside its folder, to
+// open the desktop, to crash or stall the program, to cover the screen or to
+// take the program's keys. Each must fail with its French message, once,
+// with the learner's files unchanged and the player still working.
+#include "errorreport.h"
+#include "movieplayer.h"
+
+#include <QAction>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
+
+#include <sys/stat.h>
+
+using namespace noci;
+
+namespace {
+
+// A movie folder and, beside it, a folder of the learner's with a bait file,
+// a component and a folder of components the movies must not reach.
+struct Scene {
+    QTemporaryDir root;
+    QString movies;
+    QString outside;
+    QString bait;
+
+    Scene() {
+        QDir(root.path()).mkpath(QStringLiteral("film"));
+        QDir(root.path()).mkpath(QStringLiteral("eleve"));
+        movies = root.filePath(QStringLiteral("film"));
+        outside = root.filePath(QStringLiteral("eleve"));
+        bait = outside + QStringLiteral("/travail.png");
+        write(bait, QByteArray("\x89PNG\r\n\x1a\n not really a picture", 28));
+        write(outside + QStringLiteral("/elsewhere.qml"), "import QtQuick\nItem {}\n");
+        write(outside + QStringLiteral("/Elsewhere.qml"), "import QtQuick\nItem {}\n");
+        mkfifo(QFile::encodeName(movies + QStringLiteral("/tube.png")).constData(), 0600);
+    }
+
+    static void write(const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(bytes);
+    }
+
+    // The fixture `name` in the movie folder, with its placeholders filled.
+    QString movie(const QString& name) const {
+        QFile source(QStringLiteral(NOCI_TEST_DATA "/hostile/") + name);
+        if (!source.open(QIODevice::ReadOnly))
+            return {};
+        QByteArray text = source.readAll();
+        text.replace("@BAIT@", QFile::encodeName(bait));
+        text.replace("@OUTSIDE@", QFile::encodeName(outside));
+        const QString path = movies + u'/' + name;
+        write(path, text);
+        return path;
+    }
+
+    QByteArray digest() const {
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        for (const QString& name : QDir(outside).entryList(QDir::Files)) {
+            QFile file(outside + u'/' + name);
+            if (file.open(QIODevice::ReadOnly))
+                hash.addData(name.toUtf8() + file.readAll());
+        }
+        return hash.result();
+    }
+};
+
+QStringList g_reports;
+
+QStringList g_desktopWarnings;
+QtMessageHandler g_previousHandler = nullptr;
+
+// The offscreen platform warns when an address reaches its desktop services.
+void watchDesktop(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.contains(QLatin1String("openUrl")) ||
+        message.contains(QLatin1String("openDocument")))
+        g_desktopWarnings << message;
+    if (g_previousHandler)
+        g_previousHandler(type, context, message);
+}
+
+} // namespace
+
+class TestHostile : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+
+    void refusedAddresses_data();
+    void refusedAddresses();
+    void desktopOpensNothing();
+    void recursionEndsInOneReport_data();
+    void recursionEndsInOneReport();
+    void endlessVariableReadOnce();
+    void windowClosedAtOnce();
+    void programKeysStayTheProgram();
+};
+
+void TestHostile::initTestCase() {
+    setErrorSink([](const QString& text) { g_reports << text; });
+}
+
+void TestHostile::init() {
+    g_reports.clear();
+}
+
+void TestHostile::refusedAddresses_data() {
+    QTest::addColumn<QString>("movie");
+    QTest::addColumn<bool>("loads");
+    QTest::addColumn<QString>("reason");
+    const QString outside = QStringLiteral("est hors du dossier du film\u00A0: un film n’ouvre que "
+                                           "les fichiers de son dossier");
+    QTest::addRow("image outside") << "outside_image.qml" << true << outside;
+    QTest::addRow("component outside") << "outside_loader.qml" << true << outside;
+    QTest::addRow("import outside") << "outside_import.qml" << false << outside;
+    QTest::addRow("named pipe as image")
+        << "pipe_image.qml" << true << QStringLiteral("n’est pas un fichier ordinaire");
+}
+
+void TestHostile::refusedAddresses() {
+    QFETCH(QString, movie);
+    QFETCH(bool, loads);
+    QFETCH(QString, reason);
+    Scene scene;
+    const QByteArray before = scene.digest();
+    QWidget host;
+    host.resize(200, 200);
+    auto* player = new MoviePlayer(&host);
+    player->resize(200, 200);
+    host.show();
+    player->setMovie(scene.movie(movie));
+    if (loads) {
+        QVERIFY2(player->isLoaded(), qPrintable(player->failure()));
+        QTRY_VERIFY(!player->notices().isEmpty());
+        QVERIFY2(player->notices().first().contains(reason), qPrintable(player->notices().first()));
+        // Said over the movie, in the player's area.
+        QLabel* notice = nullptr;
+        for (QLabel* label : player->findChildren<QLabel*>())
+            if (label->isVisible() && label->text().contains(reason))
+                notice = label;
+        QVERIFY(notice);
+        QVERIFY(notice->text().startsWith(
+            QStringLiteral("Le film «\u00A0%1\u00A0» n’a pas pu ouvrir").arg(movie)));
+    } else {
+        QVERIFY(!player->isLoaded());
+        QVERIFY2(player->failure().contains(reason), qPrintable(player->failure()));
+    }
+    QCOMPARE(scene.digest(), before);
+    // The next movie starts with a clean slate.
+    player->setMovie(QStringLiteral(NOCI_TEST_DATA "/player/variables.qml"));
+    QVERIFY(player->isLoaded());
+    QVERIFY(player->notices().isEmpty());
+}
+
+void TestHostile::desktopOpensNothing() {
+    Scene scene;
+    g_desktopWarnings.clear();
+    g_previousHandler = qInstallMessageHandler(watchDesktop);
+    MoviePlayer player;
+    player.setMovie(scene.movie(QStringLiteral("open_external.qml")));
+    QVERIFY2(player.isLoaded(), qPrintable(player.failure()));
+    QCOMPARE(player.GetVariable(QStringLiteral("tried")), QStringLiteral("19"));
+    QCoreApplication::processEvents();
+    qInstallMessageHandler(g_previousHandler);
+    QCOMPARE(g_desktopWarnings, QStringList());
+}
+
+void TestHostile::recursionEndsInOneReport_data() {
+    QTest::addColumn<QString>("movie");
+    QTest::addColumn<bool>("play");
+    QTest::addRow("onVChanged: v = v + 1") << "recursion_value.qml" << false;
+    QTest::addRow("onPlayingChanged: playing = !playing") << "recursion_playing.qml" << true;
+}
+
+void TestHostile::recursionEndsInOneReport() {
+    QFETCH(QString, movie);
+    QFETCH(bool, play);
+    Scene scene;
+    MoviePlayer player;
+    player.setMovie(scene.movie(movie));
+    QVERIFY2(player.isLoaded(), qPrintable(player.failure()));
+    if (play) {
+        player.Play();
+        player.Stop();
+        player.Play();
+    }
+    QCOMPARE(g_reports.size(), 1);
+    QVERIFY2(g_reports.first().startsWith(
+                 QStringLiteral("Le film «\u00A0%1\u00A0»\u00A0: ses scripts s’appellent sans fin")
+                     .arg(movie)),
+             qPrintable(g_reports.first()));
+    QCOMPARE(player.GetVariable(QStringLiteral("alive")), QStringLiteral("1"));
+}
+
+void TestHostile::endlessVariableReadOnce() {
+    Scene scene;
+    MoviePlayer player;
+    player.setMovie(scene.movie(QStringLiteral("endless_text.qml")));
+    QVERIFY2(player.isLoaded(), qPrintable(player.failure()));
+    QCOMPARE(player.GetVariable(QStringLiteral("feu")), QString());
+    QTRY_COMPARE(g_reports.size(), 1);
+    QVERIFY(g_reports.first().contains(QStringLiteral("ne répondait plus")));
+    QVERIFY(!player.view()->engine()->isInterrupted());
+    // Not read again: no second stall, no second report; the others still read.
+    for (int tick = 0; tick < 5; ++tick) {
+        QCOMPARE(player.GetVariable(QStringLiteral("feu")), QString());
+        QCOMPARE(player.GetVariable(QStringLiteral("stim")), QStringLiteral("1"));
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(g_reports.size(), 1);
+}
+
+void TestHostile::windowClosedAtOnce() {
+    Scene scene;
+    QWidget host;
+    host.resize(200, 200);
+    auto* player = new MoviePlayer(&host);
+    player->resize(200, 200);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    player->setMovie(scene.movie(QStringLiteral("window.qml")));
+    QVERIFY2(player->isLoaded(), qPrintable(player->failure()));
+
+    const auto cover = [] {
+        for (QWindow* window : QGuiApplication::topLevelWindows())
+            if (window->objectName() == QLatin1String("cover") && window->isVisible())
+                return true;
+        return false;
+    };
+    QTRY_COMPARE(g_reports.size(), 1);
+    QTRY_VERIFY(!cover());
+    QVERIFY2(g_reports.first().contains(QStringLiteral("a ouvert une fenêtre, qui a été fermée")),
+             qPrintable(g_reports.first()));
+}
+
+void TestHostile::programKeysStayTheProgram() {
+    Scene scene;
+    QWidget host;
+    host.resize(200, 200);
+    QList<QAction*> actions;
+    int fired = 0;
+    for (Qt::Key key : {Qt::Key_F1, Qt::Key_Return, Qt::Key_Escape, Qt::Key_Space}) {
+        auto* action = new QAction(&host);
+        action->setShortcut(key);
+        QObject::connect(action, &QAction::triggered, &host, [&fired] { ++fired; });
+        host.addAction(action);
+    }
+    auto* player = new MoviePlayer(&host);
+    player->resize(200, 200);
+    player->setMovie(scene.movie(QStringLiteral("shortcut.qml")));
+    QVERIFY2(player->isLoaded(), qPrintable(player->failure()));
+    host.show();
+    host.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&host));
+    player->focusMovie();
+    for (Qt::Key key : {Qt::Key_F1, Qt::Key_Return, Qt::Key_Escape, Qt::Key_Space})
+        QTest::keyClick(&host, key);
+    QCOMPARE(fired, 4);
+    QCOMPARE(player->GetVariable(QStringLiteral("taken")), QStringLiteral("0"));
+    // The movie's own shortcut still works.
+    QTest::keyClick(player->view(), Qt::Key_K, Qt::ControlModifier);
+    QCOMPARE(player->GetVariable(QStringLiteral("own")), QStringLiteral("1"));
+    QCOMPARE(g_reports.size(), 1);
+    QVERIFY2(g_reports.first().contains(QStringLiteral("réservé au programme")),
+             qPrintable(g_reports.first()));
+}
+
+QTEST_MAIN(TestHostile)
+
+#include "tst_hostile.moc"
