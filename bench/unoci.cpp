@@ -13,8 +13,6 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
-#include <QStyle>
-#include <QStyleOptionMenuItem>
 #include <QTimer>
 
 namespace noci {
@@ -27,19 +25,6 @@ QScreen* screenOf(const QWidget* w) {
     if (QScreen* s = w->screen())
         return s;
     return QGuiApplication::primaryScreen();
-}
-
-// Whether the caption of `action` fits the room its item has in the bar.
-bool captionFits(QMenuBar* bar, QAction* action) {
-    const QRect item = bar->actionGeometry(action);
-    if (bar->isNativeMenuBar() || !action->isVisible() || item.isEmpty())
-        return false;
-    QStyleOptionMenuItem option;
-    option.initFrom(bar);
-    option.text = action->text();
-    const QSize text = bar->fontMetrics().size(Qt::TextShowMnemonic, action->text());
-    const QSize needed = bar->style()->sizeFromContents(QStyle::CT_MenuBarItem, &option, text, bar);
-    return needed.width() <= item.width() && needed.height() <= item.height();
 }
 
 // The four variables of the experiment movie, read as text.
@@ -59,9 +44,10 @@ TFormNoci::TFormNoci(QWidget* parent) : QMainWindow(parent) {
     setWindowFlag(Qt::FramelessWindowHint);
 
     auto* client = new QWidget(this);
-    // The window's own background, where no movie or trace covers it.
+    // The window's own background, where no movie or trace covers it: the
+    // client paints it itself, and only there (see paintClient).
     client->setBackgroundRole(QPalette::Button);
-    client->setAutoFillBackground(true);
+    client->setAttribute(Qt::WA_OpaquePaintEvent);
     client->installEventFilter(this);
     setCentralWidget(client);
 
@@ -158,22 +144,39 @@ void TFormNoci::repaintTraces() {
 }
 
 bool TFormNoci::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == menuBar() && e->type() == QEvent::ActionChanged &&
-        static_cast<QActionEvent*>(e)->action() == temps1 && captionFits(menuBar(), temps1)) {
-        // The sweep position changes temps1's caption at every recorded tick,
-        // and the bar would lay out and repaint its whole width for it. While
-        // the caption fits its item, only the item is repainted.
-        menuBar()->update(menuBar()->actionGeometry(temps1));
-        return true;
+    if (watched == menuBar()) {
+        if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange)
+            m_captionFit.forget();
+        if (e->type() == QEvent::ActionChanged &&
+            static_cast<QActionEvent*>(e)->action() == temps1 &&
+            m_captionFit.fits(menuBar(), temps1)) {
+            // The sweep position changes temps1's caption at every recorded
+            // tick, and the bar would lay out and repaint its whole width for
+            // it. While the caption fits its item, only the item is repainted.
+            menuBar()->update(menuBar()->actionGeometry(temps1));
+            return true;
+        }
     }
     if (watched == centralWidget() && e->type() == QEvent::Paint) {
-        // The background is already filled; the traces are what the last
-        // copies put on the window.
-        QPainter painter(centralWidget());
-        paintTraces(painter, m_bench.traces(), static_cast<QPaintEvent*>(e)->rect());
+        paintClient(static_cast<QPaintEvent*>(e));
         return true;
     }
     return QMainWindow::eventFilter(watched, e);
+}
+
+// The traces are what the last copies put on the window; the background is
+// filled only where no trace covers the client (the movies, opaque, paint
+// their own areas), so that a tick's repaint fills nothing it then covers.
+void TFormNoci::paintClient(const QPaintEvent* e) {
+    QWidget* client = centralWidget();
+    QPainter painter(client);
+    QRegion background = e->region();
+    for (const TraceCanvas& c : m_bench.traces().canvas)
+        background -= QRect(c.topLeft, c.image.size());
+    const QBrush brush = client->palette().brush(client->backgroundRole());
+    for (const QRect& r : background)
+        painter.fillRect(r, brush);
+    paintTraces(painter, m_bench.traces(), e->rect());
 }
 
 void TFormNoci::Quitter1Click() {

@@ -3,6 +3,7 @@
 // two movies to the core's Bench, which holds the bench's state.
 
 #include "bench.h"
+#include "captionfit.h"
 #include "moviecommands.h"
 
 #include <QMainWindow>
@@ -10,6 +11,7 @@
 class QAction;
 class QActionGroup;
 class QMenu;
+class QPaintEvent;
 class QTimer;
 
 namespace noci {
@@ -110,8 +112,10 @@ private:
     void showExplanation(const QString& movieName);
     void showTick(const TickResult& tick);
     void repaintTraces();
+    void paintClient(const QPaintEvent* e);
 
     Bench m_bench;
+    CaptionFit m_captionFit; // whether temps1's caption fits its item
     TFormSchema* FormSchema = nullptr;
     bool m_activated = false;
 };

@@ -166,6 +166,10 @@ MoviePlayer::MoviePlayer(QWidget* parent)
     m_view->engine()->addUrlInterceptor(m_guard.get());
     m_view->engine()->setNetworkAccessManagerFactory(m_network.get());
     m_view->installEventFilter(this);
+    // Its clear colour is always opaque (followBackground), so every pixel of
+    // the view comes from the movie's picture: nothing needs filling below it
+    // when the movie repaints.
+    m_view->setAttribute(Qt::WA_OpaquePaintEvent);
     followBackground();
     m_view->setFocusPolicy(Qt::StrongFocus);
     ScriptWatchdog::watch(m_view->engine(), [this] { return QFileInfo(m_path).fileName(); });

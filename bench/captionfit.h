@@ -1,0 +1,32 @@
+#pragma once
+// Whether a menu-bar caption fits the room its item has, without shaping the
+// text at every call: the sweep position's caption changes at every recorded
+// tick, and measuring it each time cost as much as the rest of the tick.
+
+#include <QHash>
+#include <QSize>
+#include <QString>
+
+class QAction;
+class QFont;
+class QMenuBar;
+
+namespace noci {
+
+class CaptionFit {
+public:
+    // The item's room is read from the bar each time; the size a caption
+    // needs is measured once per caption, or once per number of digits when
+    // the bar's font gives every digit the same advance.
+    bool fits(QMenuBar* bar, QAction* action);
+    // To call when the bar's font or style changes what a caption needs.
+    void forget();
+
+private:
+    QString keyOf(const QString& text, const QFont& font);
+
+    QHash<QString, QSize> m_needed;
+    int m_evenDigits = -1; // −1 not known yet, 0 digits of several widths, 1 one width
+};
+
+} // namespace noci
