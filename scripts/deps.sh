@@ -1,26 +1,50 @@
 #!/bin/bash
 # Installs the Debian packages that Nociception needs and that are missing.
-# Usage: scripts/deps.sh [build|test]   (test adds what the headless checks use)
+# Usage: scripts/deps.sh [build|package|test|fresh]
+#   build    to build and run the program (the default);
+#   package  build, and what scripts/package.sh needs to make the Debian package;
+#   test     package, and what the headless checks use;
+#   fresh    what scripts/fresh-check.sh needs on this machine.
+# As root it installs them; otherwise through sudo; without sudo it says, in
+# French, what to run as root, and fails.
 set -euo pipefail
+cd "$(dirname "$0")/.."
+list=${1:-build}
 
-packages=(
+build=(
   cmake ninja-build g++ libxcb1-dev
   qt6-base-dev qt6-declarative-dev
-  libqt6widgets6 libqt6quickwidgets6
-  qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtquick-shapes
-  qml6-module-qtqml-workerscript
   qml6-module-qtquick-controls qml6-module-qtquick-templates qml6-module-qtquick-layouts
-  fonts-dejavu-core qt6-translations-l10n
+  qt6-translations-l10n
   pkg-config libseccomp-dev
 )
-if [[ "${1:-build}" == test ]]; then
-  packages+=(xvfb xauth xdotool x11-utils x11-apps imagemagick qt6-declarative-dev-tools)
+# What the installed program needs at run time is also what the build tree
+# needs to run: one list, shared with the package's Depends.
+mapfile -t runtime < <(sed -e 's/#.*//' -e 's/[[:space:]]//g' -e '/^$/d' packaging/depends)
+build+=("${runtime[@]}")
+package=("${build[@]}" dpkg-dev file)
+test=("${package[@]}"
+  xvfb xauth xdotool x11-utils x11-apps imagemagick qt6-declarative-dev-tools
   # The lab report's tests read the PDF back.
-  packages+=(poppler-utils)
+  poppler-utils
   # scripts/hardening.sh: libFuzzer and the sanitizer runtimes with clang, its symbolizer.
-  packages+=(clang-14 libclang-rt-14-dev llvm-14)
-  packages+=(dpkg-dev desktop-file-utils appstream)
-fi
+  clang-14 libclang-rt-14-dev llvm-14
+  desktop-file-utils appstream
+)
+# scripts/fresh-check.sh builds in roots of its own; this machine only runs
+# the X server, looks at the windows and makes the roots.
+fresh=(mmdebstrap xvfb xdotool x11-utils imagemagick)
+
+case $list in
+  build) packages=("${build[@]}") ;;
+  package) packages=("${package[@]}") ;;
+  test) packages=("${test[@]}") ;;
+  fresh) packages=("${fresh[@]}") ;;
+  *)
+    echo "Usage : scripts/deps.sh [build|package|test|fresh]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
@@ -30,8 +54,31 @@ for p in "${packages[@]}"; do
 done
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
+as_root() {
+  cat >&2 <<MSG
+Il manque des paquets Debian : ${missing[*]}.
+Installez-les en tant que root, depuis ce dossier :
+  su -c 'scripts/deps.sh $list'
+ou directement :
+  su -c 'apt-get install ${missing[*]}'
+puis relancez la commande.
+MSG
+  exit 1
+}
+
 sudo=()
-[[ $(id -u) -ne 0 ]] && sudo=(sudo)
-echo "Installation des paquets manquants : ${missing[*]}"
-"${sudo[@]}" apt-get update -q
-"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
+if [[ $(id -u) -ne 0 ]]; then
+  command -v sudo >/dev/null || as_root
+  sudo=(sudo)
+fi
+echo "Installation des paquets manquants : ${missing[*]}" >&2
+# Waits for another apt-get or dpkg to finish rather than failing at once.
+apt=(env DEBIAN_FRONTEND=noninteractive apt-get -q -o DPkg::Lock::Timeout=600)
+if [[ ${#sudo[@]} -eq 0 ]]; then
+  "${apt[@]}" update >&2
+  "${apt[@]}" install -y "${missing[@]}" >&2
+else
+  # sudo refused (no right to it, or no password given): the same advice.
+  "${sudo[@]}" "${apt[@]}" update >&2 || as_root
+  "${sudo[@]}" "${apt[@]}" install -y "${missing[@]}" >&2 || as_root
+fi
