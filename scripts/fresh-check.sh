@@ -1,0 +1,133 @@
+#!/bin/bash
+# Tries Nociception on fresh minimal Debian 12 roots, made with mmdebstrap
+# (priority "important": no sudo, git or file) from the release archive
+# (scripts/archive.sh), in a shell with LANG unset, as a newcomer would:
+#   test     as root in a fresh root: scripts/test.sh;
+#   package  in a fresh root, an ordinary user's scripts/run.sh (without sudo it
+#            must say what to run as root, and fail), then as root only
+#            scripts/deps.sh build and scripts/package.sh;
+#            the package made there is installed in a second fresh root with
+#            nothing else, and started there by an ordinary user on this
+#            machine's Xvfb, then checked by scripts/check-window.sh.
+# Usage: scripts/fresh-check.sh [package|test|all]   (all by default), as root.
+# Logs and a screenshot of the started package go to build-fresh/. The roots
+# come from this machine's Debian mirror (/etc/apt), or from NOCI_MIRROR.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+here=$PWD
+
+# Run by the last root's hook, on this machine: starts the installed program
+# in ROOT as the user "eleve" on DISPLAY and checks its windows.
+if [[ ${1:-} == --start-in ]]; then
+  root=$2 display=$3 shot=$4
+  chroot "$root" setpriv --reuid=eleve --regid=eleve --init-groups \
+    env -i HOME=/home/eleve PATH=/usr/local/bin:/usr/bin:/bin DISPLAY="$display" \
+    sh -c 'cd && exec nociception' >"$(dirname "$shot")/installed-output.log" 2>&1 &
+  app=$!
+  rc=0
+  DISPLAY=$display scripts/check-window.sh "$app" "$shot" || rc=$?
+  kill "$app" 2>/dev/null || true
+  wait "$app" 2>/dev/null || true
+  [[ $rc -eq 0 ]] || cat "$(dirname "$shot")/installed-output.log" >&2
+  exit $rc
+fi
+
+# Run by the package root's hook, on this machine: in ROOT, where packages are
+# missing and there is no sudo, the user "eleve" starts scripts/run.sh from
+# the unpacked ARCHIVE; it must say what to run as root, and fail.
+if [[ ${1:-} == --run-as-user ]]; then
+  root=$2 archive=$3 log=$4
+  name=$(basename "$archive" .tar.gz)
+  chroot "$root" useradd -m eleve
+  cp "$archive" "$root/home/eleve/"
+  chroot "$root" chown eleve: "/home/eleve/$name.tar.gz"
+  rc=0
+  chroot "$root" setpriv --reuid=eleve --regid=eleve --init-groups \
+    env -i HOME=/home/eleve PATH=/usr/local/bin:/usr/bin:/bin \
+    sh -c "cd && tar xzf $name.tar.gz && cd $name && scripts/run.sh" >"$log" 2>&1 || rc=$?
+  cat "$log"
+  if [[ $rc -ne 1 ]] || ! grep -q "su -c 'scripts/deps.sh build'" "$log"; then
+    echo "ÉCHEC : sans sudo, scripts/run.sh doit dire quoi lancer en root et sortir avec 1 (sorti avec $rc)." >&2
+    exit 1
+  fi
+  exit 0
+fi
+
+what=${1:-all}
+case $what in package | test | all) ;; *)
+  echo "Usage : scripts/fresh-check.sh [package|test|all]" >&2
+  exit 2
+  ;;
+esac
+if [[ $(id -u) -ne 0 ]]; then
+  echo "Les racines neuves se font en root : lancez, depuis ce dossier," >&2
+  echo "  su -c 'scripts/fresh-check.sh $what'" >&2
+  exit 1
+fi
+scripts/deps.sh fresh
+
+# This machine's mirror, for the main archive and for the security updates.
+uris=$(sed -n 's/^URIs:[[:space:]]*//p' /etc/apt/sources.list.d/*.sources 2>/dev/null
+  awk '$1 == "deb" {print $2}' /etc/apt/sources.list 2>/dev/null || true)
+mirror=${NOCI_MIRROR:-$(tr ' ' '\n' <<<"$uris" | grep -v security | head -1 || true)}
+mirror=${mirror:-http://deb.debian.org/debian}
+security=$(tr ' ' '\n' <<<"$uris" | grep security | head -1 || true)
+security=${security:-http://deb.debian.org/debian-security}
+sources=("deb $mirror bookworm main" "deb $mirror bookworm-updates main"
+  "deb $security bookworm-security main")
+
+out=$here/build-fresh
+rm -rf "$out"
+mkdir -p "$out"
+archive=$here/$(scripts/archive.sh)
+name=$(basename "$archive" .tar.gz)
+# Inside a root: a root shell as a newcomer has it, LANG unset, in the
+# unpacked archive.
+in_root="chroot \"\$1\" env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin HOME=/root sh -ec"
+unpack="cd /root && tar xzf $name.tar.gz && cd $name"
+
+fresh_root() { # title, log, hooks...
+  local title=$1 log=$2
+  shift 2
+  local start=$SECONDS
+  echo "== $title"
+  if ! mmdebstrap --variant=important --mode=root "$@" bookworm /dev/null "${sources[@]}" \
+    >"$log" 2>&1; then
+    tail -n 40 "$log" >&2
+    echo "ÉCHEC : $title (journal complet : $log)" >&2
+    exit 1
+  fi
+  echo "   réussi en $((SECONDS - start)) s (journal : $log)"
+}
+
+if [[ $what != package ]]; then
+  fresh_root "scripts/test.sh, en root, dans une racine neuve" "$out/test.log" \
+    --customize-hook="copy-in $archive /root" \
+    --customize-hook="$in_root '$unpack && scripts/test.sh'"
+fi
+
+if [[ $what != test ]]; then
+  fresh_root "scripts/deps.sh build puis scripts/package.sh, dans une racine neuve" \
+    "$out/package.log" \
+    --customize-hook="copy-in $archive /root" \
+    --customize-hook="$here/scripts/fresh-check.sh --run-as-user \"\$1\" $archive $out/run-as-user.log" \
+    --customize-hook="$in_root '$unpack && scripts/deps.sh build && scripts/package.sh'" \
+    --customize-hook="cp \"\$1\"/root/$name/build-deb/nociception_*.deb $out/"
+  deb=$(ls "$out"/nociception_*.deb)
+
+  display=90
+  while [[ -e /tmp/.X$display-lock || -e /tmp/.X11-unix/X$display ]]; do
+    display=$((display + 1))
+  done
+  Xvfb ":$display" -screen 0 1280x800x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
+  xvfb=$!
+  trap 'kill $xvfb 2>/dev/null || true' EXIT
+  # The root reaches this X server through its abstract socket: the roots
+  # share this machine's network.
+  fresh_root "le paquet seul, installé dans une seconde racine neuve et lancé par un élève" \
+    "$out/install.log" \
+    --customize-hook="copy-in $deb /root" \
+    --customize-hook="$in_root 'apt-get update -q && apt-get install -y -q /root/$(basename "$deb") && useradd -m eleve'" \
+    --customize-hook="$here/scripts/fresh-check.sh --start-in \"\$1\" :$display $out/installed.png"
+fi
+echo "Racines neuves : tout a réussi."
