@@ -177,7 +177,7 @@ one_run() {
     # The experiment movie has the keyboard after start-up: "2" sets the
     # strongest heat, Enter (the program's shortcut) starts recording.
     local win
-    win=$(DISPLAY=":$display" xdotool search --name "Modèle pour la nociception" | head -1)
+    win=$(DISPLAY=":$display" xdotool search --onlyvisible --pid "$npid" | head -1)
     DISPLAY=":$display" xdotool windowfocus --sync "$win"
     keys 2 Return
     sleep 2
