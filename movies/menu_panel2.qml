@@ -254,7 +254,7 @@ Rectangle {
         Echelle { objectName: "echelle1"; commande: "echelle1"; nom: "Étroite"; effet: "balayage lent"; pas: 4 }
         Echelle { objectName: "echelle2"; commande: "echelle2"; nom: "Normale"; effet: "réglage de départ"; pas: 8 }
         Echelle { objectName: "echelle3"; commande: "echelle3"; nom: "Large"; effet: "balayage rapide"; pas: 12 }
-        Echelle { objectName: "echelle4"; commande: "echelle4"; nom: "Très large"; effet: "spikes étalés"; pas: 16 }
+        Echelle { objectName: "echelle4"; commande: "echelle4"; nom: "Très large"; effet: "potentiels étalés"; pas: 16 }
     }
 
     // -------------------------------------------------------------- legend
@@ -268,8 +268,8 @@ Rectangle {
         border.color: "#34455e"
         Column {
             y: 9
-            Legende { couleur: "#20a0a0"; texte: "Fibre nociceptive (Aδ/C)" }
-            Legende { couleur: "#ffff00"; texte: "Fibre somesthésique (Aβ)" }
+            Legende { couleur: "#20a0a0"; texte: "Fibre nociceptive C" }
+            Legende { couleur: "#ffff00"; texte: "Fibre somesthésique Aβ" }
             Legende { couleur: "#ff0000"; texte: "Neurone nociceptif médullaire" }
         }
     }

@@ -1,6 +1,8 @@
-// The experiment: a foot on a heating plate, its two sensory fibres and the
-// spinal cord with the recording electrodes. The program reads the four root
-// properties feu, stim, gratte and morphine every 100 ms. This document holds
+// The experiment: an anaesthetised rat, its hind paw on a contact thermode,
+// two sensory fibres recorded on filaments teased from the sciatic nerve, a
+// microelectrode on a nociceptive neuron of the dorsal horn and an
+// intrathecal catheter. The program reads the four root properties feu,
+// stim, gratte and morphine every 100 ms. This document holds
 // what the parts share (the variables, the keys, the timers that step what
 // moves); the parts that draw the scene and the controls are in the folder
 // "pied" beside it.
@@ -26,6 +28,9 @@ Rectangle {
     property int gratte: 0
     // Morphine dose, 0 to 3.
     property int morphine: 0
+    // Naloxone, the opioid antagonist: 1 once given. It brings the morphine
+    // back to none and keeps it there until everything is set back to rest.
+    property int naloxone: 0
 
     // The player keeps the proportions and centres the movie: this fills the
     // margins it leaves around it with the movie's own background.
@@ -54,18 +59,33 @@ Rectangle {
     onFeuChanged: if (feu !== borne(feu, 2)) feu = borne(feu, 2)
     onStimChanged: if (stim !== borne(stim, 2)) stim = borne(stim, 2)
     onGratteChanged: if (gratte !== borne(gratte, 1)) gratte = borne(gratte, 1)
-    onMorphineChanged: if (morphine !== borne(morphine, 3)) morphine = borne(morphine, 3)
+    onMorphineChanged: {
+        const permise = naloxone === 1 ? 0 : borne(morphine, 3)
+        if (morphine !== permise)
+            morphine = permise
+    }
+    onNaloxoneChanged: {
+        if (naloxone !== borne(naloxone, 1))
+            naloxone = borne(naloxone, 1)
+        if (naloxone === 1)
+            morphine = 0
+    }
 
     function choisirFeu(n) { feu = n }
     function cyclerFeu() { feu = (feu + 1) % 3 }
     function cyclerStim() { stim = (stim + 1) % 3 }
     function basculerGratte() { gratte = gratte === 1 ? 0 : 1 }
-    function cyclerMorphine() { morphine = (morphine + 1) % 4 }
-    function sansMorphine() { morphine = 0 }
+    // One more dose, up to the third; none once naloxone was given.
+    function donnerMorphine() {
+        if (naloxone === 0 && morphine < 3)
+            morphine = morphine + 1
+    }
+    function donnerNaloxone() { naloxone = 1 }
     function repos() {
         feu = 0
         stim = 0
         gratte = 0
+        naloxone = 0
         morphine = 0
     }
 
@@ -92,9 +112,9 @@ Rectangle {
         else if (k === Qt.Key_G)
             basculerGratte()
         else if (k === Qt.Key_M)
-            (event.modifiers & Qt.ShiftModifier) ? sansMorphine() : cyclerMorphine()
+            donnerMorphine()
         else if (k === Qt.Key_N)
-            sansMorphine()
+            donnerNaloxone()
         else if (k === Qt.Key_R)
             repos()
         else
@@ -167,6 +187,7 @@ Rectangle {
         gratte: movie.gratte
         frotte: movie.frotte
         morphine: movie.morphine
+        naloxone: movie.naloxone
         jaune: movie.jaune
         texte: movie.texte
         texte2: movie.texte2
@@ -178,11 +199,12 @@ Rectangle {
         stim: movie.stim
         gratte: movie.gratte
         morphine: movie.morphine
+        naloxone: movie.naloxone
         onChoisirFeu: (n) => movie.choisirFeu(n)
         onCyclerStim: movie.cyclerStim()
         onBasculerGratte: movie.basculerGratte()
-        onCyclerMorphine: movie.cyclerMorphine()
-        onSansMorphine: movie.sansMorphine()
+        onDonnerMorphine: movie.donnerMorphine()
+        onDonnerNaloxone: movie.donnerNaloxone()
         onRepos: movie.repos()
     }
 }

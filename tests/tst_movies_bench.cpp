@@ -56,6 +56,7 @@ private slots:
     void keysSetVariables();
     void reservedKeysGoToTheProgram();
     void variablesStayInRange();
+    void naloxoneShowsOnThePicture();
     void onlyWhatMovesAnimates_data();
     void onlyWhatMovesAnimates();
     void panelButtonRaisesItsCommand_data();
@@ -145,10 +146,14 @@ void TestMoviesBench::clicksSetVariables_data() {
     QTest::addRow("scratching off") << QStringList{"gratte", "gratte"} << QList<int>{0, 0, 0, 0};
     QTest::addRow("morphine 3") << QStringList{"morphine", "morphine", "morphine"}
                                 << QList<int>{0, 0, 0, 3};
-    QTest::addRow("morphine wraps to 0")
-        << QStringList{"morphine", "morphine", "morphine", "morphine"} << QList<int>{0, 0, 0, 0};
-    QTest::addRow("no morphine") << QStringList{"morphine", "morphine", "morphine0"}
-                                 << QList<int>{0, 0, 0, 0};
+    QTest::addRow("morphine stops at 3")
+        << QStringList{"morphine", "morphine", "morphine", "morphine"} << QList<int>{0, 0, 0, 3};
+    QTest::addRow("naloxone lifts the morphine")
+        << QStringList{"morphine", "morphine", "naloxone"} << QList<int>{0, 0, 0, 0};
+    QTest::addRow("no morphine acts after naloxone")
+        << QStringList{"morphine", "naloxone", "morphine"} << QList<int>{0, 0, 0, 0};
+    QTest::addRow("rest ends the naloxone")
+        << QStringList{"naloxone", "repos", "morphine"} << QList<int>{0, 0, 0, 1};
     QTest::addRow("all together") << QStringList{"feu1", "stim", "gratte", "morphine", "morphine"}
                                   << QList<int>{1, 1, 1, 2};
     QTest::addRow("rest sets all four to 0")
@@ -193,12 +198,15 @@ void TestMoviesBench::keysSetVariables_data() {
     QTest::addRow("G twice") << QList<int>{Qt::Key_G, Qt::Key_G} << QList<int>{0, 0, 0, 0};
     QTest::addRow("M three times")
         << QList<int>{Qt::Key_M, Qt::Key_M, Qt::Key_M} << QList<int>{0, 0, 0, 3};
-    QTest::addRow("M wraps") << QList<int>{Qt::Key_M, Qt::Key_M, Qt::Key_M, Qt::Key_M}
-                             << QList<int>{0, 0, 0, 0};
-    QTest::addRow("Maj+M clears morphine")
-        << QList<int>{Qt::Key_M, Qt::Key_M, Qt::Key_M | shift} << QList<int>{0, 0, 0, 0};
-    QTest::addRow("N clears morphine")
-        << QList<int>{Qt::Key_M, Qt::Key_N} << QList<int>{0, 0, 0, 0};
+    QTest::addRow("M stops at 3")
+        << QList<int>{Qt::Key_M, Qt::Key_M, Qt::Key_M, Qt::Key_M} << QList<int>{0, 0, 0, 3};
+    QTest::addRow("Maj+M is M") << QList<int>{Qt::Key_M | shift} << QList<int>{0, 0, 0, 1};
+    QTest::addRow("N gives naloxone, which lifts the morphine")
+        << QList<int>{Qt::Key_M, Qt::Key_M, Qt::Key_N} << QList<int>{0, 0, 0, 0};
+    QTest::addRow("M does nothing after N")
+        << QList<int>{Qt::Key_N, Qt::Key_M, Qt::Key_M} << QList<int>{0, 0, 0, 0};
+    QTest::addRow("R ends the naloxone")
+        << QList<int>{Qt::Key_N, Qt::Key_R, Qt::Key_M} << QList<int>{0, 0, 0, 1};
     QTest::addRow("R rests everything")
         << QList<int>{Qt::Key_2, Qt::Key_T, Qt::Key_G, Qt::Key_M, Qt::Key_R}
         << QList<int>{0, 0, 0, 0};
@@ -239,8 +247,8 @@ void TestMoviesBench::reservedKeysGoToTheProgram() {
 void TestMoviesBench::variablesStayInRange() {
     auto stage = open("pied.swf", QSize(1280, 540));
     MoviePlayer* player = stage->player;
-    const QStringList controls = {"feu0",   "feu1",     "feu2",      "stim",
-                                  "gratte", "morphine", "morphine0", "repos"};
+    const QStringList controls = {"feu0",   "feu1",     "feu2",     "stim",
+                                  "gratte", "morphine", "naloxone", "repos"};
     const QList<int> keys = {Qt::Key_0, Qt::Key_1, Qt::Key_2, Qt::Key_C, Qt::Key_T,
                              Qt::Key_G, Qt::Key_M, Qt::Key_N, Qt::Key_R, Qt::Key_X};
     QRandomGenerator random(20240611);
@@ -262,12 +270,42 @@ void TestMoviesBench::variablesStayInRange() {
                                     .arg(now.at(i))));
     }
     // Values set from outside are brought back within the ranges too.
+    QVERIFY(player->SetVariable("naloxone", "0"));
     QVERIFY(player->SetVariable("feu", "7"));
     QVERIFY(player->SetVariable("stim", "-3"));
     QVERIFY(player->SetVariable("gratte", "4"));
     QVERIFY(player->SetVariable("morphine", "9"));
     QCOMPARE(values(player), QList<int>({2, 0, 1, 3}));
+    // With naloxone, no morphine is let in, whoever sets it.
+    QVERIFY(player->SetVariable("naloxone", "5"));
+    QCOMPARE(player->GetVariable("naloxone"), QStringLiteral("1"));
+    QVERIFY(player->SetVariable("morphine", "2"));
+    QCOMPARE(values(player), QList<int>({2, 0, 1, 0}));
     QCOMPARE(player->warnings(), QStringList());
+}
+
+// The picture says what naloxone did, and the control shows it was given.
+void TestMoviesBench::naloxoneShowsOnThePicture() {
+    auto stage = open("pied.swf", QSize(1280, 540));
+    MoviePlayer* player = stage->player;
+    const auto shown = [&] {
+        QStringList texts;
+        for (QQuickItem* item : player->rootItem()->findChildren<QQuickItem*>())
+            if (item->inherits("QQuickText") && item->isVisible())
+                texts << item->property("text").toString();
+        return texts;
+    };
+    QTest::keyClick(player->view(), Qt::Key_M);
+    QTest::keyClick(player->view(), Qt::Key_M);
+    QVERIFY(shown().contains(QStringLiteral("dose 2")));
+    QTest::keyClick(player->view(), Qt::Key_N);
+    QCOMPARE(player->GetVariable("naloxone"), QStringLiteral("1"));
+    QCOMPARE(player->GetVariable("morphine"), QStringLiteral("0"));
+    QVERIFY(shown().contains(QStringLiteral("la morphine n’agit plus")));
+    QVERIFY(!shown().contains(QStringLiteral("dose 2")));
+    QTest::keyClick(player->view(), Qt::Key_R);
+    QCOMPARE(player->GetVariable("naloxone"), QStringLiteral("0"));
+    QVERIFY(shown().contains(QStringLiteral("aucune")));
 }
 
 void TestMoviesBench::onlyWhatMovesAnimates_data() {

@@ -10,12 +10,13 @@ Row {
     required property int stim
     required property int gratte
     required property int morphine
+    required property int naloxone
 
     signal choisirFeu(int n)
     signal cyclerStim()
     signal basculerGratte()
-    signal cyclerMorphine()
-    signal sansMorphine()
+    signal donnerMorphine()
+    signal donnerNaloxone()
     signal repos()
 
     spacing: 10
@@ -70,7 +71,7 @@ Row {
 
     Carte {
         width: 428
-        titre: "Chaleur de la plaque"
+        titre: "Chaleur de la thermode"
         Row {
             x: 10; y: 32
             spacing: 8
@@ -179,7 +180,7 @@ Row {
     }
 
     Carte {
-        width: 270
+        width: 280
         titre: "Morphine (voie intrathécale)"
         Bouton {
             objectName: "morphine"
@@ -187,7 +188,9 @@ Row {
             width: 160; height: 54
             actif: commandes.morphine > 0
             couleurActive: "#9d86ff"
-            onClique: commandes.cyclerMorphine()
+            // Naloxone holds the receptors: no dose acts until rest.
+            opacity: commandes.naloxone === 1 ? 0.45 : 1
+            onClique: commandes.donnerMorphine()
             Column {
                 x: 12
                 anchors.verticalCenter: parent.verticalCenter
@@ -217,21 +220,29 @@ Row {
                 anchors.verticalCenter: parent.verticalCenter
             }
         }
+        // The antagonist: the control that lifts the morphine's effect.
         Bouton {
-            objectName: "morphine0"
+            objectName: "naloxone"
             x: 178; y: 32
-            width: 82; height: 54
-            onClique: commandes.sansMorphine()
+            width: 92; height: 54
+            actif: commandes.naloxone === 1
+            couleurActive: "#7ddc9a"
+            onClique: commandes.donnerNaloxone()
             Column {
                 anchors.centerIn: parent
                 spacing: 2
                 Text {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: "Sans"
-                    color: "#e8edf3"
-                    font { family: "DejaVu Sans"; pixelSize: 17; bold: true }
+                    text: "Naloxone"
+                    color: commandes.naloxone === 1 ? "#1b2330" : "#e8edf3"
+                    font { family: "DejaVu Sans"; pixelSize: 15; bold: true }
                 }
-                Touche { lettre: "N"; anchors.horizontalCenter: parent.horizontalCenter; height: 20 }
+                Touche {
+                    lettre: "N"
+                    sombre: commandes.naloxone === 1
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    height: 20
+                }
             }
         }
     }

@@ -1,6 +1,7 @@
-// What acts on the preparation: the stimulating electrode on the instep with
-// its stimulator, the brush that scratches the skin and the syringe of
-// intrathecal morphine. Fills the movie.
+// What acts on the preparation: the stimulating electrode on the back of the
+// paw with its stimulator, the brush that scratches the skin and the
+// intrathecal catheter with the syringes of morphine and naloxone. Fills the
+// movie.
 import QtQuick
 import QtQuick.Shapes
 
@@ -14,8 +15,9 @@ Item {
     // Scratching, 0 or 1, and where the brush is along its stroke, -1 to 1.
     required property int gratte
     required property real frotte
-    // Morphine dose, 0 to 3.
+    // Morphine dose, 0 to 3, and whether naloxone was given.
     required property int morphine
+    required property int naloxone
     required property color jaune
     required property color texte
     required property color texte2
@@ -32,23 +34,23 @@ Item {
                 strokeColor: "#6b7a8f"
                 strokeWidth: 2
                 fillColor: "transparent"
-                startX: 560; startY: 282
-                PathCubic { x: 596; y: 276; control1X: 576; control1Y: 266; control2X: 584; control2Y: 282 }
+                startX: 560; startY: 304
+                PathCubic { x: 596; y: 286; control1X: 576; control1Y: 290; control2X: 584; control2Y: 300 }
             }
             ShapePath {
                 strokeColor: "#8b98aa"
                 strokeWidth: 1.5
                 fillColor: "#c8d2de"
-                startX: 476; startY: 330
-                PathLine { x: 556; y: 276 }
-                PathLine { x: 566; y: 290 }
-                PathLine { x: 484; y: 340 }
-                PathLine { x: 476; y: 330 }
+                startX: 472; startY: 350
+                PathLine { x: 554; y: 296 }
+                PathLine { x: 564; y: 310 }
+                PathLine { x: 480; y: 360 }
+                PathLine { x: 472; y: 350 }
             }
         }
         Rectangle {
-            x: 468
-            y: 326
+            x: 461
+            y: 347
             width: 14
             height: 14
             radius: 7
@@ -98,9 +100,9 @@ Item {
     Item {
         id: brosse
         visible: outils.gratte === 1
-        // Slides along the skin of the instep (slope about 0.5).
-        x: 336 + outils.frotte * 22
-        y: 272 + outils.frotte * 10
+        // Slides along the skin of the back of the paw (slope about 0.2).
+        x: 330 + outils.frotte * 22
+        y: 306 + outils.frotte * 4
         Shape {
             ShapePath {
                 strokeColor: "#6f4a2a"
@@ -129,58 +131,80 @@ Item {
         }
     }
 
-    // ------------------------------------------------------------ the syringe
+    // ------------------------------------------------- the intrathecal line
 
-    // Intrathecal morphine: the needle points at the dorsal horn and the
-    // plunger goes in by one step per dose.
+    // The morphine syringe and its catheter, whose tip lies on the dorsal
+    // surface of the lumbar cord: the plunger goes in by one step per dose.
+    // Naloxone, given through the same catheter, shows as a second syringe.
+    Shape {
+        anchors.fill: parent
+        ShapePath {
+            strokeColor: "#c8d2de"
+            strokeWidth: 3
+            fillColor: "transparent"
+            capStyle: ShapePath.RoundCap
+            startX: 1070; startY: 68
+            PathCubic { x: 1068; y: 146; control1X: 1046; control1Y: 70; control2X: 1056; control2Y: 140 }
+        }
+        ShapePath {
+            strokeColor: outils.naloxone === 1 ? "#7ddc9a" : "transparent"
+            strokeWidth: 2
+            fillColor: "transparent"
+            startX: 1072; startY: 41
+            PathCubic { x: 1056; y: 80; control1X: 1056; control1Y: 41; control2X: 1052; control2Y: 66 }
+        }
+    }
     Item {
         id: seringue
-        x: 1044
-        y: -10
-        width: 28
-        height: 170
-        transformOrigin: Item.Bottom
-        rotation: 22
-        Rectangle { x: 13; y: 120; width: 3; height: 50; color: "#c8d2de" }
+        x: 1070
+        y: 56
         Rectangle {
-            x: 2; y: 36
-            width: 24; height: 86
+            width: 100; height: 24
             radius: 4
             color: "#33ffffff"
             border.color: "#c8d2de"
             border.width: 2
             Rectangle {
-                x: 3
-                width: 18
-                y: 6 + outils.morphine * 18
-                height: 78 - y
+                x: 3; y: 3
+                width: 94 - outils.morphine * 24
+                height: 18
                 color: "#9d86ff"
                 opacity: 0.85
             }
         }
         Rectangle {
-            x: 11; width: 6
-            y: 6 + outils.morphine * 18
-            height: 38
+            x: 98 - outils.morphine * 24
+            y: 9; width: 40; height: 6
             color: "#8b98aa"
         }
         Rectangle {
-            x: 0; width: 28; height: 6
-            y: 4 + outils.morphine * 18
+            x: 136 - outils.morphine * 24
+            y: 2; width: 6; height: 20
             radius: 2
             color: "#c8d2de"
         }
     }
+    Rectangle {
+        visible: outils.naloxone === 1
+        x: 1072; y: 34
+        width: 58; height: 14
+        radius: 3
+        color: "#557ddc9a"
+        border.color: "#7ddc9a"
+        border.width: 1.5
+    }
     Etiquette {
-        x: 1100; y: 100
-        text: "Morphine"
-        color: "#b9a8ff"
+        x: 1044; y: 84
+        text: outils.naloxone === 1 ? "Naloxone" : "Morphine"
+        color: outils.naloxone === 1 ? "#7ddc9a" : "#b9a8ff"
         font.pixelSize: 17
     }
     Text {
-        x: 1100; y: 122
-        text: outils.morphine === 0 ? "aucune" : "dose " + outils.morphine
-        color: "#b9a8ff"
+        x: 1044; y: 106
+        text: outils.naloxone === 1 ? "la morphine n’agit plus"
+            : outils.morphine === 0 ? "aucune"
+            : "dose " + outils.morphine + (outils.morphine === 3 ? " (maximum)" : "")
+        color: outils.naloxone === 1 ? "#7ddc9a" : "#b9a8ff"
         font { family: "DejaVu Sans"; pixelSize: 16 }
         style: Text.Outline
         styleColor: "#1b2330"

@@ -14,9 +14,9 @@ Item {
     // Morphine dose, 0 to 3.
     required property int morphine
 
-    // Nociceptor fibre (Aδ/C): free endings in the skin of the sole, up the
-    // leg, through the spinal ganglion into the dorsal horn, where it excites
-    // the spinal nociceptive neuron.
+    // Nociceptor fibre (a C fibre): free endings in the epidermis of the sole,
+    // up the leg in the sciatic nerve, through the spinal ganglion into the
+    // dorsal horn, where it excites the spinal nociceptive neuron.
     Shape {
         anchors.fill: parent
         ShapePath {
@@ -25,9 +25,9 @@ Item {
             fillColor: "transparent"
             capStyle: ShapePath.RoundCap
             joinStyle: ShapePath.RoundJoin
-            startX: 404; startY: 380
-            PathCubic { x: 200; y: 236; control1X: 330; control1Y: 340; control2X: 206; control2Y: 300 }
-            PathCubic { x: 290; y: 132; control1X: 194; control1Y: 170; control2X: 220; control2Y: 132 }
+            startX: 404; startY: 386
+            PathCubic { x: 190; y: 250; control1X: 300; control1Y: 372; control2X: 200; control2Y: 330 }
+            PathCubic { x: 290; y: 132; control1X: 180; control1Y: 170; control2X: 220; control2Y: 132 }
             PathLine { x: 830; y: 132 }
             PathCubic { x: 950; y: 174; control1X: 892; control1Y: 132; control2X: 926; control2Y: 148 }
             PathCubic { x: 986; y: 208; control1X: 966; control1Y: 184; control2X: 978; control2Y: 196 }
@@ -38,17 +38,18 @@ Item {
             strokeWidth: 2.5
             fillColor: "transparent"
             capStyle: ShapePath.RoundCap
-            startX: 404; startY: 380
-            PathLine { x: 390; y: 388 }
-            PathMove { x: 404; y: 380 }
-            PathLine { x: 408; y: 390 }
-            PathMove { x: 404; y: 380 }
-            PathLine { x: 424; y: 386 }
+            startX: 404; startY: 386
+            PathLine { x: 394; y: 391 }
+            PathMove { x: 404; y: 386 }
+            PathLine { x: 406; y: 391 }
+            PathMove { x: 404; y: 386 }
+            PathLine { x: 418; y: 390 }
         }
     }
 
-    // Touch fibre (Aβ): a corpuscle in the skin of the instep, the same road,
-    // then up the dorsal column, with a branch to the inhibitory interneuron.
+    // Touch fibre (Aβ): a corpuscle in the dermis of the back of the paw, the
+    // same road, then up the dorsal funiculus, with a branch to the
+    // inhibitory interneuron.
     Shape {
         anchors.fill: parent
         ShapePath {
@@ -57,9 +58,9 @@ Item {
             fillColor: "transparent"
             capStyle: ShapePath.RoundCap
             joinStyle: ShapePath.RoundJoin
-            startX: 446; startY: 330
-            PathCubic { x: 236; y: 240; control1X: 370; control1Y: 306; control2X: 248; control2Y: 286 }
-            PathCubic { x: 310; y: 160; control1X: 228; control1Y: 186; control2X: 250; control2Y: 160 }
+            startX: 446; startY: 368
+            PathCubic { x: 222; y: 260; control1X: 370; control1Y: 350; control2X: 240; control2Y: 320 }
+            PathCubic { x: 310; y: 160; control1X: 206; control1Y: 200; control2X: 250; control2Y: 160 }
             PathLine { x: 830; y: 160 }
             PathCubic { x: 950; y: 182; control1X: 890; control1Y: 160; control2X: 920; control2Y: 170 }
             PathCubic { x: 1022; y: 150; control1X: 980; control1Y: 188; control2X: 1016; control2Y: 170 }
@@ -81,9 +82,9 @@ Item {
             strokeColor: voie.jaune
             strokeWidth: 2
             fillColor: "#66ffff00"
-            startX: 446; startY: 322
-            PathArc { x: 446; y: 338; radiusX: 10; radiusY: 8; useLargeArc: true }
-            PathArc { x: 446; y: 322; radiusX: 10; radiusY: 8; useLargeArc: true }
+            startX: 446; startY: 361
+            PathArc { x: 446; y: 375; radiusX: 9; radiusY: 7; useLargeArc: true }
+            PathArc { x: 446; y: 361; radiusX: 9; radiusY: 7; useLargeArc: true }
         }
     }
 
@@ -185,17 +186,17 @@ Item {
             startX: 996; startY: 216
             PathCubic { x: 1040; y: 276; control1X: 1000; control1Y: 250; control2X: 1020; control2Y: 272 }
             PathCubic { x: 1146; y: 300; control1X: 1080; control1Y: 284; control2X: 1120; control2Y: 296 }
-            PathCubic { x: 1202; y: 190; control1X: 1180; control1Y: 304; control2X: 1202; control2Y: 250 }
-            PathLine { x: 1202; y: 70 }
+            PathCubic { x: 1236; y: 190; control1X: 1196; control1Y: 304; control2X: 1236; control2Y: 250 }
+            PathLine { x: 1236; y: 70 }
         }
         ShapePath {
             strokeColor: voie.rouge
             strokeWidth: 3
             fillColor: voie.rouge
-            startX: 1192; startY: 70
-            PathLine { x: 1202; y: 50 }
-            PathLine { x: 1212; y: 70 }
-            PathLine { x: 1192; y: 70 }
+            startX: 1226; startY: 70
+            PathLine { x: 1236; y: 50 }
+            PathLine { x: 1246; y: 70 }
+            PathLine { x: 1226; y: 70 }
         }
         ShapePath {
             strokeColor: "#b00000"
@@ -248,9 +249,37 @@ Item {
             border.width: 2
         }
     }
+    // A filament teased from the sciatic nerve holds each sensory fibre on
+    // its hook electrode; the tungsten microelectrode reaches the spinal
+    // neuron in the dorsal horn from the cord's dorsal surface.
     Electrode { x: 600; y: 129; couleur: voie.teal }
     Electrode { x: 700; y: 163; rotation: 180; couleur: voie.jaune }
-    Electrode { x: 1205; y: 206; rotation: 90; couleur: voie.rouge }
+    Item {
+        x: 990; y: 205
+        rotation: -20
+        Rectangle { x: -1; y: -62; width: 2; height: 62; color: "#e8edf3" }
+        Rectangle {
+            x: -7; y: -76
+            width: 14; height: 14
+            radius: 3
+            color: "#2c3646"
+            border.color: voie.rouge
+            border.width: 2
+        }
+    }
+    // The sciatic nerve that carries both fibres, open where the filaments
+    // are teased out.
+    Repeater {
+        model: [{ x: 296, w: 270 }, { x: 736, w: 70 }]
+        delegate: Rectangle {
+            required property var modelData
+            x: modelData.x; y: 122
+            width: modelData.w; height: 48
+            radius: 20
+            color: "#9fb0c4"
+            opacity: 0.14
+        }
+    }
 
     // ----------------------------------------------------------- the labels
 
@@ -258,23 +287,24 @@ Item {
         color: "#9fb0c4"
         font { family: "DejaVu Sans"; pixelSize: 17 }
     }
-    Etiquette { x: 318; y: 100; text: "Fibre nociceptive (Aδ/C)"; color: voie.teal }
-    Etiquette { x: 330; y: 170; text: "Fibre somesthésique (Aβ)"; color: voie.jaune }
+    Etiquette { x: 318; y: 96; text: "Fibre nociceptive C"; color: voie.teal }
+    Etiquette { x: 330; y: 172; text: "Fibre somesthésique Aβ"; color: voie.jaune }
     Etiquette { x: 890; y: 364; text: "Neurone nociceptif médullaire"; color: "#ff4040" }
-    Note { x: 890; y: 390; text: "Moelle épinière, coupe transversale" }
-    Note { x: 854 - width / 2; y: 180; text: "Ganglion spinal" }
-    Note { x: 1012 - width; y: 24; text: "colonne dorsale" }
+    Note { x: 890; y: 390; text: "Moelle lombaire, coupe transversale" }
+    Note { x: 854 - width / 2; y: 88; text: "Ganglion spinal" }
+    Note { x: 1012 - width; y: 24; text: "cordon dorsal" }
     Note { x: 1276 - width; y: 22; text: "vers le thalamus" }
-    Note { x: 620; y: 64; text: "électrodes d’enregistrement" }
-    Note { x: 804; y: 236; text: "corne dorsale" }
+    Note { x: 586; y: 50; text: "filaments du nerf sciatique" }
+    Note { x: 904; y: 108; text: "microélectrode"; font.pixelSize: 15 }
+    Note { x: 800; y: 196; text: "corne dorsale"; font.pixelSize: 16 }
     Shape {
         anchors.fill: parent
         ShapePath {
             strokeColor: "#9fb0c4"
             strokeWidth: 1
             fillColor: "transparent"
-            startX: 916; startY: 246
-            PathLine { x: 968; y: 208 }
+            startX: 912; startY: 208
+            PathLine { x: 962; y: 204 }
         }
     }
 }

@@ -1,13 +1,14 @@
-// The foot on the heating plate: the glow and the waves of heat above the
-// plate, the foot and the lower leg, the plate and its thermometer. Fills the
-// movie.
+// The anaesthetised rat's hind paw on the contact thermode: the glow and the
+// waves of heat around the paw, the leg and the paw, the thermode and its
+// temperature readout. Fills the movie. The drawing is static but for the
+// heat's colour and the waves, which the root steps on its timer.
 import QtQuick
 import QtQuick.Shapes
 
 Item {
     id: scene
 
-    // Heat of the plate, 0 to 2, and its colour.
+    // Heat of the thermode, 0 to 2, and its colour.
     required property int feu
     required property color chaud
     // Phase of the waves of heat, 0 to 1.
@@ -16,7 +17,9 @@ Item {
     required property color texte
     required property color texte2
 
-    // Glow above the plate, behind the foot.
+    // ------------------------------------------------------------- what moves
+
+    // Glow above the thermode, behind the paw.
     Shape {
         anchors.fill: parent
         visible: scene.feu > 0
@@ -35,9 +38,9 @@ Item {
         }
     }
 
-    // Waves of heat where the plate is not covered by the foot.
+    // Waves of heat where the thermode is not covered by the paw.
     Repeater {
-        model: [{ x: 78, d: 0 }, { x: 598, d: 0 }, { x: 628, d: 0.5 }, { x: 100, d: 0.5 }]
+        model: [{ x: 78, d: 0 }, { x: 618, d: 0 }, { x: 644, d: 0.5 }, { x: 100, d: 0.5 }]
         delegate: Shape {
             required property var modelData
             readonly property real p: (scene.phase + modelData.d) % 1
@@ -59,62 +62,98 @@ Item {
         }
     }
 
-    // The foot and the lower leg, seen from the side, toes to the right.
+    // ----------------------------------------------------------- what stays
+
+    // The rat under its surgical drape, above on the left, and its hind leg
+    // coming out of it: the long plantar paw rests flat on the thermode, toes
+    // to the right.
     Shape {
-        id: pied
         anchors.fill: parent
         ShapePath {
-            strokeColor: "#a8735c"
+            strokeColor: "#1f4a3c"
+            strokeWidth: 2
+            fillGradient: LinearGradient {
+                x1: 0; y1: 0
+                x2: 0; y2: 170
+                GradientStop { position: 0; color: "#3f8a70" }
+                GradientStop { position: 1; color: "#22574a" }
+            }
+            startX: 0; startY: 0
+            PathLine { x: 300; y: 0 }
+            PathCubic { x: 236; y: 110; control1X: 300; control1Y: 50; control2X: 280; control2Y: 90 }
+            PathCubic { x: 0; y: 176; control1X: 170; control1Y: 140; control2X: 80; control2Y: 170 }
+            PathLine { x: 0; y: 0 }
+        }
+    }
+    Shape {
+        id: patte
+        anchors.fill: parent
+        // Furred leg and back of the paw.
+        ShapePath {
+            strokeColor: "#a9a198"
             strokeWidth: 2.5
             joinStyle: ShapePath.RoundJoin
-            fillGradient: LinearGradient {
-                x1: 0; y1: 200
-                x2: 0; y2: 392
-                GradientStop { position: 0; color: "#e6bc9f" }
-                GradientStop { position: 0.62; color: "#dfb090" }
-                GradientStop { position: 1; color: ["#c99273", "#e07a52", "#ef5a3a"][scene.feu] }
-            }
-            startX: 252; startY: 0
-            PathCubic { x: 266; y: 232; control1X: 256; control1Y: 80; control2X: 258; control2Y: 176 }
-            PathCubic { x: 400; y: 314; control1X: 286; control1Y: 268; control2X: 338; control2Y: 296 }
-            PathCubic { x: 548; y: 348; control1X: 460; control1Y: 330; control2X: 516; control2Y: 336 }
-            PathCubic { x: 586; y: 378; control1X: 572; control1Y: 354; control2X: 588; control2Y: 364 }
-            PathCubic { x: 556; y: 392; control1X: 585; control1Y: 390; control2X: 572; control2Y: 392 }
-            PathCubic { x: 420; y: 390; control1X: 520; control1Y: 392; control2X: 470; control2Y: 391 }
-            PathCubic { x: 250; y: 387; control1X: 362; control1Y: 381; control2X: 300; control2Y: 381 }
-            PathCubic { x: 146; y: 380; control1X: 200; control1Y: 393; control2X: 162; control2Y: 393 }
-            PathCubic { x: 126; y: 316; control1X: 124; control1Y: 366; control2X: 118; control2Y: 338 }
-            PathCubic { x: 156; y: 198; control1X: 134; control1Y: 288; control2X: 156; control2Y: 246 }
-            PathCubic { x: 142; y: 0; control1X: 156; control1Y: 120; control2X: 134; control2Y: 60 }
+            fillColor: "#ebe7e1"
+            startX: 112; startY: 150
+            PathCubic { x: 168; y: 352; control1X: 124; control1Y: 230; control2X: 150; control2Y: 300 }
+            PathCubic { x: 184; y: 388; control1X: 174; control1Y: 370; control2X: 172; control2Y: 386 }
+            PathLine { x: 524; y: 388 }
+            PathLine { x: 524; y: 366 }
+            PathCubic { x: 262; y: 330; control1X: 430; control1Y: 356; control2X: 300; control2Y: 346 }
+            PathCubic { x: 214; y: 124; control1X: 236; control1Y: 270; control2X: 222; control2Y: 190 }
         }
-        // Ankle bone, toe creases and toenail.
+        // Fur along the leg.
         ShapePath {
-            strokeColor: "#b98468"
-            strokeWidth: 2
+            strokeColor: "#c9c1b7"
+            strokeWidth: 1.5
             fillColor: "transparent"
             capStyle: ShapePath.RoundCap
-            startX: 196; startY: 262
-            PathCubic { x: 226; y: 262; control1X: 200; control1Y: 244; control2X: 222; control2Y: 244 }
-            PathMove { x: 546; y: 350 }
-            PathQuad { x: 552; y: 388; controlX: 540; controlY: 372 }
-            PathMove { x: 526; y: 378 }
-            PathQuad { x: 536; y: 391; controlX: 528; controlY: 388 }
-            PathMove { x: 508; y: 382 }
-            PathQuad { x: 518; y: 392; controlX: 510; controlY: 390 }
-            PathMove { x: 160; y: 214 }
-            PathCubic { x: 150; y: 330; control1X: 162; control1Y: 260; control2X: 148; control2Y: 300 }
+            startX: 150; startY: 200
+            PathLine { x: 156; y: 214 }
+            PathMove { x: 190; y: 240 }
+            PathLine { x: 196; y: 254 }
+            PathMove { x: 168; y: 290 }
+            PathLine { x: 174; y: 304 }
+            PathMove { x: 300; y: 342 }
+            PathLine { x: 314; y: 348 }
+            PathMove { x: 390; y: 354 }
+            PathLine { x: 404; y: 360 }
         }
-        ShapePath {
-            strokeColor: "#c9a08c"
-            strokeWidth: 1.5
-            fillColor: "#f3d9cb"
-            startX: 560; startY: 352
-            PathQuad { x: 580; y: 368; controlX: 574; controlY: 354 }
-            PathQuad { x: 560; y: 352; controlX: 562; controlY: 366 }
+    }
+    // The hairless sole, pink, warmed by the thermode, and the four toes
+    // with their claws.
+    Rectangle {
+        x: 176; y: 380
+        width: 370; height: 12
+        radius: 6
+        border.color: "#b97f76"
+        border.width: 1.5
+        gradient: Gradient {
+            GradientStop { position: 0; color: "#f2c6bd" }
+            GradientStop { position: 1; color: ["#e9a79b", "#ee8a6c", "#f26a48"][scene.feu] }
+        }
+    }
+    Repeater {
+        model: [{ x: 520, y: 366 }, { x: 542, y: 362 }, { x: 564, y: 364 }, { x: 584, y: 370 }]
+        delegate: Item {
+            required property var modelData
+            x: modelData.x
+            y: modelData.y
+            Rectangle {
+                width: 26; height: 392 - parent.y
+                radius: 10
+                border.color: "#b97f76"
+                border.width: 1.5
+                gradient: Gradient {
+                    GradientStop { position: 0; color: "#f2c6bd" }
+                    GradientStop { position: 1; color: ["#e9a79b", "#ee8a6c", "#f26a48"][scene.feu] }
+                }
+            }
+            Rectangle { x: 22; y: 6; width: 9; height: 3; radius: 1.5; rotation: 20; color: "#7d6d60" }
         }
     }
 
-    // The heating plate and its thermometer.
+    // The contact thermode under the paw, on its cable to the regulator.
     Rectangle {
         id: plaque
         x: 60
@@ -136,7 +175,7 @@ Item {
         Text {
             x: 12
             anchors.verticalCenter: parent.verticalCenter
-            text: "Plaque chauffante"
+            text: "Thermode de contact"
             color: scene.texte2
             font { family: "DejaVu Sans"; pixelSize: 17 }
         }
@@ -158,5 +197,12 @@ Item {
                 font { family: "DejaVu Sans"; pixelSize: 15; bold: true }
             }
         }
+    }
+    Text {
+        x: 316
+        y: 8
+        text: "Rat anesthésié : patte postérieure sur la thermode"
+        color: scene.texte2
+        font { family: "DejaVu Sans"; pixelSize: 17 }
     }
 }
