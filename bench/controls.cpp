@@ -2,6 +2,7 @@
 #include "unoci.h"
 
 #include "errorreport.h"
+#include "movieplayer.h"
 #include "sandbox.h"
 #include "uschema.h"
 
@@ -167,6 +168,9 @@ void TFormNoci::showExplanation(const QString& movieName) {
     if (FormSchema) {
         FormSchema->MovieName = movieName;
         FormSchema->exec();
+        // Without a window manager nothing would give the keyboard back.
+        activateWindow();
+        FlashXP->focusMovie();
     }
     Tampon1Click();
 }

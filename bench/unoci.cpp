@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
@@ -177,6 +178,17 @@ void TFormNoci::paintClient(const QPaintEvent* e) {
     for (const QRect& r : background)
         painter.fillRect(r, brush);
     paintTraces(painter, m_bench.traces(), e->rect());
+}
+
+// A key no widget took while the bench is the active screen: the panel or
+// the window had the keyboard (after a click on a panel button, or back from
+// help). The experiment's keys still reach the experiment, which takes the
+// keyboard back. The program's shortcuts never come this way.
+void TFormNoci::keyPressEvent(QKeyEvent* e) {
+    const auto chords = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    if (!(e->modifiers() & chords) && FlashXP->passKey(e))
+        return;
+    QMainWindow::keyPressEvent(e);
 }
 
 void TFormNoci::Quitter1Click() {

@@ -392,6 +392,20 @@ void MoviePlayer::showMovie(const QString& path) {
     focusMovie();
 }
 
+bool MoviePlayer::passKey(QKeyEvent* event) {
+    if (!m_root || (m_view->hasFocus() && m_root->hasActiveFocus()))
+        return false;
+    focusMovie();
+    // Straight to the scene: a key the movie leaves must not go back up the
+    // widgets to whoever passed it.
+    QKeyEvent copy(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
+                   event->nativeVirtualKey(), event->nativeModifiers(), event->text(),
+                   event->isAutoRepeat(), event->count());
+    QCoreApplication::sendEvent(m_view->quickWindow(), &copy);
+    event->setAccepted(copy.isAccepted());
+    return true;
+}
+
 void MoviePlayer::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     fitMovie();

@@ -14,6 +14,7 @@
 #include <QWidget>
 #include <memory>
 
+class QKeyEvent;
 class QQuickWidget;
 class QQuickItem;
 class QLabel;
@@ -49,6 +50,11 @@ public:
     // The screens' usual order: loads the movie at `path`, plays it and gives
     // it the keyboard.
     void showMovie(const QString& path);
+    // A key pressed while the movie did not have the keyboard: gives it the
+    // keyboard and delivers the key to it. False when the movie already had
+    // the keyboard (it has seen the key) or there is no movie; otherwise the
+    // event is accepted as the movie left it.
+    bool passKey(QKeyEvent* event);
 
     bool isLoaded() const { return m_root != nullptr; }
     bool isPlaying() const { return m_playing; }

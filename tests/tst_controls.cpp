@@ -4,6 +4,7 @@
 #include "keynames.h"
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
@@ -38,6 +39,8 @@ private slots:
     void colours();
     void shortcutsWithThePlayerFocused_data();
     void shortcutsWithThePlayerFocused();
+    void experimentKeysWhateverHasTheKeyboard_data();
+    void experimentKeysWhateverHasTheKeyboard();
     void helpWhileRecording();
     void modelLimits();
 };
@@ -290,6 +293,77 @@ void TestControls::shortcutsWithThePlayerFocused() {
         QCOMPARE(top.shown.pixel(5, 5), qRgb(1, 2, 3)); // copied when help closed
         break;
     }
+    QVERIFY(fx.reports.isEmpty());
+}
+
+// Where the keyboard may be on the bench when the learner presses T.
+enum class KeyboardAt { Panel, Window, ExperimentUnfocusedInside, BackFromHelp };
+
+void TestControls::experimentKeysWhateverHasTheKeyboard_data() {
+    QTest::addColumn<KeyboardAt>("at");
+    QTest::addRow("after a click on a panel button") << KeyboardAt::Panel;
+    QTest::addRow("on the window itself") << KeyboardAt::Window;
+    QTest::addRow("on the experiment, whose item lost it") << KeyboardAt::ExperimentUnfocusedInside;
+    QTest::addRow("back from help") << KeyboardAt::BackFromHelp;
+}
+
+void TestControls::experimentKeysWhateverHasTheKeyboard() {
+    QFETCH(KeyboardAt, at);
+    BenchFixture fx;
+    TFormNoci form;
+    TFormSchema schema(&form);
+    form.setSchemaScreen(&schema);
+    QVERIFY(bringUp(form));
+    form.Timer1->stop();
+    switch (at) {
+    case KeyboardAt::Panel:
+        form.FlashMenu->focusMovie();
+        break;
+    case KeyboardAt::Window:
+        if (QWidget* focused = QApplication::focusWidget())
+            focused->clearFocus();
+        break;
+    case KeyboardAt::ExperimentUnfocusedInside:
+        form.FlashXP->rootItem()->setFocus(false);
+        break;
+    case KeyboardAt::BackFromHelp:
+    {
+        // The help closes from its own button once it is up and has the keyboard.
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, &schema, [&] {
+            if (schema.isActiveWindow() && schema.Flash->isLoaded()) {
+                closer.stop();
+                raise(schema.Flash, QStringLiteral("quitter"));
+            }
+        });
+        closer.start(0);
+        form.Obtenirdelaide1Click();
+        form.activateWindow(); // as the window manager hands the focus back
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+    }
+        break;
+    }
+    // (Back from help, where the keyboard lands depends on the window system.)
+    if (at != KeyboardAt::BackFromHelp)
+        QVERIFY(!form.FlashXP->rootItem()->hasActiveFocus() || !form.FlashXP->view()->hasFocus());
+    const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget* target = QApplication::focusWidget();
+        QTest::keyClick(target ? target : &form, key, modifiers);
+    };
+    press(Qt::Key_T);
+    QCOMPARE(form.FlashXP->GetVariable(QStringLiteral("stim")), QStringLiteral("1"));
+    // The experiment has the keyboard again: the next key goes straight to it.
+    QCOMPARE(form.focusWidget(), form.FlashXP->view());
+    press(Qt::Key_T);
+    QCOMPARE(form.FlashXP->GetVariable(QStringLiteral("stim")), QStringLiteral("2"));
+    // Chords are not the experiment's, and the program's shortcuts keep their meaning.
+    press(Qt::Key_T, Qt::ControlModifier);
+    QCOMPARE(form.FlashXP->GetVariable(QStringLiteral("stim")), QStringLiteral("2"));
+    form.bench().setRecording(false);
+    form.FlashMenu->focusMovie();
+    press(Qt::Key_Return);
+    QCOMPARE(form.bench().recording(), true);
+    QCOMPARE(form.FlashXP->GetVariable(QStringLiteral("stim")), QStringLiteral("2"));
     QVERIFY(fx.reports.isEmpty());
 }
 
