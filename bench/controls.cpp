@@ -4,6 +4,7 @@
 #include "errorreport.h"
 #include "movieplayer.h"
 #include "sandbox.h"
+#include "sessionui.h"
 #include "uschema.h"
 
 #include <QActionGroup>
@@ -24,6 +25,13 @@ void TFormNoci::buildMenu() {
     Charger1 = entry(Fichier1, QStringLiteral("Charger"), &TFormNoci::Charger1Click);
     Charger1->setVisible(false);
     Quitter1 = entry(Fichier1, QStringLiteral("&Quitter"), &TFormNoci::Quitter1Click);
+    // The guided session's entries come after the bench's own.
+    Fichier1->addSeparator();
+    Seance1 = entry(Fichier1, QStringLiteral("Séance &guidée…"), &TFormNoci::Seance1Click);
+    Imprimer1 =
+        entry(Fichier1, QStringLiteral("&Imprimer le compte rendu…"), &TFormNoci::Imprimer1Click);
+    Imprimer1->setShortcut(QKeySequence::Print);
+    Imprimer1->setEnabled(false);
 
     Dispositif1 = bar->addAction(QStringLiteral("Dispositif"));
     Dispositif1->setVisible(false);
@@ -85,7 +93,7 @@ void TFormNoci::buildMenu() {
     temps1 = bar->addAction(QStringLiteral("temps"));
 
     // The shortcuts work from anywhere in the window, movies included.
-    for (QAction* a : {Demarrer1, stop1, Reprendrelenregistrement1, Obtenirdelaide1})
+    for (QAction* a : {Demarrer1, stop1, Reprendrelenregistrement1, Obtenirdelaide1, Imprimer1})
         a->setShortcutContext(Qt::WindowShortcut);
 }
 
@@ -104,6 +112,15 @@ const MovieCommandTable<TFormNoci>& TFormNoci::panelCommands() {
         {"aide", &TFormNoci::Obtenirdelaide1Click},
     };
     return table;
+}
+
+void TFormNoci::Seance1Click() {
+    Session->open();
+    Imprimer1->setEnabled(true);
+}
+
+void TFormNoci::Imprimer1Click() {
+    Session->printReport();
 }
 
 void TFormNoci::Apropos1Click() {

@@ -5,6 +5,7 @@
 #include "convert.h"
 #include "errorreport.h"
 #include "movieplayer.h"
+#include "sessionui.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -66,6 +67,18 @@ TFormNoci::TFormNoci(QWidget* parent) : QMainWindow(parent) {
 
     buildMenu();
     menuBar()->installEventFilter(this);
+
+    SessionUi::Host host;
+    host.panelArea = Panel2;
+    host.commandPanel = FlashMenu;
+    host.traceArea = client;
+    host.bench = &m_bench;
+    host.workingFolder = [this] { return DataFolder; };
+    host.command = [this](const QString& command) {
+        guarded([&] { FlashMenuFSCommand(command, QString()); });
+    };
+    host.focusExperiment = [this] { FlashXP->focusMovie(); };
+    Session = new SessionUi(host, this);
     connect(&m_bench, &Bench::ticked, this, &TFormNoci::showTick);
 
     // Full screen below the task bar; a window manager maximizes it as well.

@@ -17,6 +17,7 @@ class QTimer;
 namespace noci {
 
 class MoviePlayer;
+class SessionUi;
 class TFormSchema;
 
 class TFormNoci : public QMainWindow {
@@ -42,6 +43,8 @@ public:
     QMenu* Fichier1 = nullptr;
     QAction* Charger1 = nullptr;
     QAction* Quitter1 = nullptr;
+    QAction* Seance1 = nullptr;
+    QAction* Imprimer1 = nullptr;
     QAction* Dispositif1 = nullptr;
     QMenu* Ecran1 = nullptr;
     QAction* Reset1 = nullptr;
@@ -65,6 +68,7 @@ public:
     QAction* limites1 = nullptr;
     QAction* Apropos1 = nullptr;
     QAction* temps1 = nullptr;
+    SessionUi* Session = nullptr; // the guided session, in Panel2 while it is open
 
     // State of the screen; the bench's own is in bench().
     QString DataFolder;
@@ -98,6 +102,8 @@ public slots:
     void Obtenirdelaide1Click();
     void limites1Click();
     void Apropos1Click();
+    void Seance1Click();
+    void Imprimer1Click();
     void FlashMenuFSCommand(const QString& command, const QString& args);
 
 protected:

@@ -170,6 +170,9 @@ QFont reportFont(double points, bool bold = false) {
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setPointSizeF(points);
     f.setBold(bold);
+    // Any spacing at all turns the ligatures off, so that the PDF's text
+    // reads "fi", not one "ﬁ" glyph, when it is searched or copied.
+    f.setLetterSpacing(QFont::AbsoluteSpacing, 0.05);
     return f;
 }
 
@@ -357,14 +360,14 @@ void Painter::paintTraces(const Block& b) {
         y += traceH;
     }
     m_p.restore();
-    QPen dash(Qt::black);
-    dash.setWidthF(mm(0.25));
+    // Grey dashes across the three traces, told apart from the black spikes.
+    QPen dash(QColor(110, 110, 110));
+    dash.setWidthF(mm(0.3));
     dash.setStyle(Qt::DashLine);
     m_p.setPen(dash);
     for (const TraceMarker& m : b.traces.markers) {
         const double x = m_area.left() + m.x * scale;
-        for (int t = 0; t < 3; ++t)
-            m_p.drawLine(QPointF(x, top + t * traceH), QPointF(x, top + t * traceH + traceH / 4));
+        m_p.drawLine(QPointF(x, top), QPointF(x, top + 3 * traceH));
     }
     QPen frame(Qt::black);
     frame.setWidthF(mm(0.2));

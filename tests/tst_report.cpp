@@ -184,6 +184,7 @@ void TestReport::pdfReadsBack() {
     QVERIFY2(text.contains(QStringLiteral("Léa Martin")), qPrintable(text.left(400)));
     QVERIFY(text.contains(QStringLiteral("La chaleur et le codage en fréquence")));
     QVERIFY(text.contains(QStringLiteral("la chaleur l’active")));
+    QVERIFY(text.contains(QStringLiteral("fibre du nocicepteur"))); // letters, not a ligature glyph
     QVERIFY(text.contains(QStringLiteral("Le toucher ferme la porte.")));
     QVERIFY(text.contains(QStringLiteral("Température de la plaque")));
     QVERIFY(text.count(QLatin1Char('\f')) >= 1); // more than one page

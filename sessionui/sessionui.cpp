@@ -1,0 +1,189 @@
+#include "sessionui.h"
+
+#include "chosenfile.h"
+#include "report.h"
+#include "sessionpanel.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLayout>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+namespace noci {
+
+namespace {
+
+SessionTick sessionTick(const TickResult& t) {
+    SessionTick s;
+    s.sample = t.sample;
+    s.level = t.level;
+    s.rates = t.rates;
+    s.recorded = t.recorded;
+    s.sweepStep = t.sweepStep;
+    return s;
+}
+
+QString reportFileName(const GuidedSession& s) {
+    QString name = s.name().isEmpty() ? QStringLiteral("compte-rendu")
+                                      : QStringLiteral("compte-rendu ") + s.name();
+    name.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|]")), QStringLiteral("-"));
+    return name + QStringLiteral(".pdf");
+}
+
+} // namespace
+
+SessionUi::SessionUi(Host host, QObject* parent) : QObject(parent), m_host(std::move(host)) {
+    connect(m_host.bench, &Bench::ticked, this, &SessionUi::follow);
+}
+
+SessionUi::~SessionUi() = default;
+
+SessionPanel* SessionUi::panel() const {
+    return m_panel;
+}
+
+bool SessionUi::isOpen() const {
+    return m_panel && m_panel->isVisible();
+}
+
+void SessionUi::start() {
+    const LoadedSession loaded = loadSession(m_host.workingFolder());
+    m_session = std::make_unique<GuidedSession>(loaded.script);
+    connect(m_session.get(), &GuidedSession::changed, this, &SessionUi::updateMask);
+    m_panel->setNotice(loaded.problem);
+    m_panel->setSession(m_session.get(), &m_host.bench->curve());
+}
+
+void SessionUi::open() {
+    if (!m_panel) {
+        m_panel = new SessionPanel(m_host.panelArea);
+        m_panel->hide();
+        if (QLayout* l = m_host.panelArea->layout())
+            l->addWidget(m_panel);
+        connect(m_panel, &SessionPanel::benchCommand, this, [this](const QString& c) { m_host.command(c); });
+        connect(m_panel, &SessionPanel::closeRequested, this, &SessionUi::close);
+        connect(m_panel, &SessionPanel::saveRequested, this, &SessionUi::chooseAndSaveReport);
+        connect(m_panel, &SessionPanel::printRequested, this, &SessionUi::printReport);
+        connect(m_panel, &SessionPanel::restartRequested, this, &SessionUi::start);
+        connect(m_panel, &SessionPanel::experimentFocusWanted, this, [this] {
+            if (m_host.focusExperiment)
+                m_host.focusExperiment();
+        });
+    }
+    if (!m_session)
+        start();
+    m_host.commandPanel->hide();
+    m_panel->show();
+    // The page's first field takes the keyboard now that it shows.
+    m_panel->setSession(m_session.get(), &m_host.bench->curve());
+    updateMask();
+    emit openChanged(true);
+}
+
+void SessionUi::close() {
+    if (!m_panel)
+        return;
+    m_panel->hide();
+    m_host.commandPanel->show();
+    updateMask();
+    if (m_host.focusExperiment)
+        m_host.focusExperiment();
+    emit openChanged(false);
+}
+
+void SessionUi::follow(const TickResult& tick) {
+    if (m_session)
+        m_session->observe(sessionTick(tick));
+    if (m_mask)
+        updateMask();
+}
+
+// During the challenge a plain band covers the hidden trace's title.
+void SessionUi::updateMask() {
+    const bool hiding = m_session && isOpen() && m_session->script().challenge &&
+                        (m_session->step() == SessionStep::ChallengeDo ||
+                         m_session->step() == SessionStep::ChallengeAnswer);
+    if (!hiding) {
+        if (m_mask)
+            m_mask->hide();
+        return;
+    }
+    if (!m_mask) {
+        m_mask = new QLabel(QStringLiteral("Tracé mystère"), m_host.traceArea);
+        m_mask->setAutoFillBackground(true);
+        m_mask->setBackgroundRole(QPalette::Window);
+        m_mask->setContentsMargins(2, 0, 0, 0);
+        m_mask->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    const TraceCanvas& c =
+        m_host.bench->traces().canvas[size_t(m_session->script().challenge->hidden)];
+    const bool black = m_host.bench->blackBackground();
+    QPalette p = m_mask->palette();
+    p.setColor(QPalette::Window, black ? Qt::black : Qt::white);
+    p.setColor(QPalette::WindowText, black ? QColor(220, 220, 220) : Qt::black);
+    m_mask->setPalette(p);
+    QFont f = traceFont();
+    f.setStyleStrategy(QFont::PreferDefault);
+    m_mask->setFont(f);
+    // The title stands 8 pixels from the top of its trace, one line high.
+    const QRect band(c.topLeft + QPoint(0, 4), QSize(std::min(c.image.width(), 520), 20));
+    if (m_mask->geometry() != band)
+        m_mask->setGeometry(band);
+    m_mask->show();
+    m_mask->raise();
+}
+
+bool SessionUi::saveReport(const QString& path, QString* frenchError) const {
+    if (!m_session)
+        return false;
+    return saveChosenFile(path, SessionReport(*m_session, m_host.bench->curve()).pdf(), frenchError);
+}
+
+void SessionUi::chooseAndSaveReport() {
+    if (!m_session)
+        return;
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
+    const QString path = QFileDialog::getSaveFileName(
+        m_panel, QStringLiteral("Enregistrer le compte rendu"),
+        folder + QLatin1Char('/') + reportFileName(*m_session),
+        QStringLiteral("Document PDF (*.pdf)"));
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!saveReport(path, &error))
+        QMessageBox::warning(m_panel, QStringLiteral("Compte rendu"), error);
+}
+
+void SessionUi::printReport() {
+    if (!m_session)
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setDocName(QStringLiteral("Compte rendu"));
+    QPrintDialog dialog(&printer, m_panel ? m_panel->window() : nullptr);
+    dialog.setWindowTitle(QStringLiteral("Imprimer le compte rendu"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const SessionReport report(*m_session, m_host.bench->curve());
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        // Printing to a file: the learner's file, written as the PDF export is.
+        QString error;
+        if (!saveChosenFile(printer.outputFileName(), report.pdf(), &error))
+            QMessageBox::warning(m_panel, QStringLiteral("Compte rendu"), error);
+        return;
+    }
+    QPainter painter(&printer);
+    const QRectF area(QPointF(0, 0), printer.pageRect(QPrinter::DevicePixel).size());
+    report.paint(painter, area, [&printer] { return printer.newPage(); });
+}
+
+} // namespace noci

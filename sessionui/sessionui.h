@@ -1,0 +1,69 @@
+#pragma once
+// The guided session on the main screen: its panel takes the command panel's
+// place beside the live bench while it is open, the bench's ticks feed it,
+// the challenge masks one trace's title, and the report goes to a PDF file
+// or a printer. Without a session the bench is as it always is.
+
+#include "bench.h"
+#include "guidedsession.h"
+
+#include <QObject>
+#include <QPointer>
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QWidget;
+
+namespace noci {
+
+class SessionPanel;
+
+class SessionUi : public QObject {
+    Q_OBJECT
+public:
+    struct Host {
+        QWidget* panelArea = nullptr;    // where the command panel stands
+        QWidget* commandPanel = nullptr; // hidden while the session's panel shows
+        QWidget* traceArea = nullptr;    // the widget the traces are painted on
+        Bench* bench = nullptr;
+        std::function<QString()> workingFolder;
+        std::function<void(const QString&)> command; // runs a command panel command
+        std::function<void()> focusExperiment;
+    };
+
+    explicit SessionUi(Host host, QObject* parent = nullptr);
+    ~SessionUi() override;
+
+    // Shows the panel: a new session read from the working folder's file (or
+    // the shipped one), or the one in progress.
+    void open();
+    // Back to the command panel; the session stays for later.
+    void close();
+    bool isOpen() const;
+    GuidedSession* session() const { return m_session.get(); }
+    SessionPanel* panel() const;
+
+    // Ctrl+P: the standard print dialog; its "print to file" goes through
+    // the same drawing as the PDF.
+    void printReport();
+    // Writes the report as a PDF to `path`; returns false with a French message.
+    bool saveReport(const QString& path, QString* frenchError) const;
+    // The panel's "Enregistrer en PDF…": the standard file dialog, then saveReport.
+    void chooseAndSaveReport();
+
+signals:
+    void openChanged(bool open);
+
+private:
+    void start();
+    void follow(const TickResult& tick);
+    void updateMask();
+
+    Host m_host;
+    std::unique_ptr<GuidedSession> m_session;
+    QPointer<SessionPanel> m_panel;
+    QPointer<QLabel> m_mask;
+};
+
+} // namespace noci

@@ -1,0 +1,156 @@
+// The guided session on the main screen: beside the live bench, fed by its
+// ticks, and leaving the bench as it was.
+#include "benchfixture.h"
+#include "sessionpanel.h"
+#include "sessionui.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace noci;
+
+namespace {
+
+std::array<QImage, 3> shownTraces(const TFormNoci& form) {
+    std::array<QImage, 3> images;
+    for (size_t i = 0; i < 3; ++i)
+        images[i] = form.bench().traces().canvas[i].shown;
+    return images;
+}
+
+bool panelSays(const SessionPanel* panel, const QString& text) {
+    QCoreApplication::processEvents(); // a page's widgets show once the loop runs
+    for (const QLabel* l : panel->findChildren<QLabel*>())
+        if (l->isVisibleTo(panel) && l->text().contains(text))
+            return true;
+    return false;
+}
+
+// Ticks the bench with each measure's condition until the Faire step is done.
+void doMeasures(TFormNoci& form, GuidedSession& s) {
+    for (int guard = 0; guard < 5000 && s.currentMeasure() < s.currentMeasures().size(); ++guard)
+        form.bench().tick(s.currentMeasures()[s.currentMeasure()].condition);
+}
+
+} // namespace
+
+class TestSessionUi : public QObject {
+    Q_OBJECT
+private slots:
+    void opensBesideTheBench();
+    void teacherFileWithAMistake();
+    void benchTicksFeedTheSession();
+};
+
+void TestSessionUi::opensBesideTheBench() {
+    BenchFixture fx;
+    TFormNoci form;
+    QVERIFY(bringUp(form));
+    form.Timer1->stop();
+    QVERIFY(!form.Imprimer1->isEnabled());
+    const auto before = shownTraces(form);
+    form.Seance1->trigger();
+    QVERIFY(form.Session->isOpen());
+    SessionPanel* panel = form.Session->panel();
+    QVERIFY(panel->isVisible());
+    QVERIFY(!form.FlashMenu->isVisible());
+    QVERIFY(form.FlashXP->isVisible());
+    QCOMPARE(panel->parentWidget(), form.Panel2);
+    QVERIFY(form.Panel2->rect().contains(panel->geometry()));
+    QVERIFY(form.Imprimer1->isEnabled());
+    QCOMPARE(shownTraces(form), before);
+    QVERIFY(panelSays(panel, QStringLiteral("Écrivez votre nom")));
+
+    form.Session->close();
+    QVERIFY(!panel->isVisible());
+    QVERIFY(form.FlashMenu->isVisible());
+    // Reopened, the session in progress comes back.
+    GuidedSession* session = form.Session->session();
+    form.Seance1->trigger();
+    QCOMPARE(form.Session->session(), session);
+}
+
+void TestSessionUi::teacherFileWithAMistake() {
+    BenchFixture fx;
+    QFile own(fx.folder + QStringLiteral("/seance.txt"));
+    QVERIFY(own.open(QIODevice::WriteOnly));
+    own.write("titre : Ma séance\n[expérience]\ntitre : A\ncouleur : bleu\n");
+    own.close();
+    TFormNoci form;
+    QVERIFY(bringUp(form));
+    form.Timer1->stop();
+    form.Seance1->trigger();
+    QCOMPARE(form.Session->session()->script().experiments.size(), 3); // the shipped one
+    QVERIFY(panelSays(form.Session->panel(), QStringLiteral("seance.txt, ligne 4")));
+    QVERIFY(panelSays(form.Session->panel(), QStringLiteral("séance fournie")));
+    QVERIFY(fx.reports.isEmpty()); // said on the panel, not in a box over the bench
+}
+
+void TestSessionUi::benchTicksFeedTheSession() {
+    BenchFixture fx;
+    TFormNoci form;
+    QVERIFY(bringUp(form));
+    form.Timer1->stop();
+    form.Seance1->trigger();
+    GuidedSession& s = *form.Session->session();
+    s.setIdentity(QStringLiteral("Léa"), QStringLiteral("B"), QDateTime::currentDateTime());
+    s.advance();
+    form.Demarrer1->trigger();
+    while (s.step() == SessionStep::Predict) {
+        for (TraceChannel c : {TraceChannel::Nociceptor, TraceChannel::Somesthetic, TraceChannel::Spinal})
+            s.setPrediction(c, Trend::Rises, QString());
+        s.advance();
+        QCOMPARE(s.doHint(), DoHint::NotRecording); // nothing ticked yet in this step
+        doMeasures(form, s);
+        QCOMPARE(s.doHint(), DoHint::Done);
+        QVERIFY(form.Session->panel()->nextButton()->isEnabled());
+        s.advance();
+        s.advance();
+        s.advance();
+    }
+    QCOMPARE(s.step(), SessionStep::ChallengeOffer);
+    for (const ExperimentRecord& r : s.records())
+        for (const MeasureResult& m : r.measures)
+            QVERIFY(m.done);
+    // The rates measured are the bench's own for the steady sample.
+    const SessionMeasure& strong = s.script().experiments[0].measures[2];
+    const NerveRates model = nerveRates(targetLevel(strong.condition.feu), strong.condition,
+                                        form.bench().curve());
+    QCOMPARE(s.records()[0].measures[2].rate(TraceChannel::Nociceptor), double(model.NociceptorRate));
+
+    // The challenge hides the title of its trace, and only while it runs.
+    s.advance();
+    const auto mask = [&]() -> QLabel* {
+        for (QLabel* l : form.clientArea()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+            if (l->text() == QStringLiteral("Tracé mystère"))
+                return l;
+        return nullptr;
+    };
+    QVERIFY(mask() && mask()->isVisible());
+    const TraceCanvas& hidden = form.bench().traces().canvas[size_t(s.script().challenge->hidden)];
+    QVERIFY(mask()->geometry().contains(hidden.topLeft + QPoint(2, 12)));
+    form.Session->close();
+    QVERIFY(!mask()->isVisible());
+    form.Seance1->trigger();
+    QVERIFY(mask()->isVisible());
+    doMeasures(form, s);
+    s.advance();
+    s.setChallengeAnswer(2, QString());
+    s.advance();
+    QVERIFY(!mask()->isVisible());
+
+    QTemporaryDir out;
+    const QString path = out.filePath(QStringLiteral("compte rendu é.pdf"));
+    QString error;
+    QVERIFY2(form.Session->saveReport(path, &error), qPrintable(error));
+    QFile pdf(path);
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QVERIFY(pdf.read(5) == "%PDF-");
+    QVERIFY(!form.Session->saveReport(out.filePath(QStringLiteral("absent/r.pdf")), &error));
+    QVERIFY(!error.isEmpty());
+}
+
+QTEST_MAIN(TestSessionUi)
+#include "tst_sessionui.moc"
