@@ -51,7 +51,11 @@ void TestControls::menuStructure() {
     const QList<QAction*> top = form.menuBar()->actions();
     QCOMPARE(captions(top),
              QStringList({"&Fichier", "Dispositif (caché)", "Ecran", "&Aide", "temps"}));
-    QCOMPARE(captions(form.Fichier1->actions()), QStringList({"Charger (caché)", "&Quitter"}));
+    // The guided session's entries come after the bench's own.
+    QCOMPARE(captions(form.Fichier1->actions()),
+             QStringList({"Charger (caché)", "&Quitter", "", "Séance &guidée…",
+                          "&Imprimer le compte rendu…"}));
+    QCOMPARE(form.Imprimer1->shortcut(), QKeySequence(QKeySequence::Print));
     QCOMPARE(captions(form.Ecran1->actions()),
              QStringList({"Reset (caché)", "EffacerEcran (caché)", "Couleur de l'écran",
                           "Echelle temporelle", "Tampon (caché)", "Demarrer l'enregistrement",
