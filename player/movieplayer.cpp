@@ -406,6 +406,26 @@ bool MoviePlayer::passKey(QKeyEvent* event) {
     return true;
 }
 
+void MoviePlayer::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    // A window the desktop minimizes keeps its picture: it is shown again as it was.
+    if (event->spontaneous() || m_pictureReleased)
+        return;
+    // The view's own slot, the one its scene graph calls when it goes.
+    m_pictureReleased = QMetaObject::invokeMethod(m_view, "destroyFramebufferObject");
+}
+
+void MoviePlayer::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!m_pictureReleased)
+        return;
+    m_pictureReleased = false;
+    // The view makes its picture again, and draws it whole, when its size
+    // differs from its picture's, as it now does.
+    QResizeEvent resize(m_view->size(), m_view->size());
+    QCoreApplication::sendEvent(m_view, &resize);
+}
+
 void MoviePlayer::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     fitMovie();

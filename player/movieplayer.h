@@ -72,6 +72,10 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // Hidden with its screen, the player gives back the memory of its
+    // picture (four bytes a pixel of its area); shown again, it draws it anew.
+    void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
@@ -109,6 +113,7 @@ private:
     bool m_reportedRecursion = false;
     bool m_reportedWindow = false;
     bool m_playing = false;
+    bool m_pictureReleased = false;
 };
 
 // Uses the software scene graph for every player; call before the first one.

@@ -22,6 +22,9 @@ TFormSchema::TFormSchema(QWidget* parent) : QDialog(parent) {
     connectGuarded(Flash, &MoviePlayer::FSCommand, this, &TFormSchema::FlashFSCommand);
     // A closed screen runs nothing: its movie's timers and scripts go with it.
     connect(this, &QDialog::finished, Flash, [this] { Flash->setMovie(QString()); });
+    // Nor does it keep its window's buffer, four bytes a pixel of the screen,
+    // between two showings: the next one makes a new window.
+    connect(this, &QDialog::finished, this, [this] { destroy(); });
     FormCreate();
 }
 

@@ -41,6 +41,7 @@ private slots:
     void unknownCommandsAreIgnored();
     void folderCapturedAtActivation();
     void helpTwiceLoadsAfresh();
+    void closedScreenKeepsNoBuffers();
     void escapeCloses();
     void presentationHandlers();
     // Last: it fixes the program's data folder for the rest of the run.
@@ -153,6 +154,25 @@ void TestScreens::helpTwiceLoadsAfresh() {
     showModally(schema, [&] { raise(schema.Flash, QStringLiteral("showschema")); });
     showModally(schema, [&] { seen << shownName(schema.Flash); });
     QCOMPARE(seen, QStringList{QStringLiteral("aide")});
+}
+
+// Closed, the screen gives back its window and its picture; shown again, it
+// draws its movie whole, as the first time.
+void TestScreens::closedScreenKeepsNoBuffers() {
+    BenchFixture fx;
+    TFormSchema schema;
+    schema.MovieName = QStringLiteral("aide.swf");
+    const QPoint middle(schema.width() / 2, schema.height() / 2);
+    QList<QRgb> seen;
+    const auto look = [&] {
+        QCoreApplication::processEvents();
+        const QImage picture = schema.Flash->grab().toImage();
+        seen << picture.pixel(schema.Flash->mapFrom(&schema, middle));
+    };
+    showModally(schema, look);
+    QVERIFY(schema.windowHandle() == nullptr);
+    showModally(schema, look);
+    QCOMPARE(seen, (QList<QRgb>{qRgb(0x66, 0x33, 0x33), qRgb(0x66, 0x33, 0x33)}));
 }
 
 void TestScreens::escapeCloses() {
