@@ -163,16 +163,19 @@ void TestScreens::closedScreenKeepsNoBuffers() {
     TFormSchema schema;
     schema.MovieName = QStringLiteral("aide.swf");
     const QPoint middle(schema.width() / 2, schema.height() / 2);
-    QList<QRgb> seen;
+    const QRgb movieColour = qRgb(0x66, 0x33, 0x33);
+    QList<bool> drawn;
     const auto look = [&] {
-        QCoreApplication::processEvents();
-        const QImage picture = schema.Flash->grab().toImage();
-        seen << picture.pixel(schema.Flash->mapFrom(&schema, middle));
+        const auto shown = [&] {
+            const QImage picture = schema.Flash->grab().toImage();
+            return picture.pixel(schema.Flash->mapFrom(&schema, middle)) == movieColour;
+        };
+        drawn << QTest::qWaitFor(shown, 3000);
     };
     showModally(schema, look);
     QVERIFY(schema.windowHandle() == nullptr);
     showModally(schema, look);
-    QCOMPARE(seen, (QList<QRgb>{qRgb(0x66, 0x33, 0x33), qRgb(0x66, 0x33, 0x33)}));
+    QCOMPARE(drawn, (QList<bool>{true, true}));
 }
 
 void TestScreens::escapeCloses() {
