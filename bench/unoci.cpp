@@ -66,6 +66,7 @@ TFormNoci::TFormNoci(QWidget* parent) : QMainWindow(parent) {
     connectGuarded(FlashMenu, &MoviePlayer::FSCommand, this, &TFormNoci::FlashMenuFSCommand);
 
     buildMenu();
+    buildSoundMenu();
     menuBar()->installEventFilter(this);
 
     SessionUi::Host host;
@@ -80,6 +81,7 @@ TFormNoci::TFormNoci(QWidget* parent) : QMainWindow(parent) {
     host.focusExperiment = [this] { FlashXP->focusMovie(); };
     Session = new SessionUi(host, this);
     connect(&m_bench, &Bench::ticked, this, &TFormNoci::showTick);
+    connect(&m_bench, &Bench::ticked, this, &TFormNoci::hearTick);
 
     // Full screen below the task bar; a window manager maximizes it as well.
     setGeometry(screenOf(this)->availableGeometry());

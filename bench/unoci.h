@@ -4,6 +4,7 @@
 
 #include "bench.h"
 #include "captionfit.h"
+#include "spikesound.h"
 #include "moviecommands.h"
 
 #include <QMainWindow>
@@ -18,6 +19,7 @@ namespace noci {
 
 class MoviePlayer;
 class SessionUi;
+class SoundMonitor;
 class TFormSchema;
 
 class TFormNoci : public QMainWindow {
@@ -69,6 +71,14 @@ public:
     QAction* Apropos1 = nullptr;
     QAction* temps1 = nullptr;
     SessionUi* Session = nullptr; // the guided session, in Panel2 while it is open
+    // The sound monitor's menu, after the others: on/off and what it plays.
+    QMenu* Son1 = nullptr;
+    QAction* Ecouter1 = nullptr;
+    QActionGroup* soundSources = nullptr;
+    QAction* SonNoci1 = nullptr;
+    QAction* SonSomesth1 = nullptr;
+    QAction* SonMedul1 = nullptr;
+    QAction* SonTous1 = nullptr;
 
     // State of the screen; the bench's own is in bench().
     QString DataFolder;
@@ -80,6 +90,8 @@ public:
     // The "À propos" box's text: the program and how it is confined.
     QString aboutText() const;
     QWidget* clientArea() const { return centralWidget(); }
+    SoundMonitor* soundMonitor() const { return m_sound; }
+    SoundSource soundSource() const { return m_soundSource; }
 
 public slots:
     // Handlers. They may raise noci::Error; the entry points report it.
@@ -104,6 +116,12 @@ public slots:
     void Apropos1Click();
     void Seance1Click();
     void Imprimer1Click();
+    // Sound on or off (the menu entry's check, the panel's "son", the key S).
+    void Ecouter1Click();
+    void SonNoci1Click();
+    void SonSomesth1Click();
+    void SonMedul1Click();
+    void SonTous1Click();
     void FlashMenuFSCommand(const QString& command, const QString& args);
 
 protected:
@@ -114,6 +132,9 @@ protected:
 
 private:
     void buildMenu();
+    void buildSoundMenu();
+    void setSoundSource(QAction* entry, SoundSource source);
+    void hearTick(const TickResult& tick);
     void FormClose();
     void setTimeScale(QAction* entry, qint32 step);
     void showExplanation(const QString& movieName);
@@ -125,6 +146,8 @@ private:
     CaptionFit m_captionFit; // whether temps1's caption fits its item
     TFormSchema* FormSchema = nullptr;
     bool m_activated = false;
+    SoundMonitor* m_sound = nullptr;
+    SoundSource m_soundSource = SoundSource::Mix;
 };
 
 } // namespace noci

@@ -17,6 +17,7 @@ build=(
   qml6-module-qtquick-controls qml6-module-qtquick-templates qml6-module-qtquick-layouts
   qt6-translations-l10n
   pkg-config libseccomp-dev
+  qt6-multimedia-dev
 )
 # What the installed program needs at run time is also what the build tree
 # needs to run: one list, shared with the package's Depends.
@@ -27,6 +28,10 @@ test=("${package[@]}"
   xvfb xauth xdotool x11-utils x11-apps imagemagick qt6-declarative-dev-tools
   # The lab report's tests read the PDF back.
   poppler-utils
+  # The sound monitor's tests play into a private PulseAudio null sink and
+  # record it; the accessibility tests read the program through AT-SPI on a
+  # private session bus.
+  pulseaudio pulseaudio-utils dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
   # scripts/hardening.sh: libFuzzer and the sanitizer runtimes with clang, its symbolizer.
   clang-14 libclang-rt-14-dev llvm-14
   desktop-file-utils appstream

@@ -50,7 +50,7 @@ void TestControls::menuStructure() {
     TFormNoci form;
     const QList<QAction*> top = form.menuBar()->actions();
     QCOMPARE(captions(top),
-             QStringList({"&Fichier", "Dispositif (caché)", "Ecran", "&Aide", "temps"}));
+             QStringList({"&Fichier", "Dispositif (caché)", "Ecran", "&Aide", "temps", "&Son"}));
     // The guided session's entries come after the bench's own.
     QCOMPARE(captions(form.Fichier1->actions()),
              QStringList({"Charger (caché)", "&Quitter", "", "Séance &guidée…",
@@ -66,6 +66,13 @@ void TestControls::menuStructure() {
     QCOMPARE(captions(form.Aide1->actions()),
              QStringList({"Obtenir de l'aide", "En savoir plus", "À propos"}));
     QCOMPARE(captions(form.Ensavoirplus1->actions()), QStringList({"limites de ce modèle"}));
+    QCOMPARE(captions(form.Son1->actions()),
+             QStringList({"Écouter les impulsions", "", "Fibre nociceptive seule",
+                          "Fibre somesthésique seule", "Neurone nociceptif médullaire seul",
+                          "Les trois tracés mélangés"}));
+    QVERIFY(!form.Ecouter1->isChecked()); // sound off at start
+    QVERIFY(form.SonTous1->isChecked());
+    QCOMPARE(form.Ecouter1->shortcut(), QKeySequence(Qt::Key_S));
 
     QCOMPARE(form.Demarrer1->shortcut(), QKeySequence(Qt::Key_Return));
     QCOMPARE(form.stop1->shortcut(), QKeySequence(Qt::Key_Escape));

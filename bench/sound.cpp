@@ -1,0 +1,73 @@
+// The sound monitor's menu, its key and its commands: a click per spike drawn,
+// for one trace or the three mixed, off at start.
+#include "unoci.h"
+
+#include "errorreport.h"
+#include "soundmonitor.h"
+
+#include <QActionGroup>
+#include <QMenuBar>
+
+namespace noci {
+
+void TFormNoci::buildSoundMenu() {
+    m_sound = new SoundMonitor(this);
+    connect(m_sound, &SoundMonitor::unavailable, this,
+            [](const QString& message) { reportError(message); });
+
+    Son1 = menuBar()->addMenu(QStringLiteral("&Son"));
+    Ecouter1 = Son1->addAction(QStringLiteral("Écouter les impulsions"));
+    Ecouter1->setCheckable(true);
+    Ecouter1->setShortcut(Qt::Key_S);
+    Ecouter1->setShortcutContext(Qt::WindowShortcut);
+    // The check mark has already changed when the entry or its key fires it.
+    connect(Ecouter1, &QAction::triggered, this,
+            [this] { guarded([this] { m_sound->setEnabled(Ecouter1->isChecked()); }); });
+    Son1->addSeparator();
+
+    soundSources = new QActionGroup(this);
+    auto source = [this](const QString& caption, void (TFormNoci::*handler)()) {
+        QAction* a = Son1->addAction(caption);
+        a->setCheckable(true);
+        soundSources->addAction(a);
+        connectGuarded(a, &QAction::triggered, this, handler);
+        return a;
+    };
+    SonNoci1 = source(QStringLiteral("Fibre nociceptive seule"), &TFormNoci::SonNoci1Click);
+    SonSomesth1 = source(QStringLiteral("Fibre somesthésique seule"), &TFormNoci::SonSomesth1Click);
+    SonMedul1 =
+        source(QStringLiteral("Neurone nociceptif médullaire seul"), &TFormNoci::SonMedul1Click);
+    SonTous1 = source(QStringLiteral("Les trois tracés mélangés"), &TFormNoci::SonTous1Click);
+    SonTous1->setChecked(true);
+}
+
+void TFormNoci::Ecouter1Click() {
+    Ecouter1->setChecked(!Ecouter1->isChecked());
+    m_sound->setEnabled(Ecouter1->isChecked());
+}
+
+void TFormNoci::setSoundSource(QAction* entry, SoundSource source) {
+    entry->setChecked(true);
+    m_soundSource = source;
+}
+
+void TFormNoci::SonNoci1Click() {
+    setSoundSource(SonNoci1, SoundSource::Nociceptor);
+}
+void TFormNoci::SonSomesth1Click() {
+    setSoundSource(SonSomesth1, SoundSource::Somesthetic);
+}
+void TFormNoci::SonMedul1Click() {
+    setSoundSource(SonMedul1, SoundSource::Spinal);
+}
+void TFormNoci::SonTous1Click() {
+    setSoundSource(SonTous1, SoundSource::Mix);
+}
+
+// The sound's part of a tick: heard as it is drawn, and only while recording.
+void TFormNoci::hearTick(const TickResult& tick) {
+    if (tick.recorded && m_sound->isEnabled())
+        m_sound->play(tickSound(tick, m_soundSource));
+}
+
+} // namespace noci

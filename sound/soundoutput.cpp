@@ -1,0 +1,136 @@
+#include "soundoutput.h"
+
+#include "spikesound.h"
+
+#include <QAudioDevice>
+#include <QAudioFormat>
+#include <QAudioSink>
+#include <QMediaDevices>
+#include <QMutexLocker>
+#include <QTimer>
+
+namespace noci {
+
+namespace {
+
+// The output's own buffer: one tick, so that a click is heard about a tick
+// after it is drawn. The queue is drained on a shorter rhythm than the tick,
+// so the buffer never waits long for room to be used.
+constexpr int BufferMs = 100;
+constexpr int PumpMs = 20;
+
+QString noOutputMessage() {
+    return QStringLiteral("Son indisponible\u00A0: aucune sortie audio n’est accessible sur cet "
+                          "ordinateur, le banc continue sans son");
+}
+
+QString lostMessage() {
+    return QStringLiteral("Son interrompu\u00A0: la sortie audio ne répond plus, le banc "
+                          "continue sans son");
+}
+
+} // namespace
+
+void SoundQueue::push(const QVector<qint16>& more) {
+    QMutexLocker lock(&mutex);
+    samples += more;
+    const qsizetype excess = samples.size() - capacity;
+    if (excess > 0) {
+        samples.remove(0, excess);
+        dropped += excess;
+    }
+}
+
+qsizetype SoundQueue::take(qint16* out, qsizetype count) {
+    QMutexLocker lock(&mutex);
+    count = std::min(count, samples.size());
+    std::copy(samples.cbegin(), samples.cbegin() + count, out);
+    samples.remove(0, count);
+    written += count;
+    return count;
+}
+
+void SoundQueue::clear() {
+    QMutexLocker lock(&mutex);
+    samples.clear();
+}
+
+SoundOutput::SoundOutput(std::shared_ptr<SoundQueue> queue) : m_queue(std::move(queue)) {}
+
+SoundOutput::~SoundOutput() {
+    close();
+}
+
+void SoundOutput::open() {
+    if (m_sink)
+        return;
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    QAudioFormat format;
+    format.setSampleRate(SoundSampleRate);
+    format.setChannelCount(1);
+    format.setSampleFormat(QAudioFormat::Int16);
+    if (device.isNull() || !device.isFormatSupported(format)) {
+        fail(noOutputMessage());
+        return;
+    }
+    m_sink = new QAudioSink(device, format, this);
+    m_sink->setBufferSize(format.bytesForDuration(BufferMs * 1000));
+    connect(m_sink, &QAudioSink::stateChanged, this, [this](QAudio::State state) {
+        if (m_sink && state == QAudio::StoppedState && m_sink->error() != QAudio::NoError)
+            fail(lostMessage());
+    });
+    m_device = m_sink->start();
+    if (!m_device || m_sink->error() != QAudio::NoError) {
+        fail(noOutputMessage());
+        return;
+    }
+    m_queue->clear();
+    m_pump = new QTimer(this);
+    m_pump->setInterval(PumpMs);
+    m_pump->setTimerType(Qt::PreciseTimer);
+    connect(m_pump, &QTimer::timeout, this, &SoundOutput::drain);
+    m_pump->start();
+    emit openChanged(true);
+}
+
+void SoundOutput::close() {
+    const bool wasOpen = m_device != nullptr;
+    delete m_pump;
+    m_pump = nullptr;
+    m_device = nullptr;
+    if (m_sink) {
+        m_sink->disconnect(this);
+        m_sink->stop();
+        // Later: close() may run within one of the sink's own signals.
+        m_sink->deleteLater();
+        m_sink = nullptr;
+    }
+    m_queue->clear();
+    if (wasOpen)
+        emit openChanged(false);
+}
+
+void SoundOutput::drain() {
+    if (!m_device)
+        return;
+    const qsizetype room = m_sink->bytesFree() / qsizetype(sizeof(qint16));
+    QVector<qint16> samples(std::max<qsizetype>(room, 0));
+    samples.resize(m_queue->take(samples.data(), samples.size()));
+    if (!samples.isEmpty()) {
+        const qint64 bytes = qint64(samples.size()) * qint64(sizeof(qint16));
+        if (m_device->write(reinterpret_cast<const char*>(samples.constData()), bytes) < 0) {
+            fail(lostMessage());
+            return;
+        }
+    }
+    const qsizetype buffered = (m_sink->bufferSize() - m_sink->bytesFree()) / qsizetype(sizeof(qint16));
+    QMutexLocker lock(&m_queue->mutex);
+    m_queue->backlog = m_queue->samples.size() + std::max<qsizetype>(buffered, 0);
+}
+
+void SoundOutput::fail(const QString& message) {
+    close();
+    emit failed(message);
+}
+
+} // namespace noci
