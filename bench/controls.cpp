@@ -110,6 +110,7 @@ const MovieCommandTable<TFormNoci>& TFormNoci::panelCommands() {
         {"quitter", &TFormNoci::Quitter1Click},
         {"limites", &TFormNoci::limites1Click},
         {"aide", &TFormNoci::Obtenirdelaide1Click},
+        {"seance", &TFormNoci::Seance1Click},
     };
     return table;
 }

@@ -298,24 +298,53 @@ Rectangle {
             taille: 19
         }
     }
-    Bouton {
-        objectName: "quitter"
-        y: 768
-        height: 52
-        commande: "quitter"
-        texte: "Quitter"
-        teinte: "#e06c75"
-        Shape {
-            anchors.fill: parent
-            ShapePath {
-                strokeColor: "#e06c75"
-                strokeWidth: 3
-                fillColor: "transparent"
-                capStyle: ShapePath.RoundCap
-                startX: 5; startY: 5
-                PathLine { x: 21; y: 21 }
-                PathMove { x: 21; y: 5 }
-                PathLine { x: 5; y: 21 }
+    // The guided session shares the last row with Quitter.
+    Row {
+        x: 20; y: 768
+        spacing: 12
+        Bouton {
+            objectName: "seance"
+            x: 0
+            width: 212
+            height: 52
+            commande: "seance"
+            texte: "Séance guidée"
+            taille: 19
+            Shape {
+                anchors.fill: parent
+                ShapePath {
+                    strokeColor: "#4fb3bf"
+                    strokeWidth: 2.5
+                    fillColor: "transparent"
+                    capStyle: ShapePath.RoundCap
+                    joinStyle: ShapePath.RoundJoin
+                    startX: 4; startY: 13
+                    PathLine { x: 10; y: 20 }
+                    PathLine { x: 22; y: 5 }
+                }
+            }
+        }
+        Bouton {
+            objectName: "quitter"
+            x: 0
+            width: 136
+            height: 52
+            commande: "quitter"
+            texte: "Quitter"
+            teinte: "#e06c75"
+            taille: 19
+            Shape {
+                anchors.fill: parent
+                ShapePath {
+                    strokeColor: "#e06c75"
+                    strokeWidth: 3
+                    fillColor: "transparent"
+                    capStyle: ShapePath.RoundCap
+                    startX: 5; startY: 5
+                    PathLine { x: 21; y: 21 }
+                    PathMove { x: 21; y: 5 }
+                    PathLine { x: 5; y: 21 }
+                }
             }
         }
     }

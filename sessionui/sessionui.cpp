@@ -168,7 +168,7 @@ void SessionUi::printReport() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageOrientation(QPageLayout::Portrait);
-    printer.setDocName(QStringLiteral("Compte rendu"));
+    printer.setDocName(reportFileName(*m_session).chopped(4));
     QPrintDialog dialog(&printer, m_panel ? m_panel->window() : nullptr);
     dialog.setWindowTitle(QStringLiteral("Imprimer le compte rendu"));
     if (dialog.exec() != QDialog::Accepted)

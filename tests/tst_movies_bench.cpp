@@ -343,7 +343,7 @@ void TestMoviesBench::panelButtonRaisesItsCommand_data() {
     QTest::addColumn<QString>("command");
     const char* const commands[] = {"startrecord", "pauserecord", "stoprecord", "echelle1",
                                     "echelle2",    "echelle3",    "echelle4",   "aide",
-                                    "limites",     "quitter"};
+                                    "limites",     "quitter",     "seance"};
     for (const char* command : commands)
         QTest::addRow("%s", command)
             << QString::fromLatin1(command) << QString::fromLatin1(command);
@@ -381,7 +381,8 @@ void TestMoviesBench::panelHasNoOtherCommand() {
     }
     raised.sort();
     QStringList expected = {"aide",    "echelle1", "echelle2",    "echelle3",    "echelle4",
-                            "limites", "quitter",  "pauserecord", "startrecord", "stoprecord"};
+                            "limites", "quitter",  "pauserecord", "startrecord", "stoprecord",
+                            "seance"};
     expected.sort();
     QCOMPARE(raised, expected);
 }
