@@ -3,6 +3,7 @@
 #include "datafolder.h"
 #include "keynames.h"
 #include "movieplayer.h"
+#include "recordview.h"
 #include "sandbox.h"
 #include "unoci.h"
 #include "upresxp.h"
@@ -10,6 +11,7 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QStandardPaths>
 #include <QTranslator>
 
 #include <chrono>
@@ -68,6 +70,10 @@ int main(int argc, char* argv[]) {
     noci::TFormPresentationXP FormPresentationXP(&FormNoci);
     noci::TFormSchema FormSchema(&FormNoci);
     FormNoci.setSchemaScreen(&FormSchema);
+    // The session's journal goes to the program's cache folder, which the
+    // confinement leaves writable.
+    FormNoci.recordView().setJournalFolder(
+        QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
 
     FormNoci.show();
     FormNoci.activateWindow();

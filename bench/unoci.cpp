@@ -1,20 +1,23 @@
 #include "unoci.h"
 
 #include "activation.h"
-#include "datafolder.h"
 #include "convert.h"
+#include "datafolder.h"
 #include "errorreport.h"
 #include "movieplayer.h"
+#include "recordview.h"
 #include "sessionui.h"
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTimer>
 
 namespace noci {
@@ -65,8 +68,12 @@ TFormNoci::TFormNoci(QWidget* parent) : QMainWindow(parent) {
     Panel2->layout()->addWidget(FlashMenu);
     connectGuarded(FlashMenu, &MoviePlayer::FSCommand, this, &TFormNoci::FlashMenuFSCommand);
 
+    // The session follows the ticks before the window repaints them, so that
+    // a tick's marker shows with its sweep step.
+    m_recordView = std::make_unique<RecordView>(m_bench, client);
     buildMenu();
     buildSoundMenu();
+    m_recordView->addEntries(Fichier1, Ecran1, this);
     menuBar()->installEventFilter(this);
 
     SessionUi::Host host;
@@ -108,6 +115,14 @@ void TFormNoci::FormActivate() {
 
     FlashMenu->showMovie(DataFolder + QStringLiteral("/menu_panel2.swf"));
     FlashXP->showMovie(DataFolder + QStringLiteral("/pied.swf"));
+
+    // Exports start in the working folder when it can take them, else in Documents.
+    m_recordView->exportFolder =
+        QFileInfo(DataFolder).isWritable()
+            ? DataFolder
+            : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // Once the window is up: the previous session's journal, offered back.
+    QTimer::singleShot(0, this, [this] { guarded([this] { m_recordView->beginSession(); }); });
 
     Charger1Click();
 }
@@ -177,6 +192,8 @@ bool TFormNoci::eventFilter(QObject* watched, QEvent* e) {
         paintClient(static_cast<QPaintEvent*>(e));
         return true;
     }
+    if (watched == centralWidget() && m_recordView->clientEvent(e))
+        return true;
     return QMainWindow::eventFilter(watched, e);
 }
 
@@ -192,7 +209,9 @@ void TFormNoci::paintClient(const QPaintEvent* e) {
     const QBrush brush = client->palette().brush(client->backgroundRole());
     for (const QRect& r : background)
         painter.fillRect(r, brush);
-    paintTraces(painter, m_bench.traces(), e->rect());
+    // The live traces or a past sweep, then the record's readouts and cursor.
+    paintTraces(painter, m_recordView->shownTraces(), e->rect());
+    m_recordView->paintOver(painter, e->rect());
 }
 
 // A key no widget took while the bench is the active screen: the panel or

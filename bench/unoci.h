@@ -8,6 +8,7 @@
 #include "moviecommands.h"
 
 #include <QMainWindow>
+#include <memory>
 
 class QAction;
 class QActionGroup;
@@ -19,6 +20,7 @@ namespace noci {
 
 class MoviePlayer;
 class SessionUi;
+class RecordView;
 class SoundMonitor;
 class TFormSchema;
 
@@ -84,6 +86,9 @@ public:
     QString DataFolder;
     Bench& bench() { return m_bench; }
     const Bench& bench() const { return m_bench; }
+    // The session's record as the screen shows it: markers, rates, cursor,
+    // past sweeps, export, journal.
+    RecordView& recordView() { return *m_recordView; }
     bool activated() const { return m_activated; }
     // What the command panel's commands run (FlashMenuFSCommand).
     static const MovieCommandTable<TFormNoci>& panelCommands();
@@ -144,6 +149,7 @@ private:
 
     Bench m_bench;
     CaptionFit m_captionFit; // whether temps1's caption fits its item
+    std::unique_ptr<RecordView> m_recordView;
     TFormSchema* FormSchema = nullptr;
     bool m_activated = false;
     SoundMonitor* m_sound = nullptr;

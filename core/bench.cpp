@@ -28,16 +28,19 @@ TickResult Bench::tick(const StimulusSample& sample) {
 
 void Bench::start() {
     m_recording = true;
+    emit recordingSet(true);
     clear();
 }
 
 void Bench::pauseResume() {
     m_recording = !m_recording;
+    emit recordingSet(m_recording);
     copyToWindow();
 }
 
 void Bench::stop() {
     m_recording = false;
+    emit recordingSet(false);
     clear();
     m_traces.SweepPos = 0;
     copyToWindow();

@@ -100,6 +100,8 @@ signals:
     // A Clear ran (Start, Stop, a scale, the white screen, Clear itself); the
     // sweep's own restart at the right edge is told by TickResult::restarted.
     void cleared();
+    // Start, Pause / resume or Stop set the recording state (changed or not).
+    void recordingSet(bool recording);
 
 private:
     bool m_recording = false;

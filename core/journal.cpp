@@ -2,6 +2,7 @@
 
 #include "traces.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -83,22 +84,41 @@ bool plausible(const TickEntry& e) {
 
 } // namespace
 
-QByteArray journalBytes(const SessionRecord& record) {
+bool writeJournal(QIODevice& out, const SessionRecord& record) {
+    // In pieces of about 64 KiB: a long record never needs a buffer of its size.
+    constexpr qsizetype Piece = 64 * 1024;
     const auto& segments = record.segments();
-    QByteArray out = header(segments.first().start);
-    out.reserve(HeaderSize + record.size() * TickFrame + segments.size() * SegmentFrame);
+    QByteArray piece = header(segments.first().start);
+    piece.reserve(Piece + TickFrame + SegmentFrame);
+    auto sendIfFull = [&](bool last) {
+        if (piece.size() < Piece && !last)
+            return true;
+        const bool ok = out.write(piece) == piece.size();
+        piece.clear();
+        return ok;
+    };
     // The header's start is the first segment's; a record whose oldest ticks
     // were dropped says where it begins.
     if (segments.first().first != 0)
-        appendSegment(out, segments.first().first, segments.first().start);
+        appendSegment(piece, segments.first().first, segments.first().start);
     int next = 1;
     for (qint64 i = record.firstIndex(); i <= record.endIndex(); ++i) {
         for (; next < segments.size() && segments[next].first == i; ++next)
-            appendSegment(out, segments[next].first, segments[next].start);
+            appendSegment(piece, segments[next].first, segments[next].start);
         if (i < record.endIndex())
-            appendTick(out, record.at(i));
+            appendTick(piece, record.at(i));
+        if (!sendIfFull(i == record.endIndex()))
+            return false;
     }
-    return out;
+    return true;
+}
+
+QByteArray journalBytes(const SessionRecord& record) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    writeJournal(buffer, record);
+    return bytes;
 }
 
 JournalWriter::JournalWriter() {
@@ -125,7 +145,7 @@ bool JournalWriter::start(const QString& path, const SessionRecord& record) {
     m_error.clear();
     m_file.setFileName(path);
     QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(journalBytes(record)) < 0 || !out.commit()) {
+    if (!out.open(QIODevice::WriteOnly) || !writeJournal(out, record) || !out.commit()) {
         fail(out.errorString());
         return false;
     }

@@ -14,6 +14,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QIODevice>
 #include <QString>
 #include <QThreadPool>
 #include <memory>
@@ -56,7 +57,8 @@ private:
     QThreadPool m_sync; // one thread: fdatasync never holds the GUI thread
 };
 
-// The bytes of a whole journal for `record`: header, its segments and ticks.
+// A whole journal for `record`: header, its segments and ticks.
+bool writeJournal(QIODevice& out, const SessionRecord& record);
 QByteArray journalBytes(const SessionRecord& record);
 
 struct JournalContents {

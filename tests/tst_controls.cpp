@@ -51,15 +51,16 @@ void TestControls::menuStructure() {
     const QList<QAction*> top = form.menuBar()->actions();
     QCOMPARE(captions(top),
              QStringList({"&Fichier", "Dispositif (caché)", "Ecran", "&Aide", "temps", "&Son"}));
-    // The guided session's entries come after the bench's own.
+    // The guided session's entries and the record's come after the bench's own.
     QCOMPARE(captions(form.Fichier1->actions()),
              QStringList({"Charger (caché)", "&Quitter", "", "Séance &guidée…",
-                          "&Imprimer le compte rendu…"}));
+                          "&Imprimer le compte rendu…", "Enregistrer les tracés…"}));
     QCOMPARE(form.Imprimer1->shortcut(), QKeySequence(QKeySequence::Print));
     QCOMPARE(captions(form.Ecran1->actions()),
              QStringList({"Reset (caché)", "EffacerEcran (caché)", "Couleur de l'écran",
                           "Echelle temporelle", "Tampon (caché)", "Demarrer l'enregistrement",
-                          "Arrêter l'enregistrement", "Pause / Reprendre"}));
+                          "Arrêter l'enregistrement", "Pause / Reprendre", "",
+                          "Afficher les fréquences", "Balayage précédent", "Balayage suivant"}));
     QCOMPARE(captions(form.Fonddelcran1->actions()), QStringList({"blanc", "noir"}));
     QCOMPARE(captions(form.Echelletemporelle1->actions()),
              QStringList({"Très large", "Large", "Normale", "Etroite"}));

@@ -4,7 +4,7 @@
 #include "export.h"
 #include "markers.h"
 #include "replay.h"
-#include "session.h"
+#include "recorder.h"
 #include "tracefixture.h"
 
 #include <QFile>

@@ -6,6 +6,7 @@
 // NOCI_SOAK_TICKS sets the number of ticks (a million by default);
 // NOCI_SOAK_SEED replays a run with the seed it printed.
 #include "benchfixture.h"
+#include "recordview.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -142,14 +143,22 @@ private slots:
 void TestSoak::longSession() {
     const quint32 seed = quint32(envNumber("NOCI_SOAK_SEED", DefaultSeed));
     const qint64 ticks = envNumber("NOCI_SOAK_TICKS", DefaultTicks);
-    const qint64 window = qMax<qint64>(1, qMin<qint64>(100000, ticks / 10));
+    // The session's record grows up to its bound, then stays there: memory is
+    // first taken once it has dropped its oldest ticks, when the run is long
+    // enough for that.
+    constexpr qint64 RecordFull = SessionRecord::MaxTicks + SessionRecord::DropTicks;
+    const qint64 window =
+        ticks >= 2 * RecordFull ? RecordFull : qMax<qint64>(1, qMin<qint64>(100000, ticks / 10));
     qInfo("soak: %lld ticks, seed %u (NOCI_SOAK_SEED=%u replays it)", ticks, seed, seed);
     QRandomGenerator rng(seed);
     TextMaker texts(rng);
 
     BenchFixture fx;
     TFormNoci form;
+    // The session is journalled as in the program, bound and rewrites included.
+    form.recordView().setJournalFolder(fx.root.filePath(QStringLiteral("cache")));
     QVERIFY(bringUp(form));
+    QTRY_VERIFY(QFile::exists(fx.root.filePath(QStringLiteral("cache/seance.journal"))));
     QVERIFY(fx.reports.isEmpty());
 
     const QStringList variables{QStringLiteral("feu"), QStringLiteral("stim"),
@@ -157,10 +166,21 @@ void TestSoak::longSession() {
     const QStringList panel{"echelle1",   "echelle2",    "echelle3", "echelle4", "startrecord",
                             "stoprecord", "pauserecord", "Echelle1", "",         "startrecord ",
                             "inconnue"};
-    const QList<QAction*> menu{form.Demarrer1, form.stop1,  form.Reprendrelenregistrement1,
-                               form.tlarge1,   form.Large1, form.Normale1,
-                               form.Etroite1,  form.blanc1, form.noir1,
-                               form.Tampon1,   form.Reset1, form.EffacerEcran1};
+    const QList<QAction*> menu{form.Demarrer1,
+                               form.stop1,
+                               form.Reprendrelenregistrement1,
+                               form.tlarge1,
+                               form.Large1,
+                               form.Normale1,
+                               form.Etroite1,
+                               form.blanc1,
+                               form.noir1,
+                               form.Tampon1,
+                               form.Reset1,
+                               form.EffacerEcran1,
+                               form.recordView().ratesEntry,
+                               form.recordView().previousEntry,
+                               form.recordView().nextEntry};
     const int spinalWidth = form.bench().traces().canvas[int(TraceChannel::Spinal)].image.width();
 
     qint64 rssFirst = 0;
@@ -181,6 +201,8 @@ void TestSoak::longSession() {
             else // raised by the panel movie itself, delivered by the event loop
                 raise(form.FlashMenu, panel[rng.bounded(int(panel.size()))], texts.next());
         }
+        if (rng.bounded(60) == 0)
+            form.recordView().moveCursor(rng.bounded(-700, 700));
         // The tick as the timer delivers it.
         if (!QMetaObject::invokeMethod(form.Timer1, "timeout"))
             QFAIL("the timer's timeout cannot be raised");
@@ -215,11 +237,22 @@ void TestSoak::longSession() {
         qInfo("soak: live heap %lld KiB after %lld ticks, %lld KiB at the end", heapFirst / 1024,
               window, heapLast / 1024);
 
+    const SessionRecord& record = form.recordView().recorder().record();
+    qInfo("soak: the record holds %lld ticks (%lld to %lld), about %lld KiB", record.size(),
+          record.firstIndex(), record.endIndex() - 1,
+          record.size() * qint64(sizeof(TickEntry)) / 1024);
+    QVERIFY(record.size() <= SessionRecord::MaxTicks);
+    QVERIFY(record.endIndex() >= ticks); // and the timer's own ticks during the waits
+    QVERIFY(!form.recordView().recorder().journalFailed());
     QVERIFY(fx.reports.isEmpty());
     QVERIFY(form.FlashXP->warnings().isEmpty());
     QVERIFY(form.FlashMenu->warnings().isEmpty());
-    // Flat: what the last 90 % of the run added stays within allocator noise.
-    constexpr qint64 Slack = 2 << 20;
+    // Flat: what the run added after the first measure stays within allocator
+    // noise, and, in a run too short to fill the record, the record's growth.
+    const qint64 Slack =
+        (2 << 20) + (window < RecordFull ? (qMin(ticks, SessionRecord::MaxTicks) - window) *
+                                               qint64(sizeof(TickEntry)) * 2
+                                         : 0);
     if (heapFirst >= 0)
         QVERIFY2(heapLast - heapFirst < Slack, qPrintable(QString::number(heapLast - heapFirst)));
     else

@@ -1,4 +1,4 @@
-#include "session.h"
+#include "recorder.h"
 
 #include "markers.h"
 

@@ -1,0 +1,427 @@
+#include "recordview.h"
+
+#include "chosenfile.h"
+#include "errorreport.h"
+#include "export.h"
+#include "liverates.h"
+#include "replay.h"
+
+#include <QAction>
+#include <QDir>
+#include <QEvent>
+#include <QFileDialog>
+#include <QLocale>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QWidget>
+#include <algorithm>
+
+namespace noci {
+
+namespace {
+
+constexpr int ReadoutY = LabelFontSize; // the title's row, right of the title
+constexpr int ReadoutPixels = 11;
+constexpr int BoxPadding = 2;
+const QColor CursorColour(255, 140, 0); // unlike any pen, on black and on white
+
+QFont overlayFont() {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(ReadoutPixels);
+    font.setBold(true);
+    return font;
+}
+
+QString impulses(int n) {
+    return QStringLiteral("%1\u00a0imp/s").arg(n);
+}
+
+QString durationText(qint64 ticks) {
+    const qint64 s = ticks / TicksPerSecond;
+    if (s < 60)
+        return QStringLiteral("%1\u00a0s").arg(s);
+    return QStringLiteral("%1\u00a0min %2\u00a0s").arg(s / 60).arg(s % 60, 2, 10, QLatin1Char('0'));
+}
+
+BenchLayout layoutOf(const TraceSet& t) {
+    BenchLayout l;
+    l.ImageOscilloN = QRect(t.canvas[0].topLeft, t.canvas[0].image.size());
+    l.ImageOscilloN2 = QRect(t.canvas[1].topLeft, t.canvas[1].image.size());
+    l.ImageOscilloN3 = QRect(t.canvas[2].topLeft, t.canvas[2].image.size());
+    return l;
+}
+
+// A text on a box of the trace's background, framed in `frame` when given.
+void drawTag(QPainter& p, const QRect& box, const QString& text, QRgb background, QColor ink,
+             const QColor& frame = QColor()) {
+    p.fillRect(box, QColor::fromRgb(background));
+    if (frame.isValid()) {
+        p.setPen(frame);
+        p.drawRect(box.adjusted(0, 0, -1, -1));
+    }
+    p.setPen(ink);
+    p.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, text);
+}
+
+} // namespace
+
+RecordView::RecordView(Bench& bench, QWidget* client, QObject* parent)
+    : QObject(parent), m_bench(bench), m_client(client), m_recorder(bench) {
+    client->setMouseTracking(true);
+    connect(&bench, &Bench::ticked, this, &RecordView::afterTick);
+    connect(&bench, &Bench::cleared, this, [this] {
+        leaveReview();
+        updateOverlay();
+    });
+    // Resuming returns to the live sweep and takes the cursor away.
+    connect(&bench, &Bench::recordingSet, this, [this](bool recording) {
+        if (!recording)
+            return;
+        leaveReview();
+        setCursor(-1);
+    });
+    connect(&m_recorder, &SessionRecorder::journalBroke, this,
+            [](const QString& message) { reportError(message); });
+}
+
+void RecordView::addEntries(QMenu* fileMenu, QMenu* screenMenu, QWidget* window) {
+    auto entry = [this](QMenu* menu, const QString& caption, void (RecordView::*slot)()) {
+        QAction* a = menu->addAction(caption);
+        connectGuarded(a, &QAction::triggered, this, slot);
+        a->setShortcutContext(Qt::WindowShortcut);
+        return a;
+    };
+    // In the group after Quitter, which the guided session's entries may have opened.
+    const QList<QAction*> existing = fileMenu->actions();
+    if (std::none_of(existing.begin(), existing.end(), [](QAction* a) { return a->isSeparator(); }))
+        fileMenu->addSeparator();
+    saveEntry = entry(fileMenu, QStringLiteral("Enregistrer les tracés…"), &RecordView::saveTraces);
+    saveEntry->setShortcut(QKeySequence::Save);
+
+    screenMenu->addSeparator();
+    // Checked by the menu itself; the panel's command toggles it (toggleRates).
+    ratesEntry = screenMenu->addAction(QStringLiteral("Afficher les fréquences"));
+    ratesEntry->setCheckable(true);
+    ratesEntry->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    ratesEntry->setShortcutContext(Qt::WindowShortcut);
+    connect(ratesEntry, &QAction::toggled, this, [this] {
+        m_readouts = QStringList{QStringLiteral("?")};
+        updateOverlay();
+    });
+    previousEntry =
+        entry(screenMenu, QStringLiteral("Balayage précédent"), &RecordView::previousSweep);
+    previousEntry->setShortcut(Qt::Key_PageUp);
+    nextEntry = entry(screenMenu, QStringLiteral("Balayage suivant"), &RecordView::nextSweep);
+    nextEntry->setShortcut(Qt::Key_PageDown);
+
+    // The cursor's keys, in no menu; they act only while the sweep stands
+    // still. With Shift, the cursor moves by one tick of sweep.
+    const std::pair<QKeySequence, int> keys[] = {{Qt::Key_Left, -1},
+                                                 {Qt::Key_Right, 1},
+                                                 {Qt::SHIFT | Qt::Key_Left, -2},
+                                                 {Qt::SHIFT | Qt::Key_Right, 2}};
+    for (const auto& [key, code] : keys) {
+        auto* a = new QAction(window);
+        a->setShortcut(key);
+        a->setShortcutContext(Qt::WindowShortcut);
+        const int by = code;
+        connect(a, &QAction::triggered, this, [this, by] {
+            guarded([&] { moveCursor(qAbs(by) == 2 ? by / 2 * shownSweepStep() : by); });
+        });
+        window->addAction(a);
+    }
+}
+
+bool RecordView::showsRates() const {
+    return ratesEntry && ratesEntry->isChecked();
+}
+
+const TraceSet& RecordView::shownTraces() const {
+    return reviewing() ? m_review : m_bench.traces();
+}
+
+QRect RecordView::tracesArea() const {
+    QRect area;
+    for (const TraceCanvas& c : m_bench.traces().canvas)
+        area |= QRect(c.topLeft, c.shown.size());
+    return area;
+}
+
+void RecordView::afterTick(const TickResult&) {
+    if (showsRates())
+        updateOverlay();
+}
+
+// The past sweeps: every sweep of the record but the one the bench still shows.
+QVector<SweepSpan> RecordView::pastSweeps() const {
+    const SessionRecord& r = m_recorder.record();
+    QVector<SweepSpan> spans = r.sweeps();
+    if (!spans.isEmpty() && spans.last().last == r.endIndex() - 1)
+        spans.removeLast();
+    return spans;
+}
+
+void RecordView::previousSweep() {
+    if (m_bench.recording())
+        return;
+    const QVector<SweepSpan> spans = pastSweeps();
+    const int current = reviewing() ? m_viewed : int(spans.size());
+    if (current > 0)
+        showSweep(current - 1);
+}
+
+void RecordView::nextSweep() {
+    if (m_bench.recording() || !reviewing())
+        return;
+    if (m_viewed + 1 < pastSweeps().size())
+        showSweep(m_viewed + 1);
+    else
+        leaveReview();
+}
+
+void RecordView::showSweep(int index) {
+    const QVector<SweepSpan> spans = pastSweeps();
+    if (index < 0 || index >= spans.size())
+        return;
+    placeTraces(m_review, layoutOf(m_bench.traces()));
+    replaySweep(m_recorder.record(), spans[index], m_review);
+    m_viewed = index;
+    m_viewedSpan = spans[index];
+    m_client->update(tracesArea());
+}
+
+void RecordView::leaveReview() {
+    if (!reviewing())
+        return;
+    m_viewed = -1;
+    m_review = TraceSet();
+    m_client->update(tracesArea());
+}
+
+qint32 RecordView::shownSweepStep() const {
+    if (reviewing())
+        return m_recorder.record().at(m_viewedSpan.first).sweepStep;
+    return m_bench.sweepStep();
+}
+
+void RecordView::moveCursor(int columns) {
+    if (m_bench.recording())
+        return;
+    const int width = m_bench.traces().canvas[0].image.width();
+    if (width <= 0)
+        return;
+    const int from = cursorShown() ? m_cursor : SweepMargin - columns;
+    setCursor(qBound(0, from + columns, width - 1));
+}
+
+void RecordView::setCursor(int column) {
+    if (column == m_cursor)
+        return;
+    m_cursor = column;
+    m_client->update(tracesArea());
+}
+
+bool RecordView::clientEvent(QEvent* e) {
+    if (e->type() != QEvent::MouseMove || m_bench.recording())
+        return false;
+    const QPoint pos = static_cast<QMouseEvent*>(e)->position().toPoint();
+    if (!tracesArea().contains(pos))
+        return false;
+    setCursor(pos.x() - m_bench.traces().canvas[0].topLeft.x());
+    return true;
+}
+
+QStringList RecordView::cursorTexts() const {
+    if (!cursorShown())
+        return {};
+    const TraceSet& t = shownTraces();
+    const qint32 step = qMax(1, shownSweepStep());
+    const int row = spikeRowOf(t.canvas[0].image.height());
+    const double seconds = double(qMax(0, m_cursor - SweepMargin)) / (step * TicksPerSecond);
+    QStringList texts{QLocale(QLocale::French).toString(seconds, 'f', 1) +
+                      QStringLiteral("\u00a0s")};
+    // The second around the cursor: ten ticks of sweep, half on each side.
+    const int half = step * TicksPerSecond / 2;
+    for (const TraceCanvas& c : t.canvas)
+        texts << impulses(spikesDrawn(c, row, m_cursor - half, m_cursor + half - 1));
+    return texts;
+}
+
+QStringList RecordView::readoutTexts() const {
+    if (!showsRates() || reviewing())
+        return {};
+    const LiveRates& live = m_recorder.liveRates();
+    const NerveRates r = live.rates();
+    if (!live.full())
+        return {QStringLiteral("…\u00a0imp/s"), QStringLiteral("…\u00a0imp/s"),
+                QStringLiteral("…\u00a0imp/s")};
+    return {impulses(r.NociceptorRate), impulses(r.SomestheticRate), impulses(r.SpinalRate)};
+}
+
+// Right of the titles, at the right end of each trace: room for "888 imp/s".
+QRect RecordView::readoutRect(int channel) const {
+    const TraceCanvas& c = m_bench.traces().canvas[size_t(channel)];
+    const QFontMetrics fm(overlayFont());
+    const int w = fm.horizontalAdvance(QStringLiteral("8888\u00a0imp/s")) + 2 * BoxPadding;
+    const int h = fm.height() + 2 * BoxPadding;
+    return QRect(c.topLeft.x() + c.image.width() - w - 4, c.topLeft.y() + ReadoutY - BoxPadding, w,
+                 h);
+}
+
+void RecordView::updateOverlay() {
+    const QStringList texts = readoutTexts();
+    if (texts == m_readouts)
+        return;
+    m_readouts = texts;
+    for (int c = 0; c < 3; ++c)
+        m_client->update(readoutRect(c));
+}
+
+void RecordView::toggleRates() {
+    if (ratesEntry)
+        ratesEntry->toggle();
+}
+
+void RecordView::paintOver(QPainter& p, const QRect& exposed) const {
+    const TraceSet& t = shownTraces();
+    p.save();
+    p.setFont(overlayFont());
+    const QStringList readouts = readoutTexts();
+    for (int c = 0; c < readouts.size(); ++c) {
+        const QRect box = readoutRect(c);
+        if (box.intersects(exposed) && !t.canvas[size_t(c)].shown.isNull())
+            drawTag(p, box, readouts[c], t.canvas[size_t(c)].shown.pixel(0, 0),
+                    QColor::fromRgb(t.canvas[size_t(c)].pen));
+    }
+    if (reviewing()) {
+        const TraceCanvas& top = t.canvas[0];
+        const QString tag =
+            QStringLiteral("Balayage de %1 (%2 sur %3)\u00a0: Page\u00a0suivante pour revenir")
+                .arg(m_recorder.record()
+                         .timeOf(m_viewedSpan.first)
+                         .toString(QStringLiteral("HH:mm:ss")))
+                .arg(m_viewed + 1)
+                .arg(pastSweeps().size());
+        const int w = p.fontMetrics().horizontalAdvance(tag) + 4 * BoxPadding;
+        const QRect box(top.topLeft.x() + top.image.width() - w - 4,
+                        top.topLeft.y() + ReadoutY - BoxPadding, w,
+                        p.fontMetrics().height() + 2 * BoxPadding);
+        drawTag(p, box, tag, top.shown.pixel(0, 0), CursorColour, CursorColour);
+    }
+    if (cursorShown()) {
+        const QRect area = tracesArea();
+        const int x = t.canvas[0].topLeft.x() + m_cursor;
+        p.setPen(CursorColour);
+        p.drawLine(x, area.top(), x, area.bottom());
+        const QStringList texts = cursorTexts();
+        for (int c = 0; c < 3; ++c) {
+            const TraceCanvas& canvas = t.canvas[size_t(c)];
+            const QString text =
+                c == 0 ? texts[0] + QStringLiteral(" · ") + texts[1] : texts[c + 1];
+            const int w = p.fontMetrics().horizontalAdvance(text) + 4 * BoxPadding;
+            const int h = p.fontMetrics().height() + 2 * BoxPadding;
+            // Beside the line, on the side with room; below the title's row.
+            int left = x + 3;
+            if (left + w > canvas.topLeft.x() + canvas.image.width())
+                left = x - 3 - w;
+            const QRect box(left, canvas.topLeft.y() + canvas.image.height() / 2 - h / 2, w, h);
+            drawTag(p, box, text, canvas.shown.pixel(0, 0), CursorColour, CursorColour);
+        }
+    }
+    p.restore();
+}
+
+void RecordView::saveTraces() {
+    const QString stamp =
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH'h'mm"));
+    const QString name = QStringLiteral("tracés %1.png").arg(stamp);
+    const QString folder = exportFolder.isEmpty() ? QDir::homePath() : exportFolder;
+    const QString chosen = chooseFile
+                               ? chooseFile(folder, name)
+                               : QFileDialog::getSaveFileName(
+                                     m_client->window(), QStringLiteral("Enregistrer les tracés"),
+                                     QDir(folder).filePath(name),
+                                     QStringLiteral("Image PNG et tableau CSV (*.png *.csv)"),
+                                     nullptr, QFileDialog::DontUseNativeDialog);
+    if (chosen.isEmpty())
+        return;
+    QString base = chosen;
+    for (const QString& suffix : {QStringLiteral(".png"), QStringLiteral(".csv")})
+        if (base.endsWith(suffix, Qt::CaseInsensitive))
+            base.chop(suffix.size());
+
+    const SessionRecord& r = m_recorder.record();
+    QDateTime begun = QDateTime::currentDateTime();
+    if (reviewing()) {
+        begun = r.timeOf(m_viewedSpan.first);
+    } else {
+        const QVector<SweepSpan> spans = r.sweeps();
+        if (!spans.isEmpty() && spans.last().last == r.endIndex() - 1)
+            begun = r.timeOf(spans.last().first);
+    }
+    const QImage picture = sweepPicture(shownTraces(), sweepCaption(begun, shownSweepStep()));
+    QStringList problems;
+    QString problem;
+    if (!saveChosenFile(base + QStringLiteral(".png"), pngBytes(picture), &problem))
+        problems << problem;
+    if (!saveChosenFile(base + QStringLiteral(".csv"), recordCsv(r), &problem))
+        problems << problem;
+    if (!problems.isEmpty())
+        throw Error(problems.join(QLatin1Char('\n')) +
+                    QStringLiteral("\nL’enregistrement de la séance est intact\u00a0: vous "
+                                   "pouvez réessayer ailleurs"));
+}
+
+void RecordView::beginSession() {
+    if (m_journalFolder.isEmpty())
+        return;
+    QDir().mkpath(m_journalFolder);
+    const QString path = QDir(m_journalFolder).filePath(QStringLiteral("seance.journal"));
+    JournalContents previous = readJournal(path);
+    if (previous.state == JournalContents::State::Damaged) {
+        const QString aside = setJournalAside(path, QDateTime::currentDateTime());
+        reportError(
+            QStringLiteral("Le journal de la séance précédente est abîmé (%1)\u00a0: une nouvelle "
+                           "séance commence. %2")
+                .arg(previous.problem,
+                     aside.isEmpty()
+                         ? QStringLiteral("Le fichier abîmé n’a pas pu être mis de côté.")
+                         : QStringLiteral("Le fichier abîmé est gardé sous le nom « %1 ».")
+                               .arg(QFileInfo(aside).fileName())));
+    } else if (previous.state == JournalContents::State::Intact &&
+               previous.record->hasRecordedTick()) {
+        const SessionRecord& old = *previous.record;
+        qint64 recorded = 0;
+        for (qint64 i = old.firstIndex(); i < old.endIndex(); ++i)
+            recorded += old.at(i).has(TickRecorded);
+        const QDateTime began = old.timeOf(old.firstIndex());
+        const QString question =
+            QStringLiteral("Reprendre la séance précédente\u00a0?\n\nCommencée le %1 à %2 et "
+                           "arrêtée à %3, elle compte %4 d’enregistrement. Si vous ne la "
+                           "reprenez pas, elle sera effacée.")
+                .arg(began.toString(QStringLiteral("dd/MM/yyyy")),
+                     began.toString(QStringLiteral("HH:mm")),
+                     old.timeOf(old.endIndex() - 1).toString(QStringLiteral("HH:mm")),
+                     durationText(recorded));
+        bool yes = false;
+        if (ask) {
+            yes = ask(question);
+        } else {
+            QMessageBox box(QMessageBox::Question, QStringLiteral("Modèle pour la nociception"),
+                            question, QMessageBox::NoButton, m_client->window());
+            QPushButton* carry = box.addButton(QStringLiteral("Reprendre"), QMessageBox::YesRole);
+            box.addButton(QStringLiteral("Nouvelle séance"), QMessageBox::NoRole);
+            box.setDefaultButton(carry);
+            box.exec();
+            yes = box.clickedButton() == carry;
+        }
+        if (yes)
+            m_recorder.carryOn(std::move(previous.record));
+    }
+    m_recorder.startJournal(path);
+}
+
+} // namespace noci

@@ -1,0 +1,92 @@
+#pragma once
+// The main screen's part of the session: the record's menu entries, the
+// live rates and the review tag painted over the traces, the cursor while
+// paused, the past sweeps, the export and the restore of a previous session.
+// The core's SessionRecorder keeps the record; this only shows and asks.
+
+#include "recorder.h"
+
+#include <QObject>
+#include <QPoint>
+#include <functional>
+
+class QAction;
+class QMenu;
+class QPainter;
+class QWidget;
+
+namespace noci {
+
+class RecordView : public QObject {
+    Q_OBJECT
+public:
+    // `client` is the window's client area, where the traces are painted.
+    RecordView(Bench& bench, QWidget* client, QObject* parent = nullptr);
+
+    // Adds the entries after the existing ones of the two menus, and the
+    // cursor's keys to `window`.
+    void addEntries(QMenu* fileMenu, QMenu* screenMenu, QWidget* window);
+
+    // The traces the window shows: the live ones, or a past sweep.
+    const TraceSet& shownTraces() const;
+    // Readouts, the review tag and the cursor, within `exposed`.
+    void paintOver(QPainter& painter, const QRect& exposed) const;
+    // Mouse moves over the client area (the cursor while paused).
+    bool clientEvent(QEvent* e);
+
+    // Where the journal lives; without it the record stays in memory only.
+    void setJournalFolder(const QString& folder) { m_journalFolder = folder; }
+    // At the activation: reads the previous session's journal, offers it back
+    // (or says it was damaged), then journals this session.
+    void beginSession();
+    // Asks the learner a yes/no question; tests answer without a box.
+    std::function<bool(const QString& question)> ask;
+    // The export's file dialog: the path chosen, or empty; tests choose without a dialog.
+    std::function<QString(const QString& folder, const QString& name)> chooseFile;
+    QString exportFolder; // where the dialog starts
+
+    const SessionRecorder& recorder() const { return m_recorder; }
+    bool showsRates() const;
+    bool reviewing() const { return m_viewed >= 0; }
+    int viewedSweep() const { return m_viewed; }
+    bool cursorShown() const { return m_cursor >= 0; }
+    int cursorColumn() const { return m_cursor; }
+    // The cursor's texts: time since the sweep began, then the three counts.
+    QStringList cursorTexts() const;
+
+    QAction* saveEntry = nullptr;
+    QAction* ratesEntry = nullptr;
+    QAction* previousEntry = nullptr;
+    QAction* nextEntry = nullptr;
+
+public slots:
+    void saveTraces();
+    void toggleRates();
+    void previousSweep();
+    void nextSweep();
+    void moveCursor(int columns);
+
+private:
+    void afterTick(const TickResult& tick);
+    void leaveReview();
+    void showSweep(int index);
+    void setCursor(int column);
+    void updateOverlay();
+    QRect tracesArea() const;
+    QVector<SweepSpan> pastSweeps() const;
+    qint32 shownSweepStep() const;
+    QStringList readoutTexts() const;
+    QRect readoutRect(int channel) const;
+
+    Bench& m_bench;
+    QWidget* m_client;
+    SessionRecorder m_recorder;
+    TraceSet m_review;
+    int m_viewed = -1;      // index into pastSweeps(), -1 for the live sweep
+    SweepSpan m_viewedSpan; // what m_review shows
+    int m_cursor = -1;      // image column, -1 for none
+    QStringList m_readouts; // as last painted
+    QString m_journalFolder;
+};
+
+} // namespace noci

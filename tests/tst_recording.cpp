@@ -1,0 +1,341 @@
+// The session on the main screen: the export the learner takes home, the
+// previous session offered back at start (and a damaged one set aside), the
+// past sweeps, the cursor while paused and the live rates.
+#include "benchfixture.h"
+
+#include "journal.h"
+#include "recordview.h"
+
+#include <QAction>
+#include <QFile>
+#include <QTest>
+
+using namespace noci;
+
+namespace {
+
+void ticks(TFormNoci& form, int n) {
+    for (int i = 0; i < n; ++i)
+        form.Timer1Timer();
+}
+
+void setHeat(TFormNoci& form, int feu) {
+    form.FlashXP->SetVariable(QStringLiteral("feu"), QString::number(feu));
+}
+
+QList<QByteArray> csvRows(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QList<QByteArray> rows = f.readAll().split('\n');
+    rows.removeLast();
+    return rows;
+}
+
+// Fields of one row; fields in quotes may hold ";" and doubled quotes.
+QStringList fieldsOf(const QByteArray& row) {
+    QStringList fields;
+    QString field;
+    bool quoted = false;
+    for (const QChar c : QString::fromUtf8(row.endsWith('\r') ? row.chopped(1) : row)) {
+        if (c == u'"')
+            quoted = !quoted;
+        else if (c == u';' && !quoted)
+            fields << std::exchange(field, QString());
+        else
+            field += c;
+    }
+    return fields << field;
+}
+
+} // namespace
+
+class TestRecording : public QObject {
+    Q_OBJECT
+private slots:
+    void exportWritesPictureAndSpreadsheet();
+    void exportToAFolderThatCannotTakeIt_data();
+    void exportToAFolderThatCannotTakeIt();
+    void previousSessionOfferedBack_data();
+    void previousSessionOfferedBack();
+    void damagedJournalSetAside();
+    void pastSweepsWhilePaused();
+    void cursorWhilePaused();
+    void liveRatesReadTheModel();
+};
+
+// Ctrl+S: a name with accents and spaces, the PNG and the CSV beside it; the
+// spreadsheet's rates are the model's for its samples.
+void TestRecording::exportWritesPictureAndSpreadsheet() {
+    BenchFixture fx;
+    TFormNoci form;
+    QVERIFY(bringUp(form));
+    QString offered;
+    form.recordView().chooseFile = [&](const QString& folder, const QString& name) {
+        offered = QDir(folder).filePath(name);
+        return fx.root.filePath(QStringLiteral("tracés du 9 mars, groupe é.PNG"));
+    };
+    form.Demarrer1->trigger();
+    ticks(form, 2);
+    setHeat(form, 2);
+    ticks(form, 40);
+    form.FlashXP->SetVariable(QStringLiteral("stim"), QStringLiteral("1"));
+    ticks(form, 10);
+    QTest::keyClick(&form, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(fx.reports.isEmpty());
+    QVERIFY(offered.startsWith(form.recordView().exportFolder + QStringLiteral("/tracés ")));
+
+    const QImage png(fx.root.filePath(QStringLiteral("tracés du 9 mars, groupe é.png")));
+    const TraceCanvas& bottom = form.bench().traces().canvas[2];
+    QVERIFY(png.height() > bottom.topLeft.y() + bottom.image.height());
+    QCOMPARE(png.copy(QRect(bottom.topLeft - form.bench().traces().canvas[0].topLeft,
+                            bottom.image.size()))
+                 .convertToFormat(QImage::Format_RGB32),
+             bottom.shown);
+
+    const QList<QByteArray> rows =
+        csvRows(fx.root.filePath(QStringLiteral("tracés du 9 mars, groupe é.csv")));
+    const SessionRecord& record = form.recordView().recorder().record();
+    QCOMPARE(rows.size(), 1 + record.size());
+    int markers = 0;
+    for (qsizetype i = 1; i < rows.size(); ++i) {
+        const QStringList f = fieldsOf(rows[i]);
+        QCOMPARE(f.size(), 11);
+        const StimulusSample s{f[1].toInt(), f[2].toInt(), f[3].toInt(), f[4].toInt()};
+        const NerveRates model = nerveRates(f[5].toInt(), s, form.bench().curve());
+        QCOMPARE(f[6].toInt(), model.NociceptorRate);
+        QCOMPARE(f[7].toInt(), model.SomestheticRate);
+        QCOMPARE(f[8].toInt(), model.SpinalRate);
+        markers += !f[10].isEmpty();
+    }
+    QCOMPARE(markers, 2);
+    QCOMPARE(fieldsOf(rows.last())[9], QStringLiteral("oui"));
+}
+
+void TestRecording::exportToAFolderThatCannotTakeIt_data() {
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("says");
+    QTest::addRow("missing folder")
+        << QStringLiteral("absent/dossier") << QStringLiteral("dossier introuvable");
+    QTest::addRow("read-only folder")
+        << QStringLiteral("protégé") << QStringLiteral("accès refusé");
+}
+
+// A French message, nothing written, and the record untouched.
+void TestRecording::exportToAFolderThatCannotTakeIt() {
+    QFETCH(QString, folder);
+    QFETCH(QString, says);
+    BenchFixture fx;
+    const QString target = fx.root.filePath(folder);
+    if (folder == QStringLiteral("protégé")) {
+        QDir().mkpath(target);
+        QFile::setPermissions(target, QFile::ReadOwner | QFile::ExeOwner);
+        QFile probe(target + QStringLiteral("/essai"));
+        if (probe.open(QIODevice::WriteOnly))
+            QSKIP("this account writes in read-only folders (root)");
+    }
+    TFormNoci form;
+    QVERIFY(bringUp(form));
+    form.recordView().chooseFile = [&](const QString&, const QString&) {
+        return target + QStringLiteral("/tracés.png");
+    };
+    form.Demarrer1->trigger();
+    ticks(form, 12);
+    const qint64 before = form.recordView().recorder().record().size();
+    form.recordView().saveEntry->trigger();
+    QCOMPARE(fx.reports.size(), 1);
+    QVERIFY2(fx.reports[0].contains(says), qPrintable(fx.reports[0]));
+    QVERIFY(fx.reports[0].startsWith(QStringLiteral("Impossible d’enregistrer")));
+    QVERIFY(fx.reports[0].contains(QStringLiteral("tracés.png")));
+    QVERIFY(fx.reports[0].contains(QStringLiteral("L’enregistrement de la séance est intact")));
+    QVERIFY(!QFile::exists(target + QStringLiteral("/tracés.png")));
+    QCOMPARE(form.recordView().recorder().record().size(), before);
+    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+void TestRecording::previousSessionOfferedBack_data() {
+    QTest::addColumn<bool>("accept");
+    QTest::addRow("taken back") << true;
+    QTest::addRow("refused") << false;
+}
+
+// The journal of a session that ended without a word (its file as it stood
+// while the program ran) is offered at the next start; taken back, its ticks
+// are the record's past and its sweeps can be looked at again.
+void TestRecording::previousSessionOfferedBack() {
+    QFETCH(bool, accept);
+    BenchFixture fx;
+    const QString cache = fx.root.filePath(QStringLiteral("cache"));
+    const QString journal = cache + QStringLiteral("/seance.journal");
+    const QString crashed = fx.root.filePath(QStringLiteral("au moment de l’arrêt"));
+    qint64 ticksBefore = 0;
+    {
+        TFormNoci form;
+        form.recordView().setJournalFolder(cache);
+        QVERIFY(bringUp(form));
+        QTRY_VERIFY(QFile::exists(journal));
+        form.Demarrer1->trigger();
+        setHeat(form, 2);
+        ticks(form, 137);
+        ticksBefore = form.recordView().recorder().record().size();
+        QVERIFY(QFile::copy(journal, crashed));
+    }
+    QVERIFY(QFile::remove(journal));
+    QVERIFY(QFile::rename(crashed, journal));
+
+    TFormNoci form;
+    form.recordView().setJournalFolder(cache);
+    QString question;
+    form.recordView().ask = [&](const QString& q) {
+        question = q;
+        return accept;
+    };
+    QVERIFY(bringUp(form));
+    QTRY_VERIFY(!question.isEmpty());
+    QVERIFY(question.startsWith(QStringLiteral("Reprendre la séance précédente\u00a0?")));
+    QVERIFY(fx.reports.isEmpty());
+    const SessionRecord& record = form.recordView().recorder().record();
+    if (!accept) {
+        QVERIFY(record.size() < 10);
+        return;
+    }
+    // Every tick but the last unfinished write, less than a second.
+    QVERIFY2(record.size() > ticksBefore - JournalWriter::FlushTicks,
+             qPrintable(QString::number(record.size())));
+    form.Timer1Timer();
+    form.recordView().previousEntry->trigger();
+    QVERIFY(form.recordView().reviewing());
+    // The journal goes on with the restored session in it.
+    const JournalContents now = readJournal(journal);
+    QCOMPARE(now.state, JournalContents::State::Intact);
+    QVERIFY(now.record->size() >= record.size() - JournalWriter::FlushTicks);
+}
+
+void TestRecording::damagedJournalSetAside() {
+    BenchFixture fx;
+    const QString cache = fx.root.filePath(QStringLiteral("cache"));
+    QDir().mkpath(cache);
+    QFile bad(cache + QStringLiteral("/seance.journal"));
+    QVERIFY(bad.open(QIODevice::WriteOnly));
+    bad.write("NOCIJRN1 mais la suite est abîmée");
+    bad.close();
+    TFormNoci form;
+    form.recordView().setJournalFolder(cache);
+    bool asked = false;
+    form.recordView().ask = [&](const QString&) { return asked = true; };
+    QVERIFY(bringUp(form));
+    QTRY_COMPARE(fx.reports.size(), 1);
+    QVERIFY2(
+        fx.reports[0].startsWith(QStringLiteral("Le journal de la séance précédente est abîmé")),
+        qPrintable(fx.reports[0]));
+    QVERIFY(fx.reports[0].contains(QStringLiteral("une nouvelle séance commence")));
+    QVERIFY(!asked);
+    const QStringList aside =
+        QDir(cache).entryList({QStringLiteral("seance-abime-*.journal")}, QDir::Files);
+    QCOMPARE(aside.size(), 1);
+    QVERIFY(fx.reports[0].contains(aside[0]));
+    QTRY_COMPARE(readJournal(cache + QStringLiteral("/seance.journal")).state,
+                 JournalContents::State::Intact);
+}
+
+// Page Up while paused shows the sweeps before, as drawn live; Page Down
+// comes back; resuming returns to the live sweep where it stood.
+void TestRecording::pastSweepsWhilePaused() {
+    BenchFixture fx;
+    TFormNoci form;
+    QVERIFY(bringUp(form));
+    QVector<std::array<QImage, 3>> ends; // each sweep's images at its last tick
+    QObject::connect(&form.bench(), &Bench::ticked, [&](const TickResult& t) {
+        if (t.restarted || ends.isEmpty())
+            ends.append(std::array<QImage, 3>());
+        for (size_t c = 0; c < 3; ++c)
+            ends.last()[c] = form.bench().traces().canvas[c].image.copy();
+    });
+    form.Demarrer1->trigger();
+    const int width = form.bench().traces().canvas[2].image.width();
+    const int perSweep = (width - SweepMargin) / form.bench().sweepStep() + 1;
+    for (int sweep = 0; sweep < 3; ++sweep) {
+        setHeat(form, sweep % 3);
+        ticks(form, perSweep);
+    }
+    ticks(form, 7);
+    QCOMPARE(ends.size(), 4);
+    form.Reprendrelenregistrement1->trigger();
+    const QImage live = form.bench().traces().canvas[0].image;
+
+    QTest::keyClick(&form, Qt::Key_PageUp);
+    QVERIFY(form.recordView().reviewing());
+    QCOMPARE(form.recordView().shownTraces().canvas[1].image, ends[2][1]);
+    QTest::keyClick(&form, Qt::Key_PageUp);
+    QTest::keyClick(&form, Qt::Key_PageUp);
+    QTest::keyClick(&form, Qt::Key_PageUp); // the first: stays there
+    for (size_t c = 0; c < 3; ++c)
+        QCOMPARE(form.recordView().shownTraces().canvas[c].image, ends[0][c]);
+    QTest::keyClick(&form, Qt::Key_PageDown);
+    QCOMPARE(form.recordView().viewedSweep(), 1);
+    // Resuming: the live sweep, where it stood.
+    form.Reprendrelenregistrement1->trigger();
+    QVERIFY(!form.recordView().reviewing());
+    QCOMPARE(form.recordView().shownTraces().canvas[0].image, live);
+    form.Timer1Timer();
+    QVERIFY(form.bench().traces().SweepPos > 7 * form.bench().sweepStep());
+    // While recording, the keys do nothing.
+    QTest::keyClick(&form, Qt::Key_PageUp);
+    QVERIFY(!form.recordView().reviewing());
+}
+
+// The cursor follows the arrow keys while paused, tells the time since the
+// sweep began and counts the spikes within the second around it; resuming
+// takes it away.
+void TestRecording::cursorWhilePaused() {
+    BenchFixture fx;
+    TFormNoci form;
+    QVERIFY(bringUp(form));
+    form.Demarrer1->trigger();
+    setHeat(form, 2);
+    ticks(form, 60);
+    QTest::keyClick(&form, Qt::Key_Right);
+    QVERIFY(!form.recordView().cursorShown()); // not while recording
+    form.Reprendrelenregistrement1->trigger();
+    QTest::keyClick(&form, Qt::Key_Right);
+    QVERIFY(form.recordView().cursorShown());
+    for (int i = 0; i < 20; ++i)
+        QTest::keyClick(&form, Qt::Key_Right, Qt::ShiftModifier);
+    const int step = form.bench().sweepStep();
+    QCOMPARE(form.recordView().cursorColumn(), SweepMargin + 20 * step);
+    const QStringList texts = form.recordView().cursorTexts();
+    QCOMPARE(texts[0], QStringLiteral("2,0\u00a0s"));
+    // The somesthetic fibre's one impulse a second: one spike in any second.
+    QCOMPARE(texts[2], QStringLiteral("1\u00a0imp/s"));
+    const int level = form.bench().level();
+    QVERIFY(level > 60);
+    QVERIFY(!texts[1].startsWith(u'0'));
+    form.Reprendrelenregistrement1->trigger();
+    QVERIFY(!form.recordView().cursorShown());
+}
+
+// Shown on request; with the shipped curve at strong heat the nociceptor's
+// readout is the curve's value at level 100 within one spike.
+void TestRecording::liveRatesReadTheModel() {
+    BenchFixture fx;
+    QFile::remove(QStringLiteral("c1.crb"));
+    QVERIFY(QFile::copy(QStringLiteral(NOCI_DATA_DIR "/c1.crb"), QStringLiteral("c1.crb")));
+    TFormNoci form;
+    QVERIFY(bringUp(form));
+    QVERIFY(!form.recordView().showsRates());
+    QTest::keyClick(&form, Qt::Key_F, Qt::ControlModifier);
+    QVERIFY(form.recordView().showsRates());
+    form.Demarrer1->trigger();
+    setHeat(form, 2);
+    ticks(form, 60);
+    QCOMPARE(form.bench().level(), MaxLevel);
+    const NerveRates counted = form.recordView().recorder().liveRates().rates();
+    QVERIFY2(qAbs(counted.NociceptorRate - form.bench().curve()[MaxLevel]) <= 1,
+             qPrintable(QString::number(counted.NociceptorRate)));
+    QCOMPARE(counted.SomestheticRate, 1);
+    form.recordView().ratesEntry->trigger();
+    QVERIFY(!form.recordView().showsRates());
+}
+
+QTEST_MAIN(TestRecording)
+#include "tst_recording.moc"
