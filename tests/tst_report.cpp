@@ -24,17 +24,16 @@ QVector<QImage> pageImages(const SessionReport& report) {
         return page;
     };
     pages.append(blank());
-    QPainter* painter = new QPainter(&pages.last());
+    // The report keeps drawing with the painter it was given, so a new page
+    // is the same painter begun again on a new image.
+    QPainter painter(&pages.last());
     const QRectF area(59, 59, 827 - 118, 1169 - 118); // 15 mm margins
-    report.paint(*painter, area, [&] {
-        painter->end();
-        delete painter;
+    report.paint(painter, area, [&] {
+        painter.end();
         pages.append(blank());
-        painter = new QPainter(&pages.last());
-        return true;
+        return painter.begin(&pages.last());
     });
-    painter->end();
-    delete painter;
+    painter.end();
     return pages;
 }
 
