@@ -1,6 +1,7 @@
 #include "unoci.h"
 
 #include "activation.h"
+#include "benchview.h"
 #include "convert.h"
 #include "datafolder.h"
 #include "errorreport.h"
@@ -16,6 +17,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
@@ -89,6 +91,7 @@ TFormNoci::TFormNoci(QWidget* parent) : QMainWindow(parent) {
     Session = new SessionUi(host, this);
     connect(&m_bench, &Bench::ticked, this, &TFormNoci::showTick);
     connect(&m_bench, &Bench::ticked, this, &TFormNoci::hearTick);
+    BenchView::shared()->follow(m_bench);
 
     // Full screen below the task bar; a window manager maximizes it as well.
     setGeometry(screenOf(this)->availableGeometry());
@@ -151,6 +154,8 @@ void TFormNoci::showTick(const TickResult& tick) {
 }
 
 void TFormNoci::Charger1Click() {
+    // The movies see what was read, even when the file stops short with an error.
+    const auto shown = qScopeGuard([this] { BenchView::shared()->setCurve(m_bench.curve()); });
     m_bench.loadCurve(DataFolder + QStringLiteral("/c1.crb"));
 }
 

@@ -71,6 +71,8 @@ public:
     void setBackground(Background background);
     // Reads the response curve file; throws Error as loadResponseCurve does.
     void loadCurve(const QString& path);
+    // Takes a curve already read (a rehearsal bench borrows the main one's).
+    void setCurve(const ResponseCurveTable& curve) { m_curve = curve; }
 
     // The activation's starting state: the normal scale, Level at rest,
     // recording stopped. The traces wait for the caller's Clear.

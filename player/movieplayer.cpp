@@ -1,4 +1,5 @@
 #include "movieplayer.h"
+#include "benchview.h"
 #include "errorreport.h"
 #include "moviekeeper.h"
 #include "urlguard.h"
@@ -165,6 +166,8 @@ MoviePlayer::MoviePlayer(QWidget* parent)
     });
     m_view->engine()->addUrlInterceptor(m_guard.get());
     m_view->engine()->setNetworkAccessManagerFactory(m_network.get());
+    // Every movie sees the bench, read-only, as `banc`.
+    m_view->engine()->rootContext()->setContextProperty(QStringLiteral("banc"), BenchView::shared());
     m_view->installEventFilter(this);
     // Its clear colour is always opaque (followBackground), so every pixel of
     // the view comes from the movie's picture: nothing needs filling below it
