@@ -3,6 +3,7 @@
 
 #include "errorreport.h"
 #include "movieplayer.h"
+#include "recordview.h"
 #include "sandbox.h"
 #include "sessionui.h"
 #include "uschema.h"
@@ -111,6 +112,10 @@ const MovieCommandTable<TFormNoci>& TFormNoci::panelCommands() {
         {"limites", &TFormNoci::limites1Click},
         {"aide", &TFormNoci::Obtenirdelaide1Click},
         {"seance", &TFormNoci::Seance1Click},
+        {"frequences", &TFormNoci::Frequences1Click},
+        {"balayageprecedent", &TFormNoci::Balayageprecedent1Click},
+        {"balayagesuivant", &TFormNoci::Balayagesuivant1Click},
+        {"enregistrertraces", &TFormNoci::Enregistrertraces1Click},
     };
     return table;
 }
@@ -202,6 +207,20 @@ void TFormNoci::limites1Click() {
 
 void TFormNoci::FlashMenuFSCommand(const QString& command, const QString&) {
     runMovieCommand(this, panelCommands(), command);
+}
+
+// The record's entries, from the command panel.
+void TFormNoci::Frequences1Click() {
+    m_recordView->toggleRates();
+}
+void TFormNoci::Balayageprecedent1Click() {
+    m_recordView->previousSweep();
+}
+void TFormNoci::Balayagesuivant1Click() {
+    m_recordView->nextSweep();
+}
+void TFormNoci::Enregistrertraces1Click() {
+    m_recordView->saveTraces();
 }
 
 } // namespace noci

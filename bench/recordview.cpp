@@ -298,13 +298,13 @@ void RecordView::paintOver(QPainter& p, const QRect& exposed) const {
     }
     if (reviewing()) {
         const TraceCanvas& top = t.canvas[0];
-        const QString tag =
-            QStringLiteral("Balayage de %1 (%2 sur %3)\u00a0: Page\u00a0suivante pour revenir")
-                .arg(m_recorder.record()
-                         .timeOf(m_viewedSpan.first)
-                         .toString(QStringLiteral("HH:mm:ss")))
-                .arg(m_viewed + 1)
-                .arg(pastSweeps().size());
+        // Short, to stand right of the title.
+        const QString tag = QStringLiteral("Balayage %1 sur %2 · %3")
+                                .arg(m_viewed + 1)
+                                .arg(pastSweeps().size())
+                                .arg(m_recorder.record()
+                                         .timeOf(m_viewedSpan.first)
+                                         .toString(QStringLiteral("HH:mm:ss")));
         const int w = p.fontMetrics().horizontalAdvance(tag) + 4 * BoxPadding;
         const QRect box(top.topLeft.x() + top.image.width() - w - 4,
                         top.topLeft.y() + ReadoutY - BoxPadding, w,

@@ -4,8 +4,8 @@
 
 #include "bench.h"
 #include "captionfit.h"
-#include "spikesound.h"
 #include "moviecommands.h"
+#include "spikesound.h"
 
 #include <QMainWindow>
 #include <memory>
@@ -121,6 +121,10 @@ public slots:
     void Apropos1Click();
     void Seance1Click();
     void Imprimer1Click();
+    void Frequences1Click();
+    void Balayageprecedent1Click();
+    void Balayagesuivant1Click();
+    void Enregistrertraces1Click();
     // Sound on or off (the menu entry's check, the panel's "son", the key S).
     void Ecouter1Click();
     void SonNoci1Click();

@@ -8,7 +8,7 @@ Rectangle {
     id: movie
     objectName: "menu_panel2"
     width: 400
-    height: 840
+    height: 896
     color: "#1b2330"
 
     signal fsCommand(string command, string args)
@@ -346,6 +346,69 @@ Rectangle {
                     PathLine { x: 5; y: 21 }
                 }
             }
+        }
+    }
+
+    // Reading the record: the live rates, the sweeps before (while paused)
+    // and the export; the program gives each its key too.
+    Row {
+        x: 20; y: 830
+        spacing: 8
+        Bouton {
+            objectName: "frequences"
+            x: 0
+            width: 112
+            height: 52
+            commande: "frequences"
+            texte: "Fréquences"
+            taille: 15
+        }
+        Bouton {
+            objectName: "balayageprecedent"
+            x: 0
+            width: 52
+            height: 52
+            commande: "balayageprecedent"
+            texte: ""
+            Shape {
+                anchors.fill: parent
+                ShapePath {
+                    strokeColor: "transparent"
+                    fillColor: "#4fb3bf"
+                    startX: 22; startY: 3
+                    PathLine { x: 4; y: 13 }
+                    PathLine { x: 22; y: 23 }
+                    PathLine { x: 22; y: 3 }
+                }
+            }
+        }
+        Bouton {
+            objectName: "balayagesuivant"
+            x: 0
+            width: 52
+            height: 52
+            commande: "balayagesuivant"
+            texte: ""
+            Shape {
+                anchors.fill: parent
+                ShapePath {
+                    strokeColor: "transparent"
+                    fillColor: "#4fb3bf"
+                    startX: 4; startY: 3
+                    PathLine { x: 22; y: 13 }
+                    PathLine { x: 4; y: 23 }
+                    PathLine { x: 4; y: 3 }
+                }
+            }
+        }
+        Bouton {
+            objectName: "enregistrertraces"
+            x: 0
+            width: 120
+            height: 52
+            commande: "enregistrertraces"
+            texte: "Enregistrer"
+            taille: 15
         }
     }
 }

@@ -107,8 +107,8 @@ void TestMoviesBench::loadsCleanly_data() {
     QTest::addColumn<QSize>("design");
     QTest::addRow("pied, 1920 × 1080") << "pied.swf" << QSize(1280, 540) << QSize(1280, 540);
     QTest::addRow("pied, 1024 × 768") << "pied.swf" << QSize(682, 370) << QSize(1280, 540);
-    QTest::addRow("panel, 1920 × 1080") << "menu_panel2.swf" << QSize(640, 1050) << QSize(400, 840);
-    QTest::addRow("panel, 1024 × 768") << "menu_panel2.swf" << QSize(341, 740) << QSize(400, 840);
+    QTest::addRow("panel, 1920 × 1080") << "menu_panel2.swf" << QSize(640, 1050) << QSize(400, 896);
+    QTest::addRow("panel, 1024 × 768") << "menu_panel2.swf" << QSize(341, 740) << QSize(400, 896);
 }
 
 void TestMoviesBench::loadsCleanly() {
@@ -198,8 +198,8 @@ void TestMoviesBench::keysSetVariables_data() {
     QTest::addRow("G twice") << QList<int>{Qt::Key_G, Qt::Key_G} << QList<int>{0, 0, 0, 0};
     QTest::addRow("M three times")
         << QList<int>{Qt::Key_M, Qt::Key_M, Qt::Key_M} << QList<int>{0, 0, 0, 3};
-    QTest::addRow("M stops at 3")
-        << QList<int>{Qt::Key_M, Qt::Key_M, Qt::Key_M, Qt::Key_M} << QList<int>{0, 0, 0, 3};
+    QTest::addRow("M stops at 3") << QList<int>{Qt::Key_M, Qt::Key_M, Qt::Key_M, Qt::Key_M}
+                                  << QList<int>{0, 0, 0, 3};
     QTest::addRow("Maj+M is M") << QList<int>{Qt::Key_M | shift} << QList<int>{0, 0, 0, 1};
     QTest::addRow("N gives naloxone, which lifts the morphine")
         << QList<int>{Qt::Key_M, Qt::Key_M, Qt::Key_N} << QList<int>{0, 0, 0, 0};
@@ -341,9 +341,11 @@ void TestMoviesBench::onlyWhatMovesAnimates() {
 void TestMoviesBench::panelButtonRaisesItsCommand_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("command");
-    const char* const commands[] = {"startrecord", "pauserecord", "stoprecord", "echelle1",
-                                    "echelle2",    "echelle3",    "echelle4",   "aide",
-                                    "limites",     "quitter",     "seance"};
+    const char* const commands[] = {
+        "startrecord",       "pauserecord",     "stoprecord",       "echelle1",
+        "echelle2",          "echelle3",        "echelle4",         "aide",
+        "limites",           "quitter",         "seance",           "frequences",
+        "balayageprecedent", "balayagesuivant", "enregistrertraces"};
     for (const char* command : commands)
         QTest::addRow("%s", command)
             << QString::fromLatin1(command) << QString::fromLatin1(command);
@@ -367,7 +369,7 @@ void TestMoviesBench::panelButtonRaisesItsCommand() {
 }
 
 void TestMoviesBench::panelHasNoOtherCommand() {
-    auto stage = open("menu_panel2.swf", QSize(400, 840));
+    auto stage = open("menu_panel2.swf", QSize(400, 896));
     QList<QQuickItem*> areas;
     collectMouseAreas(stage->player->rootItem(), areas);
     QSignalSpy spy(stage->player, &MoviePlayer::FSCommand);
@@ -380,9 +382,10 @@ void TestMoviesBench::panelHasNoOtherCommand() {
         raised << spy.last().at(0).toString();
     }
     raised.sort();
-    QStringList expected = {"aide",    "echelle1", "echelle2",    "echelle3",    "echelle4",
-                            "limites", "quitter",  "pauserecord", "startrecord", "stoprecord",
-                            "seance"};
+    QStringList expected = {
+        "aide",    "echelle1",   "echelle2",          "echelle3",        "echelle4",
+        "limites", "quitter",    "pauserecord",       "startrecord",     "stoprecord",
+        "seance",  "frequences", "balayageprecedent", "balayagesuivant", "enregistrertraces"};
     expected.sort();
     QCOMPARE(raised, expected);
 }
