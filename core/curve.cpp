@@ -13,6 +13,9 @@ namespace {
 constexpr char CtrlZ = 26;
 constexpr int MaxTokenLength = 32;
 constexpr qsizetype BlockSize = 4096;
+// 101 values with a comment on each line fit in a few kilobytes; a file past
+// this is no curve, and reading its blanks to the end would hold up the start.
+constexpr qint64 MaxCurveFileSize = 1 << 20;
 
 // Byte source over the device that reads in small blocks, so that it never
 // reads much past what the values need.
@@ -47,6 +50,12 @@ struct CurveInput {
     }
     void next() { ++pos; }
 
+    // The UTF-8 byte order mark that Windows editors put at the start.
+    void skipByteOrderMark() {
+        if (peek() >= 0 && block.mid(pos).startsWith("\xEF\xBB\xBF"))
+            pos += 3;
+    }
+
     bool readFailed() const {
         const auto* file = qobject_cast<const QFileDevice*>(&device);
         return file && file->error() != QFileDevice::NoError;
@@ -71,6 +80,11 @@ void openCurveFile(QFile& file) {
     // such as /dev/zero would never end: only a plain file is read.
     if (!info.isFile())
         throw Error(QStringLiteral("« %1 » n'est pas un fichier ordinaire").arg(info.fileName()));
+    if (info.size() > MaxCurveFileSize)
+        throw Error(QStringLiteral("Le fichier de courbe «\u00A0%1\u00A0» est bien trop grand "
+                                   "(%2\u00A0Mo)\u00A0: une courbe tient en quelques kilo-octets")
+                        .arg(info.fileName())
+                        .arg(info.size() >> 20));
     if (!file.open(QIODevice::ReadOnly)) {
         if (file.error() == QFile::OpenError && !info.isReadable())
             throw Error(
@@ -90,6 +104,7 @@ void loadResponseCurve(const QString& path, ResponseCurveTable& curve) {
 
 void loadResponseCurve(QIODevice& in, ResponseCurveTable& curve) {
     CurveInput input{in, {}, 0, false};
+    input.skipByteOrderMark();
     for (std::size_t i = 0; i < curve.size(); ++i) {
         int c = input.peek();
         while (c >= 0 && c <= ' ') {

@@ -50,7 +50,7 @@ private slots:
     void folderOfThatName();
     void unreadable();
     void readFailure();
-    void hugeFileReadsOnlyWhatItNeeds();
+    void hugeFileRefusedUnread();
 
 private:
     QString write(const QByteArray& content);
@@ -103,6 +103,8 @@ void TestCurve::contents_data() {
         << QByteArray("+5\n$1F\n0x10\n") << QList<int>{5, 31, 16};
     QTest::addRow("values past 101 ignored") << lines(0, 200) << identity;
     QTest::addRow("no line end at the end") << QByteArray("1\n2") << QList<int>{1, 2};
+    QTest::addRow("UTF-8 byte order mark") << "\xEF\xBB\xBF" + lines(0, 100, "\r\n") << identity;
+    QTest::addRow("byte order mark of an empty file") << QByteArray("\xEF\xBB\xBF") << QList<int>{};
 }
 
 void TestCurve::contents() {
@@ -197,20 +199,34 @@ void TestCurve::readFailure() {
     QCOMPARE(curve, filled(5));
 }
 
-void TestCurve::hugeFileReadsOnlyWhatItNeeds() {
-    // 101 values followed by a gigabyte of blank (sparse) file.
-    const QString path = write(lines(0, 100));
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::ReadWrite));
-    QVERIFY(f.resize(qint64(1) << 30));
-    f.close();
+void TestCurve::hugeFileRefusedUnread() {
+    // Two gigabytes of blanks (a sparse file), and a file just past the limit
+    // whose values all come first: both are refused before any reading.
+    for (const qint64 size : {qint64(2) << 30, qint64(1 << 20) + 1}) {
+        const QString path = write(lines(0, 100));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.resize(size));
+        f.close();
 
-    ResponseCurveTable curve = filled(77);
-    const qint64 before = bytesRead();
-    loadResponseCurve(path, curve);
-    const qint64 read = bytesRead() - before;
-    QCOMPARE(curve[100], 100);
-    QVERIFY2(read >= 0 && read < 1 << 20, qPrintable(QString::number(read)));
+        ResponseCurveTable curve = filled(77);
+        const qint64 before = bytesRead();
+        try {
+            loadResponseCurve(path, curve);
+            QFAIL("a huge file was read");
+        } catch (const Error& e) {
+            QCOMPARE(e.message(),
+                     QStringLiteral("Le fichier de courbe «\u00A0%1\u00A0» est bien trop "
+                                    "grand (%2\u00A0Mo)\u00A0: une courbe tient en "
+                                    "quelques kilo-octets")
+                         .arg(QFileInfo(path).fileName())
+                         .arg(size >> 20));
+        }
+        // Reading /proc/self/io itself counts a hundred bytes or so.
+        const qint64 read = bytesRead() - before;
+        QVERIFY2(read >= 0 && read < 1024, qPrintable(QString::number(read)));
+        QCOMPARE(curve, filled(77));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestCurve)
