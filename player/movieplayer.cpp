@@ -175,7 +175,13 @@ MoviePlayer::MoviePlayer(QWidget* parent)
     m_view->setAttribute(Qt::WA_OpaquePaintEvent);
     followBackground();
     m_view->setFocusPolicy(Qt::StrongFocus);
-    ScriptWatchdog::watch(m_view->engine(), [this] { return QFileInfo(m_path).fileName(); });
+    ScriptWatchdog::watch(
+        m_view->engine(), [this] { return QFileInfo(m_path).fileName(); },
+        [this](const QString& message) {
+            unload();
+            showFailure(message);
+            reportError(message);
+        });
     connect(m_view->engine(), &QQmlEngine::warnings, this, [this](const QList<QQmlError>& list) {
         for (const QQmlError& error : list) {
             if (m_warnings.size() < MaxWarnings)
@@ -311,6 +317,7 @@ void MoviePlayer::finishLoading() {
     followBackground();
     followPlaying();
     fitMovie();
+    ScriptWatchdog::movieLoaded(m_view->engine());
 }
 
 void MoviePlayer::Play() {
@@ -354,6 +361,10 @@ QString MoviePlayer::GetVariable(const QString& name) const {
         return {};
     const QQmlProperty property(m_root, name);
     if (!property.isProperty())
+        return {};
+    // Still interrupted from the script before: the watchdog clears it at the
+    // next event, and this reading cannot run.
+    if (m_view->engine()->isInterrupted())
         return {};
     const QString text = variableText(property.read(), m_view->engine());
     // A value whose conversion to text never ends was stopped by the watchdog:

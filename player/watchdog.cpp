@@ -1,9 +1,12 @@
 #include "watchdog.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QJSEngine>
 #include <algorithm>
+#include <malloc.h>
 #include <pthread.h>
+#include <unistd.h>
 
 #include "errorreport.h"
 
@@ -21,6 +24,33 @@ void stopWatchdog() {
     delete ScriptWatchdog::instance();
 }
 
+// A stall this long, seen three times in ten seconds, is a burst.
+constexpr std::chrono::milliseconds BurstStall{1000};
+constexpr std::chrono::seconds BurstWindow{10};
+constexpr int BurstsReported = 3;
+
+qint64 defaultBudget() {
+    constexpr qint64 MiB = 1 << 20;
+    const qint64 machine = qint64(sysconf(_SC_PHYS_PAGES)) * sysconf(_SC_PAGESIZE);
+    qint64 budget = 1024 * MiB;
+    if (machine > 0)
+        budget = std::min(budget, machine / 4);
+    return std::max(budget, 256 * MiB);
+}
+
+QString burstMessage(const QString& movie) {
+    return QStringLiteral("Le film «\u00A0%1\u00A0» occupait le processeur presque sans "
+                          "répit\u00A0: son script a été interrompu")
+        .arg(movie);
+}
+
+QString memoryMessage(const QString& movie, qint64 budget) {
+    return QStringLiteral("Le film «\u00A0%1\u00A0» a été fermé\u00A0: il faisait dépasser au "
+                          "programme la mémoire qui lui est permise (%2\u00A0Mo)")
+        .arg(movie)
+        .arg(budget >> 20);
+}
+
 QString interruptionMessage(const QString& movie) {
     if (movie.isEmpty())
         return QStringLiteral("Un film ne répondait plus\u00A0: son script a été interrompu");
@@ -36,7 +66,8 @@ ScriptWatchdog* ScriptWatchdog::instance() {
     return app ? app->findChild<ScriptWatchdog*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
-void ScriptWatchdog::watch(QJSEngine* engine, std::function<QString()> movieName) {
+void ScriptWatchdog::watch(QJSEngine* engine, std::function<QString()> movieName,
+                           std::function<void(const QString&)> unloadMovie) {
     if (!engine)
         return;
     ScriptWatchdog* dog = instance();
@@ -47,7 +78,38 @@ void ScriptWatchdog::watch(QJSEngine* engine, std::function<QString()> movieName
         dog = new ScriptWatchdog(app);
     }
     const std::lock_guard<std::mutex> lock(dog->m_mutex);
-    dog->m_watched.push_back({engine, std::move(movieName)});
+    dog->m_watched.push_back({engine, std::move(movieName), std::move(unloadMovie)});
+}
+
+void ScriptWatchdog::movieLoaded(QJSEngine* engine) {
+    ScriptWatchdog* dog = instance();
+    if (!dog)
+        return;
+    const std::lock_guard<std::mutex> lock(dog->m_mutex);
+    for (Watched& w : dog->m_watched) {
+        if (w.engine == engine) {
+            w.loadedAt = ++dog->m_loads;
+            w.burstReported = false;
+        }
+    }
+}
+
+qint64 ScriptWatchdog::residentBytes() {
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readLine().split(' ');
+    return fields.size() > 1 ? fields[1].toLongLong() * sysconf(_SC_PAGESIZE) : 0;
+}
+
+qint64 ScriptWatchdog::memoryBudget() {
+    ScriptWatchdog* dog = instance();
+    return dog ? dog->m_budget.load() : defaultBudget();
+}
+
+void ScriptWatchdog::setMemoryBudget(qint64 bytes) {
+    if (ScriptWatchdog* dog = instance())
+        dog->m_budget.store(bytes);
 }
 
 void ScriptWatchdog::unwatch(QJSEngine* engine) {
@@ -67,7 +129,7 @@ void ScriptWatchdog::unwatch(QJSEngine* engine) {
 }
 
 ScriptWatchdog::ScriptWatchdog(QObject* application)
-    : QObject(application), m_lastBeat(nowTicks()) {
+    : QObject(application), m_lastBeat(nowTicks()), m_budget(defaultBudget()) {
     m_hasCpuClock = pthread_getcpuclockid(pthread_self(), &m_guiCpuClock) == 0;
     m_heartbeat.setInterval(Beat);
     connect(&m_heartbeat, &QTimer::timeout, this, &ScriptWatchdog::beat);
@@ -99,6 +161,37 @@ void ScriptWatchdog::beat() {
     m_lastBeat.store(nowTicks());
     if (m_probing.load(std::memory_order_acquire))
         backOnGuiThread();
+    checkMemory();
+}
+
+// On the GUI thread: past the budget, the newest movie goes.
+void ScriptWatchdog::checkMemory() {
+    if (m_memoryPause > 0) {
+        if (--m_memoryPause == 0)
+            m_memoryFloor = residentBytes();
+        return;
+    }
+    constexpr qint64 Margin = 64 << 20;
+    const qint64 budget = m_budget.load();
+    const qint64 resident = residentBytes();
+    if (resident <= budget || resident <= m_memoryFloor + Margin)
+        return;
+    Watched victim{};
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        Watched* newest = nullptr;
+        for (Watched& w : m_watched)
+            if (w.unloadMovie && w.loadedAt > 0 && (!newest || w.loadedAt > newest->loadedAt))
+                newest = &w;
+        if (!newest)
+            return;
+        victim = *newest;
+        newest->loadedAt = 0;
+    }
+    victim.unloadMovie(memoryMessage(victim.movieName(), budget));
+    victim.engine->collectGarbage();
+    malloc_trim(0);
+    m_memoryPause = 4;
 }
 
 // The GUI thread runs again while an engine is interrupted: its script was
@@ -106,20 +199,50 @@ void ScriptWatchdog::beat() {
 // the report waits for the event loop so that it cannot hold up this event.
 void ScriptWatchdog::backOnGuiThread() {
     std::function<QString()> movieName;
+    std::function<void(const QString&)> unload;
+    Probe probe = Probe::Stall;
+    bool silent = false;
     {
         const std::lock_guard<std::mutex> lock(m_mutex);
         if (!m_interrupted)
             return;
         m_interrupted->setInterrupted(false);
-        for (const Watched& w : m_watched)
-            if (w.engine == m_interrupted)
-                movieName = w.movieName;
+        for (Watched& w : m_watched) {
+            if (w.engine != m_interrupted)
+                continue;
+            movieName = w.movieName;
+            if (m_probe == Probe::Burst) {
+                silent = w.burstReported;
+                w.burstReported = true;
+            }
+            if (m_probe == Probe::Memory && w.unloadMovie && w.loadedAt > 0) {
+                unload = w.unloadMovie;
+                w.loadedAt = 0;
+            }
+        }
+        probe = m_probe;
         m_interrupted = nullptr;
         m_probing.store(false);
         m_lastBeat.store(nowTicks());
     }
     m_wake.notify_all();
-    const QString message = interruptionMessage(movieName ? movieName() : QString());
+    const QString name = movieName ? movieName() : QString();
+    if (unload) {
+        const QString message = memoryMessage(name, m_budget.load());
+        QMetaObject::invokeMethod(
+            this,
+            [this, unload, message] {
+                unload(message);
+                malloc_trim(0);
+                m_memoryPause = 4;
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+    if (silent)
+        return;
+    const QString message =
+        probe == Probe::Burst && !name.isEmpty() ? burstMessage(name) : interruptionMessage(name);
     QMetaObject::invokeMethod(
         this, [message] { reportError(message); }, Qt::QueuedConnection);
 }
@@ -151,8 +274,21 @@ void ScriptWatchdog::run() {
         lastLook = now;
         lastCpu = cpu;
         const Clock::time_point lastBeat{Clock::duration(m_lastBeat.load())};
-        if (now - lastBeat < Threshold || now < nextProbe || !busy || m_watched.empty())
+        const auto silent = now - lastBeat;
+        // A busy stall of a second or more counts once, as it begins.
+        if (busy && silent >= BurstStall && silent < BurstStall + Beat)
+            m_bursts.push_back(now);
+        m_bursts.erase(std::remove_if(m_bursts.begin(), m_bursts.end(),
+                                      [now](Clock::time_point t) { return now - t > BurstWindow; }),
+                       m_bursts.end());
+        const bool bursting = int(m_bursts.size()) >= BurstsReported && silent >= BurstStall;
+        const bool overBudget = silent >= 2 * Beat && residentBytes() > m_budget.load();
+        if ((silent < Threshold && !bursting && !overBudget) || now < nextProbe || !busy ||
+            m_watched.empty())
             continue;
+        m_probe = overBudget ? Probe::Memory : silent >= Threshold ? Probe::Stall : Probe::Burst;
+        // Bursts count afresh after any interruption.
+        m_bursts.clear();
         probe(lock);
         nextProbe = Clock::now() + Threshold;
         lastLook = Clock::now();

@@ -17,6 +17,19 @@
 //   reported.
 // The interruption is cleared at the first event the GUI thread handles, before
 // any other movie script can run.
+//
+// Two more budgets, in the same watch:
+// - bursts: a handler that holds the GUI thread for a second or more, again
+//   and again (1.9 s every millisecond never reaches the two seconds), is
+//   interrupted and reported the same way after its third burst in ten seconds;
+// - memory: when the program's resident memory passes its budget, the movie
+//   loaded last is unloaded with a French message, then the next if need be.
+//   While the GUI thread is stuck growing it, the engines are interrupted in
+//   turn as for a stall, and the movie whose interruption frees the thread is
+//   the one unloaded. The budget is 1 GiB, ten times what the program uses
+//   with all its movies (about 95 MiB at 1920x1080), but never more than a
+//   quarter of the machine's memory nor less than 256 MiB: a movie is stopped
+//   long before the system would run out, and far above any honest movie.
 
 #include <QObject>
 #include <QTimer>
@@ -47,7 +60,17 @@ public:
     // Watches `engine` from now on; the first call starts the watchdog, which
     // then runs until the application ends. `movieName` is asked on the GUI
     // thread for the report. Call on the GUI thread.
-    static void watch(QJSEngine* engine, std::function<QString()> movieName);
+    // `unloadMovie`, on the GUI thread, unloads the engine's movie and shows
+    // the French reason it is given.
+    static void watch(QJSEngine* engine, std::function<QString()> movieName,
+                      std::function<void(const QString&)> unloadMovie = {});
+    // `engine` has loaded a new movie: the newest is unloaded first.
+    static void movieLoaded(QJSEngine* engine);
+    // The program's resident memory, in bytes.
+    static qint64 residentBytes();
+    // The memory budget in bytes, and a new one (tests use a small one).
+    static qint64 memoryBudget();
+    static void setMemoryBudget(qint64 bytes);
     // Forgets `engine`; call before it is destroyed. Once this returns, the
     // watcher no longer touches it.
     static void unwatch(QJSEngine* engine);
@@ -63,10 +86,15 @@ private:
     struct Watched {
         QJSEngine* engine;
         std::function<QString()> movieName;
+        std::function<void(const QString&)> unloadMovie;
+        quint64 loadedAt = 0;       // order of its movie's loading; 0: none loaded
+        bool burstReported = false; // bursts are told once for each movie
     };
+    enum class Probe { Stall, Burst, Memory };
 
     explicit ScriptWatchdog(QObject* application);
     void beat();
+    void checkMemory();
     void backOnGuiThread();
     void run();
     void probe(std::unique_lock<std::mutex>& lock);
@@ -76,12 +104,20 @@ private:
     std::atomic<Clock::rep> m_lastBeat;
     // Set while an engine is interrupted: the GUI thread checks it at each event.
     std::atomic<bool> m_probing{false};
+    std::atomic<qint64> m_budget{0};
+    int m_memoryPause = 0; // beats to wait after an unload for memory to come back
+    // What is left after the last unload: memory the system was not given back
+    // does not count against the next movie.
+    qint64 m_memoryFloor = 0;
 
     std::mutex m_mutex;
     std::condition_variable m_wake;
     // Guarded by m_mutex.
     std::vector<Watched> m_watched;
     QJSEngine* m_interrupted = nullptr;
+    Probe m_probe = Probe::Stall;
+    quint64 m_loads = 0;
+    std::vector<Clock::time_point> m_bursts;
     bool m_stopping = false;
 
     // The GUI thread's processor clock, to tell a busy thread from a blocked one.

@@ -4,6 +4,7 @@
 // with the learner's files unchanged and the player still working.
 #include "errorreport.h"
 #include "movieplayer.h"
+#include "watchdog.h"
 
 #include <QAction>
 #include <QCryptographicHash>
@@ -104,6 +105,8 @@ private slots:
     void endlessVariableReadOnce();
     void windowClosedAtOnce();
     void programKeysStayTheProgram();
+    void burstsReportedOnce();
+    void memoryHogUnloaded();
 };
 
 void TestHostile::initTestCase() {
@@ -273,6 +276,45 @@ void TestHostile::programKeysStayTheProgram() {
     QCOMPARE(g_reports.size(), 1);
     QVERIFY2(g_reports.first().contains(QStringLiteral("réservé au programme")),
              qPrintable(g_reports.first()));
+}
+
+void TestHostile::burstsReportedOnce() {
+    Scene scene;
+    MoviePlayer player;
+    player.setMovie(scene.movie(QStringLiteral("burst.qml")));
+    QVERIFY2(player.isLoaded(), qPrintable(player.failure()));
+    QTRY_VERIFY_WITH_TIMEOUT(!g_reports.isEmpty(), 20000);
+    QCOMPARE(g_reports.first(), QStringLiteral("Le film «\u00A0burst.qml\u00A0» occupait le "
+                                               "processeur presque sans répit\u00A0: son script a "
+                                               "été interrompu."));
+    // The bursts go on, interrupted, but are told only once.
+    const int bursts = player.GetVariable(QStringLiteral("bursts")).toInt();
+    QTRY_VERIFY_WITH_TIMEOUT(player.GetVariable(QStringLiteral("bursts")).toInt() > bursts + 4,
+                             30000);
+    QCOMPARE(g_reports.size(), 1);
+    player.setMovie(QString());
+}
+
+void TestHostile::memoryHogUnloaded() {
+    Scene scene;
+    MoviePlayer neighbour;
+    neighbour.setMovie(QStringLiteral(NOCI_TEST_DATA "/player/variables.qml"));
+    MoviePlayer player;
+    player.setMovie(scene.movie(QStringLiteral("memory.qml")));
+    QVERIFY2(player.isLoaded(), qPrintable(player.failure()));
+    const qint64 budget = ScriptWatchdog::residentBytes() + (200 << 20);
+    ScriptWatchdog::setMemoryBudget(budget);
+    QTRY_VERIFY_WITH_TIMEOUT(!player.isLoaded(), 60000);
+    const QString message = QStringLiteral("Le film «\u00A0memory.qml\u00A0» a été fermé\u00A0: il "
+                                           "faisait dépasser au programme la mémoire qui lui est "
+                                           "permise (%1\u00A0Mo)")
+                                .arg(budget >> 20);
+    QCOMPARE(player.failure(), message);
+    QCOMPARE(g_reports, QStringList{message});
+    // The memory comes back, and the movie loaded before stays.
+    QTRY_VERIFY(ScriptWatchdog::residentBytes() < budget);
+    QVERIFY(neighbour.isLoaded());
+    ScriptWatchdog::setMemoryBudget(qint64(1) << 40);
 }
 
 QTEST_MAIN(TestHostile)
