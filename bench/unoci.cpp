@@ -225,7 +225,12 @@ void TFormNoci::paintClient(const QPaintEvent* e) {
 // keyboard back. The program's shortcuts never come this way.
 void TFormNoci::keyPressEvent(QKeyEvent* e) {
     const auto chords = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
-    if (!(e->modifiers() & chords) && FlashXP->passKey(e))
+    // Shift and the like alone are half of a key typed in a field (the
+    // guided session's): they must not take the keyboard from it.
+    const bool modifierAlone = e->key() == Qt::Key_Shift || e->key() == Qt::Key_Control ||
+                               e->key() == Qt::Key_Alt || e->key() == Qt::Key_AltGr ||
+                               e->key() == Qt::Key_Meta || e->key() == Qt::Key_CapsLock;
+    if (!(e->modifiers() & chords) && !modifierAlone && FlashXP->passKey(e))
         return;
     QMainWindow::keyPressEvent(e);
 }

@@ -5,6 +5,7 @@
 #include "sessionui.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -40,6 +41,7 @@ class TestSessionUi : public QObject {
     Q_OBJECT
 private slots:
     void opensBesideTheBench();
+    void typingStaysInTheFields();
     void teacherFileWithAMistake();
     void benchTicksFeedTheSession();
 };
@@ -70,6 +72,28 @@ void TestSessionUi::opensBesideTheBench() {
     GuidedSession* session = form.Session->session();
     form.Seance1->trigger();
     QCOMPARE(form.Session->session(), session);
+}
+
+// A capital letter is Shift, then the letter: Shift alone must not send the
+// keyboard to the experiment, nor the letters typed in a field reach it.
+void TestSessionUi::typingStaysInTheFields() {
+    BenchFixture fx;
+    TFormNoci form;
+    QVERIFY(bringUp(form));
+    form.Timer1->stop();
+    form.Seance1->trigger();
+    auto* name = form.Session->panel()->findChild<QLineEdit*>();
+    QVERIFY(name);
+    name->setFocus();
+    QTRY_VERIFY(name->hasFocus());
+    QTest::keyPress(name, Qt::Key_Shift);
+    QTest::keyClick(name, 'L', Qt::ShiftModifier);
+    QTest::keyRelease(name, Qt::Key_Shift);
+    QTest::keyClicks(name, QStringLiteral("ea 2T"));
+    QVERIFY(name->hasFocus());
+    QCOMPARE(name->text(), QStringLiteral("Lea 2T"));
+    QCOMPARE(form.FlashXP->GetVariable(QStringLiteral("feu")), QStringLiteral("0"));
+    QCOMPARE(form.Session->session()->name(), QStringLiteral("Lea 2T"));
 }
 
 void TestSessionUi::teacherFileWithAMistake() {
