@@ -2,12 +2,13 @@
 // physiology it leaves out. A list of topics on the left, the chosen one on the
 // right; clicks and arrow keys move through them, also while stopped.
 import QtQuick
+import "commun"
 
 Rectangle {
     id: movie
     signal fsCommand(string command, string args)
     property bool playing: false
-    property int page: 0
+    property alias page: feuilletage.page
     readonly property int pageCount: topics.length
     width: 1600
     height: 900
@@ -16,21 +17,13 @@ Rectangle {
 
     readonly property string fontName: "DejaVu Sans"
 
-    function go(p) { page = Math.max(0, Math.min(pageCount - 1, p)) }
-    Keys.onPressed: (e) => {
-        if (e.key === Qt.Key_Right || e.key === Qt.Key_Down || e.key === Qt.Key_PageDown) go(page + 1)
-        else if (e.key === Qt.Key_Left || e.key === Qt.Key_Up || e.key === Qt.Key_PageUp) go(page - 1)
-        else if (e.key === Qt.Key_Home) go(0)
-        else if (e.key === Qt.Key_End) go(pageCount - 1)
-        else return
-        e.accepted = true
-    }
+    Keys.onPressed: (e) => feuilletage.touche(e)
 
     readonly property var topics: [
         {
             title: "Un modèle pédagogique",
             model: "Le banc reproduit trois phénomènes qualitatifs : la fréquence de décharge du nocicepteur code l’intensité de la chaleur ; "
-                + "le toucher réduit la transmission du message nociceptif dans la corne dorsale ; la morphine la déprime sans agir sur le nocicepteur.<br><br>"
+                + "le toucher réduit la transmission du message nociceptif dans la corne dorsale ; la morphine la diminue aussi, et la naloxone lève son effet.<br><br>"
                 + "Toutes les 100 ms, le programme calcule trois fréquences entières, en impulsions par seconde, à partir de quatre réglages : chaleur, stimulation, grattage, dose de morphine.",
             formula: "",
             real: "Les pages suivantes disent, pour chaque élément, ce que le programme calcule réellement et ce qu’il laisse de côté. "
@@ -39,7 +32,8 @@ Rectangle {
         {
             title: "Le nocicepteur : une courbe fixe",
             model: "La fréquence de la fibre du nocicepteur est lue dans une <b>courbe de réponse fixe</b> (fichier c1.crb), en fonction du seul niveau de stimulation : "
-                + "à niveau égal, toujours la même fréquence, quelle que soit la durée ou l’histoire de la stimulation.",
+                + "à niveau égal, toujours la même fréquence, quelle que soit la durée ou l’histoire de la stimulation. "
+                + "La courbe livrée est muette jusque vers 43 °C et donne 6 impulsions par seconde à 45 °C, 20 à 52 °C, comme une fibre C.",
             formula: "fréquence du nocicepteur = courbe[niveau]",
             real: "Un nocicepteur <b>s’adapte</b> à une chaleur maintenue ; il se <b>sensibilise</b> après des stimulations répétées ou une lésion (hyperalgésie) ; "
                 + "sa réponse <b>varie</b> d’un essai à l’autre et d’une fibre à l’autre ; il peut continuer à décharger après la fin du stimulus (<b>post-décharge</b>). "
@@ -50,42 +44,49 @@ Rectangle {
             model: "Le réglage de chaleur (0, 1 ou 2) fixe une consigne ; le niveau de stimulation, qui va de 20 au repos à 60 (chaleur modérée) et 100 (chaleur forte), s’en rapproche d’un dixième de l’écart toutes les 100 ms, d’une unité au moins. "
                 + "Il faut environ <b>3,4 s</b> pour passer du repos au niveau fort, et autant pour revenir. Les températures 32 °C, 45 °C et 52 °C ne sont que des repères associés aux trois niveaux.",
             formula: "niveau ← niveau + (consigne − niveau) / 10, consigne = 40 × chaleur + 20",
-            real: "Ce niveau n’est <b>pas une température de peau</b>. La température atteinte au niveau des terminaisons nerveuses, sous l’épiderme, dépend de la source, "
+            real: "Ce niveau n’est <b>pas une température de peau</b>. La température atteinte au niveau des terminaisons nerveuses libres, dans l’épiderme, dépend de la thermode, "
                 + "du contact, de la conduction thermique des tissus et de la circulation sanguine ; elle monte et redescend selon des cinétiques propres, qui ne sont pas calculées ici."
         },
         {
             title: "Une seule fibre de chaque sorte",
-            model: "Trois éléments uniques : <b>une</b> fibre issue d’un nocicepteur, <b>une</b> fibre somesthésique, <b>un</b> neurone nociceptif médullaire. "
-                + "Le neurone spinal ne reçoit que ces deux fibres.",
+            model: "Trois éléments uniques : <b>une</b> fibre C issue d’un nocicepteur, <b>une</b> fibre somesthésique Aβ, <b>un</b> neurone nociceptif médullaire. "
+                + "Le neurone nociceptif médullaire ne reçoit que ces deux fibres.",
             formula: "",
-            real: "Un nerf périphérique contient des milliers de fibres Aβ, Aδ et C. Un neurone de la corne dorsale reçoit la <b>convergence</b> de nombreuses fibres, "
-                + "de champs récepteurs voisins, cutanés et viscéraux. Les neurones nociceptifs spécifiques et les neurones à large gamme dynamique ne sont pas distingués."
+            real: "Un nerf périphérique contient des milliers de fibres Aβ, Aδ et C. Des électrodes à crochet posées sur le nerf entier enregistrent un <b>signal composé</b> de toutes ses fibres ; "
+                + "pour une seule fibre, il faut isoler un <b>filament</b> du nerf, comme dans le dispositif montré ici. "
+                + "Un neurone de la corne dorsale reçoit la <b>convergence</b> de nombreuses fibres, de champs récepteurs voisins, cutanés et viscéraux."
         },
         {
             title: "Le toucher : une soustraction à seuil",
-            model: "Tant que le niveau de stimulation reste au plus à 45 (repos, début de montée), le toucher n’a <b>aucun effet</b> sur le neurone spinal. "
-                + "Au-delà (chaleur modérée ou forte), la fréquence du neurone spinal <b>perd la moitié</b> de celle de la fibre somesthésique, sans descendre sous zéro.",
+            model: "Tant que le niveau de stimulation reste au plus à 45 (repos, début de montée), le toucher n’a <b>aucun effet</b> sur le neurone nociceptif médullaire. "
+                + "Au-delà (chaleur modérée ou forte), sa fréquence <b>perd la moitié</b> de celle de la fibre somesthésique, sans descendre sous zéro. "
+                + "Ce seuil de chaleur est une <b>règle de ce modèle</b>, pas un résultat expérimental.",
             formula: "si niveau > 45 : spinal = nocicepteur − somesthésique / 2",
-            real: "Le contrôle de la porte passe par des <b>interneurones inhibiteurs</b> (GABA, glycine) et agit de façon graduée. "
-                + "Manquent aussi la sommation temporelle des entrées C (<b>wind-up</b>), les <b>contrôles descendants</b> issus du tronc cérébral (substance grise périaqueducale, bulbe rostroventral) "
+            real: "L’inhibition par le toucher n’a <b>pas de seuil de chaleur</b> : elle passe par des <b>interneurones inhibiteurs</b> (GABA, glycine) et agit de façon graduée. "
+                + "Les neurones <b>à large gamme dynamique</b> sont même excités par le toucher seul. Les entrées des fibres C inhibent aussi l’interneurone, ce qui <b>ouvre la porte</b>. "
+                + "Manquent encore la sommation temporelle des entrées C (<b>wind-up</b>), les <b>contrôles descendants</b> issus du tronc cérébral (substance grise périaqueducale, bulbe rostroventromédian ou BRVM) "
                 + "et les contrôles inhibiteurs diffus induits par stimulation nociceptive (CIDN)."
         },
         {
             title: "La morphine : une règle de calcul",
-            model: "La fréquence du neurone spinal est <b>divisée par (dose + 1)</b>, puis <b>diminuée de la dose</b>, sans descendre sous zéro. "
-                + "L’effet est immédiat et constant : ni délai d’action, ni durée, ni élimination. La morphine n’agit que sur le neurone spinal.",
+            model: "La fréquence du neurone nociceptif médullaire est <b>divisée par (dose + 1)</b>, puis <b>diminuée de la dose</b>, sans descendre sous zéro, de une à trois doses : "
+                + "à 45 °C, deux doses le font taire ; à 52 °C, les trois doses le ralentissent chacune davantage. "
+                + "L’effet est immédiat et constant : ni délai d’action, ni durée, ni élimination ; la naloxone ramène la dose à zéro. "
+                + "Le calcul ne touche pas la fibre du nocicepteur, enregistrée dans le nerf, en amont de la moelle.",
             formula: "spinal = spinal / (dose + 1) − dose",
-            real: "La morphine est un agoniste des <b>récepteurs opioïdes µ</b>. Dans la corne dorsale, ils sont <b>présynaptiques</b> (sur les terminaisons des fibres Aδ et C : "
-                + "moins de glutamate et de substance P libérés) et <b>postsynaptiques</b> (hyperpolarisation du neurone de projection). Elle agit aussi en périphérie et aux étages "
-                + "supraspinaux, avec une cinétique et une relation dose-effet ; son effet est levé par la <b>naloxone</b>, antagoniste des récepteurs opioïdes."
+            real: "La morphine est un agoniste des <b>récepteurs opioïdes μ</b>. Dans la corne dorsale, ils sont <b>présynaptiques</b>, sur les terminaisons centrales des fibres Aδ et C "
+                + "(moins de glutamate et de substance P libérés), et <b>postsynaptiques</b> (hyperpolarisation du neurone de projection). Elle agit aussi en périphérie et aux étages "
+                + "supraspinaux, avec une cinétique et une relation dose-effet. La <b>naloxone</b>, antagoniste compétitif, la déplace des récepteurs ; son action est plus brève que celle de la morphine."
         },
         {
             title: "Des décharges parfaitement régulières",
             model: "Les potentiels d’action d’une fréquence donnée sont <b>régulièrement espacés</b> ; chaque tracé montre un seul élément, sans bruit, "
-                + "et les trois changent dans le même pas de 100 ms, sans délai de conduction ni délai synaptique.",
-            formula: "",
+                + "et les trois changent dans le même pas de 100 ms, sans délai de conduction ni délai synaptique. "
+                + "Le tracé place chaque potentiel sur un <b>pixel entier</b> : l’écart vaut (10 × pas) / fréquence, arrondi, si bien que des fréquences proches et élevées se ressemblent "
+                + "(sur l’échelle normale, de 17 à 20 impulsions par seconde, un potentiel tous les 4 pixels).",
+            formula: "écart = (10 × pas) / fréquence",
             real: "Les intervalles entre potentiels d’action sont <b>irréguliers</b> ; une électrode capte souvent <b>plusieurs unités</b>, d’amplitudes différentes, dans du <b>bruit</b>. "
-                + "L’enregistrement global d’un nerf donne un <b>potentiel d’action composé</b> : volées Aβ, Aδ puis C, séparées par leurs vitesses de conduction "
+                + "L’enregistrement d’un nerf entier donne un <b>potentiel d’action composé</b> : volées Aβ, Aδ puis C, séparées par leurs vitesses de conduction "
                 + "(Aβ : 35 à 75 m/s ; Aδ : 5 à 30 m/s ; C : 0,5 à 2 m/s)."
         },
         {
@@ -97,25 +98,6 @@ Rectangle {
         }
     ]
 
-    component NButton: Rectangle {
-        id: button
-        property alias text: caption.text
-        property bool primary: false
-        signal clicked()
-        width: caption.implicitWidth + 44; height: 54; radius: 8
-        color: area.pressed ? "#2c6f78" : area.containsMouse ? "#2f3f58" : primary ? "#24505a" : "#243044"
-        border.color: primary ? "#4fb3bf" : "#3b4c66"; border.width: 2
-        opacity: enabled ? 1 : 0.35
-        Text { id: caption; anchors.centerIn: parent; color: "#e8edf3"; font.family: movie.fontName; font.pixelSize: 22 }
-        MouseArea { id: area; anchors.fill: parent; hoverEnabled: true; cursorShape: Qt.PointingHandCursor; onClicked: button.clicked() }
-    }
-    // Styled text drops no-break spaces: hand them over as entities.
-    component Label: Text {
-        property string content
-        text: content.replace(/\u00a0/g, "&nbsp;")
-        color: "#e8edf3"; font.family: movie.fontName; font.pixelSize: 23
-        wrapMode: Text.WordWrap; textFormat: Text.StyledText; lineHeight: 1.15
-    }
     // A titled box: "Dans le modèle" or "Dans la réalité".
     component Box: Rectangle {
         property string heading
@@ -129,14 +111,14 @@ Rectangle {
     }
 
     Text {
-        x: 40; y: 24; text: "Limites de ce modèle"
+        x: 40; y: 24; text: "Limites du modèle"
         color: "#e8edf3"; font.family: movie.fontName; font.pixelSize: 30; font.bold: true
     }
     Row {
         x: 1560 - width; y: 18; spacing: 14
-        NButton { objectName: "showschema"; text: "Schéma des voies"; onClicked: movie.fsCommand("showschema", "") }
-        NButton { objectName: "showphoto"; text: "Vue du dispositif"; onClicked: movie.fsCommand("showphoto", "") }
-        NButton { objectName: "quitter"; text: "Fermer"; primary: true; onClicked: movie.fsCommand("quitter", "") }
+        Bouton { objectName: "showschema"; text: "Schéma des voies"; onClicked: movie.fsCommand("showschema", "") }
+        Bouton { objectName: "showphoto"; text: "Vue du dispositif"; onClicked: movie.fsCommand("showphoto", "") }
+        Bouton { objectName: "quitter"; text: "Fermer"; primary: true; onClicked: movie.fsCommand("quitter", "") }
     }
 
     // Topic list.
@@ -160,7 +142,7 @@ Rectangle {
                         text: modelData.title; wrapMode: Text.WordWrap
                         color: index === movie.page ? "#e8edf3" : "#9fb0c4"; font.family: movie.fontName; font.pixelSize: 20
                     }
-                    MouseArea { id: itemArea; anchors.fill: parent; hoverEnabled: true; cursorShape: Qt.PointingHandCursor; onClicked: movie.go(index) }
+                    MouseArea { id: itemArea; anchors.fill: parent; hoverEnabled: true; cursorShape: Qt.PointingHandCursor; onClicked: feuilletage.go(index) }
                 }
             }
         }
@@ -181,7 +163,7 @@ Rectangle {
                 width: parent.width; heading: movie.page === 0 ? "Ce que montre le banc" : "Dans le modèle"; accent: "#4fb3bf"
                 Column {
                     width: parent.width; spacing: 14
-                    Label { width: parent.width; content: detail.topic.model }
+                    Paragraphe { width: parent.width; content: detail.topic.model; font.pixelSize: 20 }
                     Rectangle {
                         visible: detail.topic.formula !== ""
                         width: formula.implicitWidth + 32; height: formula.implicitHeight + 16; radius: 6; color: "#11161f"
@@ -191,22 +173,14 @@ Rectangle {
             }
             Box {
                 width: parent.width; heading: movie.page === 0 ? "Comment lire cette liste" : "Dans la réalité"; accent: "#e0a24f"
-                Label { width: parent.width; content: detail.topic.real }
+                Paragraphe { width: parent.width; content: detail.topic.real; font.pixelSize: 20 }
             }
         }
     }
 
-    NButton {
-        objectName: "precedent"; x: 40; y: 818; text: "‹  Précédent"
-        enabled: movie.page > 0; onClicked: movie.go(movie.page - 1)
-    }
-    Text {
-        anchors.horizontalCenter: parent.horizontalCenter; y: 832
-        text: movie.page === 0 ? "Introduction" : "Limite " + movie.page + " sur " + (movie.pageCount - 1)
-        color: "#9fb0c4"; font.family: movie.fontName; font.pixelSize: 20
-    }
-    NButton {
-        objectName: "suivant"; x: 1560 - width; y: 818; text: "Suivant  ›"; primary: true
-        enabled: movie.page < movie.pageCount - 1; onClicked: movie.go(movie.page + 1)
+    Feuilletage {
+        id: feuilletage
+        pageCount: movie.pageCount
+        legende: page === 0 ? "Introduction" : "Limite " + page + " sur " + (pageCount - 1)
     }
 }

@@ -43,7 +43,7 @@ Rectangle {
         color: parent.color
     }
 
-    readonly property var temperatures: ["32 °C", "45 °C", "52 °C"]
+    readonly property var temperatures: ["32 °C", "45 °C", "52 °C"]
     readonly property color teal: "#20a0a0"
     readonly property color jaune: "#ffff00"
     readonly property color rouge: "#ff0000"

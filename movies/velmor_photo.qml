@@ -37,7 +37,7 @@ Rectangle {
         property alias label: boxLabel.text
         radius: 4; border.color: "#111316"; border.width: 1
         gradient: Gradient { GradientStop { position: 0; color: tint1 } GradientStop { position: 1; color: tint2 } }
-        Text { id: boxLabel; x: 8; y: 4; color: "#c9d3de"; font.family: movie.fontName; font.pixelSize: 11 }
+        Text { id: boxLabel; x: 8; y: 2; color: "#dde4ec"; font.family: movie.fontName; font.pixelSize: 15; font.bold: true }
     }
     component Callout: Rectangle {
         property string number
@@ -83,7 +83,7 @@ Rectangle {
             gradient: Gradient { GradientStop { position: 0; color: "#d8d4cc" } GradientStop { position: 1; color: "#a8a39a" } }
         }
 
-        // Anti-vibration table top, inside the Faraday cage.
+        // Antivibration table top, inside the Faraday cage.
         Rectangle {
             x: 40; y: 505; width: 520; height: 55
             gradient: Gradient { GradientStop { position: 0; color: "#6b7078" } GradientStop { position: 1; color: "#3e4248" } }
@@ -170,7 +170,7 @@ Rectangle {
             }
             ShapePath {
                 fillColor: "transparent"; strokeColor: "#d9e6ef"; strokeWidth: 2; strokeStyle: ShapePath.SolidLine
-                PathSvg { path: "M 1012 492 C 1000 492 1004 568 986 568 L 590 568 C 520 568 480 530 462 470" }
+                PathSvg { path: "M 1012 492 C 1000 492 1004 568 986 568 L 590 568 C 500 568 380 470 346 396" }
             }
             ShapePath {
                 fillColor: "transparent"; strokeColor: "#15171b"; strokeWidth: 3
@@ -249,7 +249,7 @@ Rectangle {
             }
         }
         Box {
-            x: 620; y: 444; width: 380; height: 56; tint1: "#2c3036"; tint2: "#1a1c20"; label: "AMPLIFICATEUR  ×3 voies"
+            x: 620; y: 444; width: 380; height: 56; tint1: "#2c3036"; tint2: "#1a1c20"; label: "AMPLIFICATEUR ×3"
             Repeater {
                 model: [["#20a0a0", 20], ["#ffff00", 140], ["#ff0000", 260]]
                 Item {
@@ -263,7 +263,7 @@ Rectangle {
         }
         Box {
             x: 620; y: 504; width: 186; height: 56; tint1: "#3a4a66"; tint2: "#263247"; label: "STIMULATEUR"
-            Lcd { x: 10; y: 20; width: 78; height: 28; text: "0,5 mA" }
+            Lcd { x: 10; y: 20; width: 78; height: 28; text: "0,5 mA" }
             Knob { x: 98; y: 22; size: 26 }
             Bnc { x: 134; y: 28 }
             Bnc { x: 158; y: 28 }
@@ -277,7 +277,7 @@ Rectangle {
         // Syringe pump with the morphine syringe.
         Box {
             x: 1010; y: 500; width: 100; height: 60; tint1: "#d5d9df"; tint2: "#a7adb6"; label: ""
-            Lcd { x: 8; y: 30; width: 84; height: 22; text: "2 µL/min"; textSize: 13 }
+            Lcd { x: 8; y: 30; width: 84; height: 22; text: "2 μL/min"; textSize: 15 }
         }
         Rectangle { x: 1012; y: 484; width: 84; height: 16; radius: 4; color: "#eef3f8"; opacity: 0.85; border.color: "#9aa1ab" }
         Rectangle { x: 1030; y: 487; width: 50; height: 10; color: "#c49cff"; opacity: 0.7 }
@@ -300,19 +300,19 @@ Rectangle {
     Rectangle {
         x: 1180; y: 90; width: 380; height: 710; radius: 10; color: "#243044"
         Column {
-            x: 18; y: 20; width: parent.width - 36; spacing: 14
+            x: 18; y: 16; width: parent.width - 36; spacing: 10
             Repeater {
                 model: [
-                    "Animal anesthésié sur couverture chauffante, sous champ opératoire",
+                    "Rat anesthésié sur couverture chauffante, sous champ opératoire",
                     "Patte postérieure : la peau stimulée",
                     "Thermode : chaleur à 32, 45 ou 52 °C",
                     "Pinceau (grattage) ; le stimulateur active la voie du toucher",
-                    "Électrodes à crochet sur le nerf : fibre du nocicepteur, fibre somesthésique",
-                    "Microélectrode sur micromanipulateur : neurone nociceptif médullaire",
+                    "Électrodes à crochet, chacune sous un filament du nerf sciatique : fibre C, fibre Aβ",
+                    "Microélectrode dans la corne dorsale (moelle lombaire) : neurone nociceptif médullaire",
                     "Amplificateur à trois voies, stimulateur, régulateur de la thermode",
                     "Oscilloscope : les trois électroneurogrammes",
-                    "Pousse-seringue : injection de morphine",
-                    "Cage de Faraday, table anti-vibrations"
+                    "Pousse-seringue et cathéter intrathécal : morphine, puis naloxone",
+                    "Cage de Faraday, table antivibrations"
                 ]
                 Row {
                     spacing: 12

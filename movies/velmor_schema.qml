@@ -89,7 +89,7 @@ Rectangle {
     Rectangle { x: 40; y: 230; width: 480; height: 40; radius: 6; color: "#c08d78" }
     Caption { x: 56; y: 238; text: "épiderme"; font.pixelSize: 17; color: "#3a2420" }
     Caption { x: 56; y: 400; text: "derme"; font.pixelSize: 17; color: "#e0c2b6" }
-    Caption { x: 40; y: 96; text: "Peau"; font.pixelSize: 24; font.bold: true }
+    Caption { x: 40; y: 96; text: "Peau de la patte"; font.pixelSize: 24; font.bold: true }
 
     Shape {
         anchors.fill: parent
@@ -121,13 +121,14 @@ Rectangle {
             fillColor: "transparent"; strokeColor: "#ff9a3c"; strokeWidth: 3
             PathSvg { path: "M 112 214 q 6 6 0 12 q -6 6 0 12 M 140 216 q 6 6 0 12 q -6 6 0 12 M 168 214 q 6 6 0 12 q -6 6 0 12" }
         }
+        // The brush that scratches the skin (the touch stimulator acts on the same fibre).
         ShapePath {
-            fillColor: "#d9a98f"; strokeColor: "#8c5f4e"; strokeWidth: 2
-            PathSvg { path: "M 340 110 L 340 196 C 340 222 380 222 380 196 L 380 110 Z" }
+            fillColor: "#9a6a3c"; strokeColor: "#6f4a2a"; strokeWidth: 2
+            PathSvg { path: "M 352 104 L 368 104 L 370 176 L 350 176 Z" }
         }
         ShapePath {
-            fillColor: "#f0d6c8"; strokeColor: "#8c5f4e"; strokeWidth: 1.5
-            PathSvg { path: "M 346 176 C 346 206 374 206 374 176 Z" }
+            fillColor: "transparent"; strokeColor: "#e8e0c8"; strokeWidth: 2.5; capStyle: ShapePath.RoundCap
+            PathSvg { path: "M 352 178 L 346 214 M 357 178 L 354 216 M 363 178 L 366 216 M 368 178 L 374 214" }
         }
         // Mechanoreceptor: an encapsulated ending in the dermis.
         ShapePath {
@@ -138,7 +139,7 @@ Rectangle {
             fillColor: "transparent"; strokeColor: "#ffe680"; strokeWidth: 1.5
             PathAngleArc { centerX: 360; centerY: 318; radiusX: 15; radiusY: 27; startAngle: 0; sweepAngle: 360 }
         }
-        // Nociceptive fibre (Aδ / C): free ending, nerve, ganglion cell, dorsal root, synapse.
+        // Nociceptor fibre (a C fibre): free ending in the epidermis, nerve, ganglion cell, dorsal root, synapse.
         ShapePath {
             fillColor: "transparent"; strokeColor: movie.teal; strokeWidth: 5; capStyle: ShapePath.RoundCap; joinStyle: ShapePath.RoundJoin
             PathSvg { path: "M 140 300 L 140 440 Q 140 480 190 480 L 600 480 C 660 480 690 430 730 430 L 880 430 C 930 430 965 330 1003 316 C 1040 330 1070 345 1094 372" }
@@ -202,7 +203,7 @@ Rectangle {
             fillColor: movie.spinal; strokeColor: "transparent"
             PathAngleArc { centerX: 1428; centerY: 655; radiusX: 4; radiusY: 4; startAngle: 0; sweepAngle: 360 }
         }
-        // Opioid µ receptors on both sides of the nociceptive synapse.
+        // Opioid μ receptors on both sides of the nociceptive synapse.
         ShapePath {
             fillColor: "transparent"; strokeColor: movie.opioid; strokeWidth: 3; capStyle: ShapePath.RoundCap
             PathSvg { path: "M 1086 372 l -8 -4 M 1090 366 l -4 -8 M 1106 372 l 6 -6 M 1098 394 l -8 4 M 1108 392 l 8 4" }
@@ -217,30 +218,30 @@ Rectangle {
     // Recording electrodes.
     Electrode { x1: 566; y1: 350; x2: 522; y2: 476 }
     Electrode { x1: 566; y1: 548; x2: 522; y2: 510 }
-    Electrode { x1: 1530; y1: 790; x2: 1370; y2: 628 }
+    Electrode { x1: 1330; y1: 330; x2: 1160; y2: 446 }
     Badge { x: 552; y: 312; number: "1"; tint: movie.teal }
     Badge { x: 552; y: 550; number: "2"; tint: movie.touch }
-    Badge { x: 1524; y: 786; number: "3"; tint: movie.spinal }
+    Badge { x: 1326; y: 298; number: "3"; tint: movie.spinal }
 
     Sign { x: 1060; y: 350; sign: "+" }
     Sign { x: 1010; y: 420; sign: "+" }
     Sign { x: 1076; y: 462; sign: "−" }
 
-    Caption { x: 196; y: 160; text: "Chaleur"; color: "#ff9a3c" }
-    Caption { x: 396; y: 150; text: "Toucher,\ngrattage"; color: "#f0d6c8" }
+    Caption { x: 196; y: 160; text: "Chaleur\n(thermode)"; color: "#ff9a3c" }
+    Caption { x: 396; y: 150; text: "Toucher,\ngrattage (pinceau)"; color: "#f0d6c8" }
     Caption { x: 160; y: 296; text: "nocicepteur\n(terminaison libre)"; color: "#8ee0e0"; font.pixelSize: 18 }
     Caption { x: 394; y: 300; text: "mécanorécepteur"; color: "#fff7a0"; font.pixelSize: 18 }
-    Caption { x: 230; y: 446; text: "fibre Aδ / C (nociceptive)"; color: movie.teal; font.pixelSize: 18 }
+    Caption { x: 170; y: 444; text: "fibre C (nociceptive)"; color: movie.teal; font.pixelSize: 18 }
     Caption { x: 230; y: 514; text: "fibre Aβ (toucher)"; color: movie.touch; font.pixelSize: 18 }
     Caption { x: 708; y: 542; text: "ganglion spinal"; font.pixelSize: 19 }
     Caption { x: 652; y: 320; width: 100; text: "nerf\npériphérique"; color: "#9fb0c4"; font.pixelSize: 17 }
     Caption { x: 896; y: 276; text: "racine\ndorsale"; color: "#9fb0c4"; font.pixelSize: 17 }
     Caption { x: 900; y: 220; text: "corne dorsale"; font.pixelSize: 19 }
-    Caption { x: 1120; y: 150; text: "récepteurs opioïdes µ\n(site d’action de la morphine)"; color: movie.opioid; font.pixelSize: 19 }
+    Caption { x: 1120; y: 150; text: "récepteurs opioïdes μ\n(site d’action de la morphine)"; color: movie.opioid; font.pixelSize: 19 }
     Caption { x: 700; y: 568; text: "interneurone\ninhibiteur"; color: movie.inter; font.pixelSize: 19; horizontalAlignment: Text.AlignRight; width: 220 }
-    Caption { x: 700; y: 636; text: "neurone de projection"; color: "#ff6a6a"; font.pixelSize: 19; horizontalAlignment: Text.AlignRight; width: 220 }
-    Caption { x: 1450; y: 612; text: "vers le\nthalamus"; color: "#ff8a8a"; font.pixelSize: 17 }
-    Caption { x: 1070; y: 814; text: "Moelle épinière, coupe transversale"; color: "#9fb0c4"; font.pixelSize: 18 }
+    Caption { x: 700; y: 624; text: "neurone nociceptif\nmédullaire"; color: "#ff6a6a"; font.pixelSize: 19; horizontalAlignment: Text.AlignRight; width: 220 }
+    Caption { x: 1450; y: 604; text: "faisceau\nspinothalamique,\nvers le thalamus"; color: "#ff8a8a"; font.pixelSize: 17 }
+    Caption { x: 1070; y: 814; text: "Moelle lombaire, coupe transversale"; color: "#9fb0c4"; font.pixelSize: 18 }
 
     // Gate control and legend.
     Rectangle {
@@ -248,15 +249,15 @@ Rectangle {
         Text {
             x: 22; y: 14; width: parent.width - 44; wrapMode: Text.WordWrap; textFormat: Text.StyledText
             font.family: movie.fontName; font.pixelSize: 18; color: "#e8edf3"; lineHeight: 1.05
-            text: ("<b><font color='#4fb3bf'>Contrôle de la porte</font></b> : la fibre Aδ / C excite le neurone de projection (+). "
-                + "La fibre Aβ du toucher excite l’interneurone inhibiteur (+), qui freine le neurone de projection (−) : "
-                + "le message nociceptif transmis vers l’encéphale diminue. La morphine agit sur les récepteurs opioïdes µ de la corne dorsale.<br><font color='#9fb0c4'>(+) synapse excitatrice, (−) synapse inhibitrice.</font>").replace(/\u00a0/g, "&nbsp;")
+            text: ("<b><font color='#4fb3bf'>Contrôle de la porte</font></b> : la fibre C excite le neurone nociceptif médullaire, un neurone de projection (+). "
+                + "La fibre Aβ du toucher excite l’interneurone inhibiteur (+), qui freine ce neurone (−) : "
+                + "le message nociceptif transmis vers le thalamus diminue. La morphine agit sur les récepteurs opioïdes μ des deux côtés de cette synapse.<br><font color='#9fb0c4'>(+) synapse excitatrice, (−) synapse inhibitrice.</font>").replace(/\u00a0/g, "&nbsp;")
         }
         Column {
             x: 22; y: 168; spacing: 8
             Repeater {
-                model: [["1", movie.teal, "électrode 1 : fibre issue d’un récepteur nociceptif"], ["2", movie.touch, "électrode 2 : fibre somesthésique"],
-                    ["3", movie.spinal, "électrode 3 : fibre issue d’un neurone nociceptif médullaire"]]
+                model: [["1", movie.teal, "filament du nerf : fibre C d’un nocicepteur"], ["2", movie.touch, "filament du nerf : fibre somesthésique Aβ"],
+                    ["3", movie.spinal, "microélectrode : neurone nociceptif médullaire"]]
                 Row {
                     spacing: 12
                     Rectangle {

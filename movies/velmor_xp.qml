@@ -2,12 +2,13 @@
 // impulses travel from the skin to the spinal cord and on towards the brain.
 import QtQuick
 import QtQuick.Shapes
+import "commun"
 
 Rectangle {
     id: movie
     signal fsCommand(string command, string args)
     property bool playing: false
-    property int page: 0
+    property alias page: feuilletage.page
     readonly property int pageCount: 4
     width: 1600
     height: 900
@@ -17,28 +18,8 @@ Rectangle {
     readonly property string fontName: "DejaVu Sans"
     readonly property color teal: "#20a0a0"
 
-    function go(p) { page = Math.max(0, Math.min(pageCount - 1, p)) }
-    Keys.onPressed: (e) => {
-        if (e.key === Qt.Key_Right || e.key === Qt.Key_Down || e.key === Qt.Key_PageDown) go(page + 1)
-        else if (e.key === Qt.Key_Left || e.key === Qt.Key_Up || e.key === Qt.Key_PageUp) go(page - 1)
-        else if (e.key === Qt.Key_Home) go(0)
-        else if (e.key === Qt.Key_End) go(pageCount - 1)
-        else return
-        e.accepted = true
-    }
+    Keys.onPressed: (e) => feuilletage.touche(e)
 
-    component NButton: Rectangle {
-        id: button
-        property alias text: caption.text
-        property bool primary: false
-        signal clicked()
-        width: caption.implicitWidth + 44; height: 54; radius: 8
-        color: area.pressed ? "#2c6f78" : area.containsMouse ? "#2f3f58" : primary ? "#24505a" : "#243044"
-        border.color: primary ? "#4fb3bf" : "#3b4c66"; border.width: 2
-        opacity: enabled ? 1 : 0.35
-        Text { id: caption; anchors.centerIn: parent; color: "#e8edf3"; font.family: movie.fontName; font.pixelSize: 22 }
-        MouseArea { id: area; anchors.fill: parent; hoverEnabled: true; cursorShape: Qt.PointingHandCursor; onClicked: button.clicked() }
-    }
     component Slide: Item {
         property int index
         property string heading
@@ -78,7 +59,7 @@ Rectangle {
         x: 40; y: 24; text: "Présentation de l’expérience"
         color: "#9fb0c4"; font.family: movie.fontName; font.pixelSize: 24
     }
-    NButton { objectName: "fermer_xp"; x: 1560 - width; y: 18; text: "Fermer"; primary: true; onClicked: movie.fsCommand("fermer_xp", "") }
+    Bouton { objectName: "fermer_xp"; x: 1560 - width; y: 18; text: "Fermer"; primary: true; onClicked: movie.fsCommand("fermer_xp", "") }
 
     Rectangle {
         x: 40; y: 96; width: 1520; height: 700; radius: 12; color: "#243044"
@@ -89,8 +70,9 @@ Rectangle {
             Text {
                 x: 60; y: 110; width: 1400; wrapMode: Text.WordWrap; lineHeight: 1.2
                 color: "#e8edf3"; font.family: movie.fontName; font.pixelSize: 26
-                text: "On chauffe la peau de la patte, on la touche, on donne de la morphine, et l’on enregistre ce que transmettent trois éléments nerveux : "
-                    + "la fibre d’un nocicepteur, une fibre du toucher et un neurone de la moelle épinière."
+                text: "Chez un rat anesthésié, on chauffe la peau de la patte postérieure avec une thermode, on stimule la voie du toucher, on donne de la morphine puis de la naloxone "
+                    + "par un cathéter intrathécal, et l’on enregistre trois éléments nerveux : une fibre C de nocicepteur et une fibre Aβ du toucher, chacune sur un filament du nerf sciatique, "
+                    + "et un neurone nociceptif médullaire de la corne dorsale, par une microélectrode."
             }
             // Pathway: skin, nociceptive fibre, dorsal horn, projection neuron.
             Item {
@@ -99,7 +81,7 @@ Rectangle {
                 property real phase: 0
                 Rectangle { x: 0; y: 60; width: 180; height: 260; radius: 8; color: "#7a4e45" }
                 Rectangle { x: 0; y: 60; width: 40; height: 260; radius: 8; color: "#c08d78" }
-                Text { x: 50; y: 330; text: "peau"; color: "#9fb0c4"; font.family: movie.fontName; font.pixelSize: 22 }
+                Text { x: 50; y: 330; text: "peau de la patte"; color: "#9fb0c4"; font.family: movie.fontName; font.pixelSize: 22 }
                 Rectangle { x: 900; y: 20; width: 360; height: 340; radius: 170; color: "#3a4a63"; border.color: "#6f819b"; border.width: 2 }
                 Rectangle { x: 960; y: 70; width: 160; height: 150; radius: 75; color: "#56657d" }
                 Text { x: 950; y: 370; text: "moelle épinière"; color: "#9fb0c4"; font.family: movie.fontName; font.pixelSize: 22 }
@@ -114,9 +96,9 @@ Rectangle {
                 Rectangle { x: 982; y: 180; width: 20; height: 20; radius: 10; color: "#d6dde6" }
                 Rectangle { x: 998; y: 181; width: 40; height: 4; rotation: -20; color: "#d6dde6" }
                 Text { x: 990; y: 206; text: "−"; color: "#e8edf3"; font.family: movie.fontName; font.pixelSize: 28; font.bold: true }
-                Text { x: 220; y: 110; text: "fibre Aδ / C"; color: movie.teal; font.family: movie.fontName; font.pixelSize: 22 }
+                Text { x: 220; y: 110; text: "fibre C"; color: movie.teal; font.family: movie.fontName; font.pixelSize: 22 }
                 Text { x: 220; y: 262; text: "fibre Aβ"; color: "#ffff00"; font.family: movie.fontName; font.pixelSize: 22 }
-                Text { x: 1090; y: 140; text: "neurone de\nprojection"; color: "#ff6a6a"; font.family: movie.fontName; font.pixelSize: 20 }
+                Text { x: 1090; y: 140; text: "neurone nociceptif\nmédullaire"; color: "#ff6a6a"; font.family: movie.fontName; font.pixelSize: 20 }
                 // Impulses: three on the nociceptive fibre, their relay on the projection neuron.
                 Repeater {
                     model: 3
@@ -143,12 +125,12 @@ Rectangle {
 
         Slide {
             index: 1
-            heading: "La préparation et ce que l’on applique"
+            heading: "Le rat anesthésié et ce que l’on applique"
             Row {
                 x: 60; y: 150; spacing: 28
                 Card {
                     width: 330; height: 420; title: "Chaleur"; accent: "#ff9a3c"
-                    body: "Trois niveaux : 32 °C (peau au repos), 45 °C (chaleur modérée), 52 °C (chaleur forte)."
+                    body: "Une thermode sous la patte : 32 °C (peau au repos), 45 °C (chaleur modérée), 52 °C (chaleur forte)."
                     Repeater {
                         model: [["#5b7fa6", 40], ["#e08a2e", 80], ["#e0412e", 120]]
                         Rectangle {
@@ -169,7 +151,7 @@ Rectangle {
                 }
                 Card {
                     width: 330; height: 420; title: "Morphine"; accent: "#c49cff"
-                    body: "Elle agit sur les récepteurs opioïdes µ de la corne dorsale et déprime le neurone spinal."
+                    body: "Par le cathéter intrathécal, elle agit sur les récepteurs opioïdes μ de la corne dorsale ; la naloxone lève son effet."
                     Rectangle { x: 20; y: 50; width: 200; height: 36; radius: 6; color: "#eef3f8"; opacity: 0.85 }
                     Rectangle { x: 40; y: 56; width: 120; height: 24; color: "#c49cff" }
                     Rectangle { x: 220; y: 62; width: 50; height: 12; color: "#9aa1ab" }
@@ -184,17 +166,17 @@ Rectangle {
                 x: 60; y: 150; spacing: 30
                 Card {
                     width: 448; height: 420; title: "1. Fibre du nocicepteur"; accent: movie.teal
-                    body: "Fibre Aδ ou C issue d’une terminaison libre de la peau : sa fréquence de décharge code l’intensité de la chaleur."
+                    body: "Fibre C issue d’une terminaison libre de l’épiderme, isolée sur un filament : sa fréquence de décharge code l’intensité de la chaleur."
                     Train { tint: movie.teal; spacing: 16 }
                 }
                 Card {
                     width: 448; height: 420; title: "2. Fibre somesthésique"; accent: "#ffff00"
-                    body: "Fibre Aβ issue d’un mécanorécepteur : elle répond au toucher et au grattage ; au repos, 1 impulsion par seconde."
+                    body: "Fibre Aβ issue d’un mécanorécepteur, isolée sur un filament : elle répond au toucher et au grattage ; au repos, 1 impulsion par seconde."
                     Train { tint: "#ffff00"; spacing: 60 }
                 }
                 Card {
-                    width: 448; height: 420; title: "3. Neurone spinal"; accent: "#ff0000"
-                    body: "Neurone de projection de la corne dorsale : il relaie le message nociceptif vers l’encéphale."
+                    width: 448; height: 420; title: "3. Neurone nociceptif médullaire"; accent: "#ff0000"
+                    body: "Neurone de projection de la corne dorsale, enregistré par une microélectrode : il relaie le message nociceptif vers le thalamus."
                     Train { tint: "#ff0000"; spacing: 22 }
                 }
             }
@@ -207,9 +189,9 @@ Rectangle {
                 x: 60; y: 130; width: 1400; spacing: 24
                 Repeater {
                     model: [
-                        ["Chaleur seule", "Le nocicepteur décharge d’autant plus vite que la chaleur est forte ; le niveau de stimulation monte en 3 s environ. Le neurone spinal le suit."],
-                        ["Chaleur et toucher", "Quand la chaleur est assez forte, le toucher ou le grattage réduit la décharge du neurone spinal, pas celle du nocicepteur : c’est le contrôle de la porte. Au repos, le toucher ne change rien."],
-                        ["Chaleur et morphine", "La morphine déprime le neurone spinal, d’autant plus que la dose est forte ; le nocicepteur continue de décharger."]
+                        ["Chaleur seule", "Muet au repos, le nocicepteur décharge d’autant plus vite que la chaleur est forte ; le niveau de stimulation monte en 3 s environ. Le neurone nociceptif médullaire le suit."],
+                        ["Chaleur et toucher", "Quand la chaleur est assez forte, le toucher ou le grattage réduit la décharge du neurone nociceptif médullaire, pas celle du nocicepteur : c’est le contrôle de la porte."],
+                        ["Chaleur, morphine et naloxone", "La morphine ralentit le neurone nociceptif médullaire, d’autant plus que la dose est forte ; le nocicepteur, enregistré en amont, continue de décharger. La naloxone, l’antagoniste, rétablit la décharge."]
                     ]
                     Rectangle {
                         width: 1400; height: 140; radius: 12; color: "#1b2330"
@@ -225,23 +207,9 @@ Rectangle {
         }
     }
 
-    NButton {
-        objectName: "precedent"; x: 40; y: 818; text: "‹  Précédent"
-        enabled: movie.page > 0; onClicked: movie.go(movie.page - 1)
-    }
-    Row {
-        anchors.horizontalCenter: parent.horizontalCenter; y: 836; spacing: 14
-        Repeater {
-            model: movie.pageCount
-            Rectangle {
-                width: 18; height: 18; radius: 9
-                color: index === movie.page ? "#4fb3bf" : "#3b4c66"
-                MouseArea { anchors.fill: parent; anchors.margins: -6; onClicked: movie.go(index) }
-            }
-        }
-    }
-    NButton {
-        objectName: "suivant"; x: 1560 - width; y: 818; text: "Suivant  ›"; primary: true
-        enabled: movie.page < movie.pageCount - 1; onClicked: movie.go(movie.page + 1)
+    Feuilletage {
+        id: feuilletage
+        pageCount: movie.pageCount
+        numero: false
     }
 }

@@ -2,6 +2,9 @@
 // program's own player the way those screens play them: help ("aide.swf"),
 // model limits ("limites.swf"), diagram ("velmor_schema.swf"), set-up view
 // ("velmor_photo.swf") and presentation ("velmor_xp.swf").
+#include "bench.h"
+#include "benchview.h"
+#include "curve.h"
 #include "moviefixture.h"
 #include "movieplayer.h"
 
@@ -73,6 +76,8 @@ private slots:
     void reservedKeysGoToTheScreen();
     void onlyWhatMovesAnimates_data();
     void onlyWhatMovesAnimates();
+    void helpRecordsAreTheBenchs_data();
+    void helpRecordsAreTheBenchs();
 };
 
 void TestMoviesScreens::loadsCleanly_data() {
@@ -226,6 +231,69 @@ void TestMoviesScreens::onlyWhatMovesAnimates() {
         QVERIFY(click(stage->player, QStringLiteral("suivant")));
         QCOMPARE(running(root), QStringList());
     }
+}
+
+void TestMoviesScreens::helpRecordsAreTheBenchs_data() {
+    QTest::addColumn<QString>("scenario");
+    QTest::addColumn<int>("page");
+    QTest::addRow("heat alone") << "experience1" << 3;
+    QTest::addRow("heat and touch") << "experience2" << 4;
+    QTest::addRow("morphine and naloxone") << "experience3" << 5;
+}
+
+// The help's records come from the bench with the curve it loaded: a
+// teacher's own curve changes them, and they are what a recording bench
+// draws for the same actions.
+void TestMoviesScreens::helpRecordsAreTheBenchs() {
+    QFETCH(QString, scenario);
+    QFETCH(int, page);
+    ResponseCurveTable shipped;
+    loadResponseCurve(dataFile(QStringLiteral("c1.crb")), shipped);
+    ResponseCurveTable teachers; // firing from level 30, up to 40 imp/s
+    for (std::size_t i = 0; i < teachers.size(); ++i)
+        teachers[i] = i < 30 ? 0 : qint32(i - 30) * 40 / 70;
+    BenchView* view = BenchView::shared();
+    view->setCurve(shipped);
+
+    auto stage = open(QStringLiteral("aide.swf"), Large);
+    MoviePlayer* player = stage->player;
+    player->rootItem()->setProperty("page", page);
+    QQuickItem* record = findItem(player->rootItem(), scenario);
+    QVERIFY(record && record->isVisible());
+    const QVariantList before = record->property("trace").toList();
+    const QImage shownBefore = player->view()->grabFramebuffer();
+
+    view->setCurve(teachers);
+    const QVariantList after = record->property("trace").toList();
+    QVERIFY(after != before);
+    QVERIFY(player->view()->grabFramebuffer() != shownBefore);
+
+    Bench bench;
+    bench.setCurve(teachers);
+    bench.placeTraces(benchLayout(3000, 600));
+    bench.setScale(8);
+    bench.start();
+    const QVariantList samples = record->property("echantillons").toList();
+    QCOMPARE(after.size(), samples.size());
+    for (int t = 0; t < samples.size(); ++t) {
+        const QVariantMap s = samples.at(t).toMap();
+        const TickResult tick = bench.tick({s.value("feu").toInt(), s.value("stim").toInt(),
+                                            s.value("gratte").toInt(), s.value("morphine").toInt()});
+        const QVariantMap drawn = after.at(t).toMap();
+        QCOMPARE(drawn.value("niveau").toInt(), tick.level);
+        const QVariantList spikes = drawn.value("pointes").toList();
+        for (int channel = 0; channel < 3; ++channel) {
+            QList<int> expected;
+            for (int x : tick.spikeColumns[std::size_t(channel)])
+                expected << x - SweepMargin;
+            QList<int> got;
+            for (const QVariant& p : spikes.at(channel).toList())
+                got << p.toInt();
+            QCOMPARE(got, expected);
+        }
+    }
+    QCOMPARE(player->warnings(), QStringList());
+    view->setCurve(shipped);
 }
 
 QTEST_MAIN(TestMoviesScreens)

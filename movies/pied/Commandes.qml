@@ -76,7 +76,7 @@ Row {
             x: 10; y: 32
             spacing: 8
             Repeater {
-                model: [{ t: "32 °C", s: "repos" }, { t: "45 °C", s: "modérée" }, { t: "52 °C", s: "forte" }]
+                model: [{ t: "32 °C", s: "repos" }, { t: "45 °C", s: "modérée" }, { t: "52 °C", s: "forte" }]
                 delegate: Bouton {
                     required property int index
                     required property var modelData

@@ -201,7 +201,7 @@ Item {
     Text {
         x: 316
         y: 8
-        text: "Rat anesthésié : patte postérieure sur la thermode"
+        text: "Rat anesthésié : patte postérieure sur la thermode"
         color: scene.texte2
         font { family: "DejaVu Sans"; pixelSize: 17 }
     }
