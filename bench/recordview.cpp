@@ -78,6 +78,7 @@ RecordView::RecordView(Bench& bench, QWidget* client, QObject* parent)
     });
     // Resuming returns to the live sweep and takes the cursor away.
     connect(&bench, &Bench::recordingSet, this, [this](bool recording) {
+        enableReading();
         if (!recording)
             return;
         leaveReview();
@@ -132,7 +133,22 @@ void RecordView::addEntries(QMenu* fileMenu, QMenu* screenMenu, QWidget* window)
             guarded([&] { moveCursor(qAbs(by) == 2 ? by / 2 * shownSweepStep() : by); });
         });
         window->addAction(a);
+        m_cursorKeys << a;
     }
+    enableReading();
+}
+
+// The past sweeps and the cursor work while the sweep stands still, once
+// something was recorded; otherwise their keys are left to the movies.
+void RecordView::enableReading() {
+    const bool still = !m_bench.recording();
+    if (previousEntry)
+        previousEntry->setEnabled(still);
+    if (nextEntry)
+        nextEntry->setEnabled(still);
+    const bool something = still && m_recorder.record().hasRecordedTick();
+    for (QAction* a : m_cursorKeys)
+        a->setEnabled(something);
 }
 
 bool RecordView::showsRates() const {
@@ -418,8 +434,10 @@ void RecordView::beginSession() {
             box.exec();
             yes = box.clickedButton() == carry;
         }
-        if (yes)
+        if (yes) {
             m_recorder.carryOn(std::move(previous.record));
+            enableReading();
+        }
     }
     m_recorder.startJournal(path);
 }

@@ -68,6 +68,7 @@ public slots:
 
 private:
     void afterTick(const TickResult& tick);
+    void enableReading();
     void leaveReview();
     void showSweep(int index);
     void setCursor(int column);
@@ -87,6 +88,7 @@ private:
     int m_cursor = -1;      // image column, -1 for none
     QStringList m_readouts; // as last painted
     QString m_journalFolder;
+    QList<QAction*> m_cursorKeys;
 };
 
 } // namespace noci

@@ -17,7 +17,9 @@
 #
 # Usage: scripts/measure.sh [-n runs] [-d seconds] [-b "software opengl"]
 #                           [-s "1920x1080 3840x2160"] [-p program] [-D data folder]
-#                           [-B benchmarks folder]
+#                           [-B benchmarks folder] [-k "keys"]
+# -k: keys sent to the program once it is up, before the measures (for instance
+# "ctrl+f", which shows the live rates on the traces).
 # Needs Xvfb, xdotool, xwd (x11-apps) and awk, and the build's benchmarks/floor and benchmarks/xpoll.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -30,8 +32,9 @@ program=build/app/nociception
 data=build/data
 tools=build/benchmarks
 settle=5 # seconds left to the start-up before a measure begins
+extra_keys=
 
-while getopts "n:d:b:s:p:D:B:h" opt; do
+while getopts "n:d:b:s:p:D:B:k:h" opt; do
     case $opt in
     n) runs=$OPTARG ;;
     d) duration=$OPTARG ;;
@@ -40,8 +43,9 @@ while getopts "n:d:b:s:p:D:B:h" opt; do
     p) program=$OPTARG ;;
     D) data=$OPTARG ;;
     B) tools=$OPTARG ;;
+    k) extra_keys=$OPTARG ;;
     *)
-        sed -n '2,21p' "$0"
+        sed -n '2,23p' "$0"
         exit 2
         ;;
     esac
@@ -179,6 +183,10 @@ one_run() {
     local win
     win=$(DISPLAY=":$display" xdotool search --onlyvisible --pid "$npid" | head -1)
     DISPLAY=":$display" xdotool windowfocus --sync "$win"
+    if [[ -n $extra_keys ]]; then
+        # shellcheck disable=SC2086 # one key per word
+        keys $extra_keys
+    fi
     keys 2 Return
     sleep 2
     # The traces must be moving, or the figures would be those of idling.
