@@ -407,8 +407,9 @@ void RecordView::beginSession() {
                          ? QStringLiteral("Le fichier abîmé n’a pas pu être mis de côté.")
                          : QStringLiteral("Le fichier abîmé est gardé sous le nom « %1 ».")
                                .arg(QFileInfo(aside).fileName())));
-    } else if (previous.state == JournalContents::State::Intact &&
+    } else if (previous.state == JournalContents::State::Intact && !previous.closed &&
                previous.record->hasRecordedTick()) {
+        // The program did not close that session itself: a crash, a kill or a power cut.
         const SessionRecord& old = *previous.record;
         qint64 recorded = 0;
         for (qint64 i = old.firstIndex(); i < old.endIndex(); ++i)

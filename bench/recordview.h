@@ -36,8 +36,9 @@ public:
 
     // Where the journal lives; without it the record stays in memory only.
     void setJournalFolder(const QString& folder) { m_journalFolder = folder; }
-    // At the activation: reads the previous session's journal, offers it back
-    // (or says it was damaged), then journals this session.
+    // At the activation: reads the previous session's journal and, if the
+    // program did not close it (a crash), offers it back, or says it was
+    // damaged; then journals this session.
     void beginSession();
     // Asks the learner a yes/no question; tests answer without a box.
     std::function<bool(const QString& question)> ask;

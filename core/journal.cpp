@@ -18,10 +18,12 @@ constexpr int MagicSize = 8;
 constexpr int HeaderSize = MagicSize + 8 + 2; // magic, start (ms since 1970 UTC), CRC
 constexpr char TickKind = 'T';
 constexpr char SegmentKind = 'S';
+constexpr char EndKind = 'E';           // the program closed the session itself
 constexpr int TickPayload = 10 * 4 + 1; // four variables, three rates, level, position, step; flags
 constexpr int SegmentPayload = 8 + 8;   // first tick index, start in ms
 constexpr int TickFrame = 1 + TickPayload + 2;
 constexpr int SegmentFrame = 1 + SegmentPayload + 2;
+constexpr int EndFrame = 1 + 2;
 // A damaged frame this close to the end is the write a crash left unfinished.
 constexpr qint64 TailBytes = 2 * qint64(TicksPerSecond) * TickFrame;
 constexpr qint32 MaxSweepStep = 1 << 16;
@@ -129,6 +131,14 @@ JournalWriter::~JournalWriter() {
     close();
 }
 
+void JournalWriter::close() {
+    if (m_file.isOpen() && !m_failed) {
+        m_pending.append(EndKind);
+        putCrc(m_pending, m_pending.size() - 1);
+    }
+    closeFile();
+}
+
 void JournalWriter::fail(const QString& what) {
     if (!m_failed)
         m_error = QStringLiteral("Le journal de la séance ne peut plus être écrit dans « %1 » "
@@ -140,7 +150,7 @@ void JournalWriter::fail(const QString& what) {
 }
 
 bool JournalWriter::start(const QString& path, const SessionRecord& record) {
-    close();
+    closeFile();
     m_failed = false;
     m_error.clear();
     m_file.setFileName(path);
@@ -197,7 +207,7 @@ void JournalWriter::syncSoon() {
     m_sync.start([fd] { ::fdatasync(fd); });
 }
 
-void JournalWriter::close() {
+void JournalWriter::closeFile() {
     if (!m_file.isOpen())
         return;
     flush();
@@ -237,9 +247,11 @@ JournalContents readJournal(const QString& path) {
         const qint64 left = bytes.size() - pos;
         const int size = frame[0] == TickKind      ? TickFrame
                          : frame[0] == SegmentKind ? SegmentFrame
+                         : frame[0] == EndKind     ? EndFrame
                                                    : 0;
         if (size == 0 || left < size || !frameIntact(frame, size))
             break;
+        result.closed = frame[0] == EndKind; // only as the last frame
         if (frame[0] == SegmentKind) {
             const qint64 from = qFromLittleEndian<qint64>(frame + 1);
             const QDateTime when =
@@ -254,7 +266,7 @@ JournalContents readJournal(const QString& path) {
             } else {
                 record->beginSegment(when);
             }
-        } else {
+        } else if (frame[0] == TickKind) {
             TickEntry e;
             const char* p = frame + 1;
             qint32 v[10];

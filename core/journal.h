@@ -4,7 +4,8 @@
 //
 // File: a header ("NOCIJRN1", the session's start), then framed records, each
 // a kind byte, a fixed payload and a CRC-16 of both: 'T' one tick, 'S' the
-// session going on from a new start (a restored session). Ticks are written
+// session going on from a new start (a restored session), 'E' the program
+// closing the session itself (a journal without it ended in a crash). Ticks are written
 // every FlushTicks ticks and forced to the disk, off the GUI thread, once a
 // second. Reading stops at the first damaged frame: within the last second
 // written it is the crash's unfinished write and what precedes it is the
@@ -36,7 +37,7 @@ public:
     void beginSegment(qint64 firstIndex, const QDateTime& when);
     // Writes what is buffered; false once writing has failed.
     bool flush();
-    // Closes the file after writing and syncing everything.
+    // Closes the file after writing and syncing everything, the end frame last.
     void close();
 
     bool isOpen() const { return m_file.isOpen(); }
@@ -46,6 +47,7 @@ public:
 
 private:
     void fail(const QString& what);
+    void closeFile();
     void syncSoon();
 
     QFile m_file;
@@ -66,6 +68,7 @@ struct JournalContents {
     State state = State::Missing;
     std::unique_ptr<SessionRecord> record; // Intact: the session, up to its last whole tick
     qint64 lostBytes = 0;                  // Intact: the unfinished write at the end
+    bool closed = false;                   // Intact: the program closed it; false after a crash
     QString problem;                       // Damaged: what was wrong, in French
 };
 

@@ -92,6 +92,7 @@ void TestJournal::readBackWhole() {
     const JournalContents back = readJournal(path);
     QCOMPARE(back.state, JournalContents::State::Intact);
     QCOMPARE(back.lostBytes, 0);
+    QVERIFY(back.closed);
     QVERIFY(sameRecord(r, *back.record, 100));
     QVERIFY(back.record->at(37).has(TickCleared));
     QVERIFY(!back.record->at(37).has(TickClearedBlack));
@@ -130,6 +131,7 @@ void TestJournal::deathBetweenWritesLosesLessThanASecond() {
 
     const JournalContents back = readJournal(path);
     QCOMPARE(back.state, JournalContents::State::Intact);
+    QVERIFY(!back.closed);
     const qint64 kept = back.record->endIndex();
     QVERIFY2(r.endIndex() - kept < JournalWriter::FlushTicks, qPrintable(QString::number(kept)));
     QVERIFY(sameRecord(r, *back.record, kept));

@@ -154,20 +154,23 @@ void TestRecording::exportToAFolderThatCannotTakeIt() {
 }
 
 void TestRecording::previousSessionOfferedBack_data() {
+    QTest::addColumn<bool>("crashed");
     QTest::addColumn<bool>("accept");
-    QTest::addRow("taken back") << true;
-    QTest::addRow("refused") << false;
+    QTest::addRow("crashed, taken back") << true << true;
+    QTest::addRow("crashed, refused") << true << false;
+    QTest::addRow("closed by the program: not offered") << false << false;
 }
 
 // The journal of a session that ended without a word (its file as it stood
 // while the program ran) is offered at the next start; taken back, its ticks
 // are the record's past and its sweeps can be looked at again.
 void TestRecording::previousSessionOfferedBack() {
+    QFETCH(bool, crashed);
     QFETCH(bool, accept);
     BenchFixture fx;
     const QString cache = fx.root.filePath(QStringLiteral("cache"));
     const QString journal = cache + QStringLiteral("/seance.journal");
-    const QString crashed = fx.root.filePath(QStringLiteral("au moment de l’arrêt"));
+    const QString atTheKill = fx.root.filePath(QStringLiteral("au moment de l’arrêt"));
     qint64 ticksBefore = 0;
     {
         TFormNoci form;
@@ -178,10 +181,12 @@ void TestRecording::previousSessionOfferedBack() {
         setHeat(form, 2);
         ticks(form, 137);
         ticksBefore = form.recordView().recorder().record().size();
-        QVERIFY(QFile::copy(journal, crashed));
+        QVERIFY(QFile::copy(journal, atTheKill));
     }
-    QVERIFY(QFile::remove(journal));
-    QVERIFY(QFile::rename(crashed, journal));
+    if (crashed) {
+        QVERIFY(QFile::remove(journal));
+        QVERIFY(QFile::rename(atTheKill, journal));
+    }
 
     TFormNoci form;
     form.recordView().setJournalFolder(cache);
@@ -191,6 +196,15 @@ void TestRecording::previousSessionOfferedBack() {
         return accept;
     };
     QVERIFY(bringUp(form));
+    if (!crashed) {
+        // The program closed that session itself: a fresh one, nothing asked.
+        QTRY_VERIFY([&] {
+            const JournalContents fresh = readJournal(journal);
+            return fresh.record && fresh.record->size() < 10;
+        }());
+        QVERIFY(question.isEmpty());
+        return;
+    }
     QTRY_VERIFY(!question.isEmpty());
     QVERIFY(question.startsWith(QStringLiteral("Reprendre la séance précédente\u00a0?")));
     QVERIFY(fx.reports.isEmpty());
