@@ -197,7 +197,9 @@ bool TFormNoci::eventFilter(QObject* watched, QEvent* e) {
         paintClient(static_cast<QPaintEvent*>(e));
         return true;
     }
-    if (watched == centralWidget() && m_recordView->clientEvent(e))
+    // Events reach the filter while the window is still being built, before
+    // the record's view exists.
+    if (watched == centralWidget() && m_recordView && m_recordView->clientEvent(e))
         return true;
     return QMainWindow::eventFilter(watched, e);
 }
