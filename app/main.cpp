@@ -42,6 +42,44 @@ void useUtf8Characters() {
 // How long the screens and movies may take to go once the event loop has ended.
 constexpr int ExitDeadlineSeconds = 4;
 
+// Once the event loop has ended, nothing the program or a movie queued runs any
+// more: a WorkerScript's engine handles events while it is destroyed, and the
+// screens would then be half gone under their own timers and queued calls.
+class AfterTheEnd : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::Timer:
+        case QEvent::MetaCall:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::Wheel:
+            return true;
+        default:
+            return false;
+        }
+    }
+};
+
+// The movies go first, while the screens are whole and the watchdog still
+// interrupts a destruction handler that never returns.
+void endTheRun(QApplication& app) {
+    QCoreApplication::removePostedEvents(nullptr);
+    app.installEventFilter(new AfterTheEnd(&app));
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* player = qobject_cast<noci::MoviePlayer*>(widget))
+            player->setMovie(QString());
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -90,5 +128,6 @@ int main(int argc, char* argv[]) {
         std::fflush(nullptr);
         _exit(code);
     }).detach();
+    endTheRun(app);
     return code;
 }

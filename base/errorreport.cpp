@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QStringList>
+#include <cstdio>
 
 namespace noci {
 
@@ -18,6 +19,12 @@ struct ReportState {
 ReportState& state() {
     static ReportState s;
     return s;
+}
+
+// The program's log: each report also goes to the standard error.
+void logReport(const QString& text) {
+    std::fprintf(stderr, "Nociception\u00A0: %s\n", text.toUtf8().constData());
+    std::fflush(stderr);
 }
 
 void showBox(const QString& text) {
@@ -47,10 +54,13 @@ void reportError(const QString& message) {
         return;
     }
     if (s.boxOpen) {
-        if (text != s.current && !s.waiting.contains(text))
+        if (text != s.current && !s.waiting.contains(text)) {
             s.waiting.append(text);
+            logReport(text);
+        }
         return;
     }
+    logReport(text);
     s.boxOpen = true;
     showBox(text);
     while (!s.waiting.isEmpty())

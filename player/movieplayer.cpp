@@ -167,7 +167,8 @@ MoviePlayer::MoviePlayer(QWidget* parent)
     m_view->engine()->addUrlInterceptor(m_guard.get());
     m_view->engine()->setNetworkAccessManagerFactory(m_network.get());
     // Every movie sees the bench, read-only, as `banc`.
-    m_view->engine()->rootContext()->setContextProperty(QStringLiteral("banc"), BenchView::shared());
+    m_view->engine()->rootContext()->setContextProperty(QStringLiteral("banc"),
+                                                        BenchView::shared());
     m_view->installEventFilter(this);
     // Its clear colour is always opaque (followBackground), so every pixel of
     // the view comes from the movie's picture: nothing needs filling below it
@@ -544,9 +545,14 @@ void MoviePlayer::showRefusals() {
     for (const QString& reason : refusals)
         if (!m_notices.contains(reason))
             m_notices << reason;
+    // The first refusal in full; the others are only counted, to leave the
+    // movie in view.
     const QString name = QFileInfo(m_path).fileName();
-    m_notice->setText(QStringLiteral("Le film «\u00A0%1\u00A0» n’a pas pu ouvrir %2.")
-                          .arg(name, m_notices.join(QStringLiteral("\u00A0; "))));
+    QString text = QStringLiteral("Le film «\u00A0%1\u00A0» n’a pas pu ouvrir %2")
+                       .arg(name, m_notices.first());
+    if (m_notices.size() > 1)
+        text += QStringLiteral(" (et %1\u00A0autres adresses)").arg(m_notices.size() - 1);
+    m_notice->setText(text + u'.');
     placeNotice();
     m_notice->show();
     m_notice->raise();
@@ -557,9 +563,13 @@ void MoviePlayer::placeNotice() {
     m_notice->setGeometry(0, this->height() - height, width(), height);
 }
 
+// Told from the event loop: the error box waits in a loop of its own, and a
+// movie's script may still be running under the mistake.
 void MoviePlayer::reportMistake(const QString& what) {
     const QString name = QFileInfo(m_path).fileName();
-    reportError(QStringLiteral("Le film «\u00A0%1\u00A0»\u00A0: %2").arg(name, what));
+    const QString message = QStringLiteral("Le film «\u00A0%1\u00A0»\u00A0: %2").arg(name, what);
+    QMetaObject::invokeMethod(
+        this, [message] { reportError(message); }, Qt::QueuedConnection);
 }
 
 void MoviePlayer::showFailure(const QString& message) {

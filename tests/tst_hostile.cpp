@@ -197,7 +197,7 @@ void TestHostile::recursionEndsInOneReport() {
         player.Stop();
         player.Play();
     }
-    QCOMPARE(g_reports.size(), 1);
+    QTRY_COMPARE(g_reports.size(), 1);
     QVERIFY2(g_reports.first().startsWith(
                  QStringLiteral("Le film «\u00A0%1\u00A0»\u00A0: ses scripts s’appellent sans fin")
                      .arg(movie)),
@@ -273,7 +273,7 @@ void TestHostile::programKeysStayTheProgram() {
     // The movie's own shortcut still works.
     QTest::keyClick(player->view(), Qt::Key_K, Qt::ControlModifier);
     QCOMPARE(player->GetVariable(QStringLiteral("own")), QStringLiteral("1"));
-    QCOMPARE(g_reports.size(), 1);
+    QTRY_COMPARE(g_reports.size(), 1);
     QVERIFY2(g_reports.first().contains(QStringLiteral("réservé au programme")),
              qPrintable(g_reports.first()));
 }

@@ -1,0 +1,4 @@
+// A worker that never returns once asked.
+WorkerScript.onMessage = function() {
+    for (;;) {}
+}

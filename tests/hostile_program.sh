@@ -1,0 +1,84 @@
+#!/bin/bash
+# The whole program, confined, on an X display, against a hostile experiment
+# movie (data/hostile/programme): it overwrites files, opens addresses, opens
+# a full-screen window, calls itself without end, loops in its destruction and
+# in a WorkerScript. Checks that no file outside the cache changed, that no
+# program was started (fake desktop launchers on PATH log any call), that the
+# bench kept ticking, that each French message was logged, and that "quitter"
+# ends the process within its limit.
+# Usage: hostile_program.sh <program> <fixture folder>
+set -euo pipefail
+program=$(realpath "$1")
+fixtures=$(realpath "$2")
+for tool in xvfb-run import sha256sum; do
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing"; exit 77; }
+done
+
+work=$(mktemp -d)
+[[ -n ${NOCI_KEEP:-} ]] || trap 'rm -rf "$work"' EXIT
+data="$work/séance 1"
+bait="$work/travail d'élève"
+mkdir -p "$data" "$bait" "$work/bin" "$work/home" "$work/run"
+chmod 700 "$work/run"
+cp -r "$fixtures"/. "$data"/
+quit_ms=9000
+limit=8 # seconds from "quitter" to the end of the process
+for movie in "$data/pied.swf" "$data/menu_panel2.swf"; do
+    sed -i -e "s|@BAIT@|$bait|g" -e "s|@DATA@|$data|g" -e "s|@QUIT_MS@|$quit_ms|g" "$movie"
+done
+printf '\x89PNG\r\n\x1a\n un travail' >"$bait/travail.png"
+printf 'notes de TP\n' >"$bait/notes.txt"
+rm -f /tmp/nociception-bait.png
+# Every program a desktop would use to open an address.
+for launcher in xdg-open xdg-email x-www-browser sensible-browser www-browser firefox gio kde-open \
+    kde-open5 gnome-open exo-open; do
+    printf '#!/bin/sh\necho "%s $*" >>"%s/lanceurs.log"\n' "$launcher" "$work" >"$work/bin/$launcher"
+    chmod +x "$work/bin/$launcher"
+done
+digest() { (cd "$data" && find . -type f -print0 | sort -z | xargs -0 sha256sum; cd "$bait" && sha256sum *); }
+before=$(digest)
+
+export HOME="$work/home" XDG_CACHE_HOME="$work/home/.cache" XDG_RUNTIME_DIR="$work/run"
+export PATH="$work/bin:$PATH" LANG=C.UTF-8
+unset QT_QPA_PLATFORM
+start=$SECONDS
+set +e
+timeout 90 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+    cd "$1" || exit 3
+    "$2" 2>"$3/log.txt" &
+    pid=$!
+    # The experiment area turns green once the bench has read it thirty times.
+    while kill -0 "$pid" 2>/dev/null; do
+        if import -window root -crop 1x1+40+420 -depth 8 txt:- 2>/dev/null | grep -qi "12AB34"; then
+            touch "$3/ticking"
+            break
+        fi
+        sleep 0.25
+    done
+    wait "$pid"
+' hostile "$data" "$program" "$work"
+status=$?
+set -e
+elapsed=$((SECONDS - start))
+failed=0
+fail() { echo "FAIL: $*"; failed=1; }
+log=$(cat "$work/log.txt" 2>/dev/null || true)
+
+[[ $status == 0 ]] || fail "the program ended with status $status"
+((elapsed <= quit_ms / 1000 + limit + 3)) || fail "the program took $elapsed s to end (quit at $((quit_ms / 1000)) s)"
+[[ $(digest) == "$before" ]] || fail "files outside the cache changed: $(diff <(echo "$before") <(digest) || true)"
+[[ ! -e /tmp/nociception-bait.png && ! -e "$data/nouveau.png" ]] || fail "a new file was written"
+[[ ! -s "$work/lanceurs.log" ]] || fail "programs were started: $(cat "$work/lanceurs.log")"
+[[ -e "$work/ticking" ]] || fail "the bench did not keep ticking"
+for message in "a ouvert une fenêtre, qui a été fermée" "ses scripts s’appellent sans fin"; do
+    grep -qF "$message" <<<"$log" || fail "no message « $message »"
+done
+for wrong in "Saisie numérique incorrecte" "confinement incomplet"; do
+    ! grep -qF "$wrong" <<<"$log" || fail "unexpected « $wrong »"
+done
+echo "ended in $elapsed s, quit asked at $((quit_ms / 1000)) s${NOCI_KEEP:+ (kept: $work)}"
+if [[ $failed != 0 ]]; then
+    echo "--- log"
+    echo "$log"
+    exit 1
+fi
