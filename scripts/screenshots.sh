@@ -7,6 +7,11 @@ cd "$(dirname "$0")/.."
 program=$(realpath "${1:-build/app/nociception}")
 data=$(realpath build/data)
 out=$(realpath docs)
+# A home of its own: no earlier session's record to offer back at start.
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+export HOME=$home
+unset XDG_CACHE_HOME XDG_CONFIG_HOME XDG_DATA_HOME XDG_STATE_HOME
 
 shoot() { # display width height name keys...
   local display=$1 width=$2 height=$3 name=$4
@@ -25,8 +30,8 @@ shoot() { # display width height name keys...
   wait "$app" "$xvfb" 2>/dev/null || true
 }
 
-# Strong heat, recording, then the stronger touch stimulation after six seconds: the
-# spinal trace thins out while the nociceptor keeps firing.
-shoot 97 1920 1080 banc-1920x1080.png 2 Return sleep:6 t t sleep:5
+# Strong heat, recording, then the touch stimulation after five seconds: the
+# spinal trace's spikes fall twice as far apart while the nociceptor keeps firing.
+shoot 97 1920 1080 banc-1920x1080.png 2 Return sleep:5 t sleep:4
 shoot 98 1024 768 aide-1024x768.png F1 sleep:2
 echo "Captures écrites dans $out"
