@@ -11,13 +11,16 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QTranslator>
 
 #include <chrono>
 #include <clocale>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <langinfo.h>
 #include <thread>
 #include <unistd.h>
@@ -80,6 +83,29 @@ void endTheRun(QApplication& app) {
             player->setMovie(QString());
 }
 
+// SIGTERM (a logout, a shutdown, a script ending the program) ends the event
+// loop as Quitter would, so that the screens close normally and the session's
+// journal says it was closed, not lost. The handler only writes a byte to a
+// pipe; the loop reads it.
+int terminatePipe[2] = {-1, -1};
+
+void onTerminate(int) {
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t n = ::write(terminatePipe[1], &byte, 1);
+}
+
+void quitOnTerminate(QCoreApplication& app) {
+    if (::pipe2(terminatePipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        return;
+    auto* notifier = new QSocketNotifier(terminatePipe[0], QSocketNotifier::Read, &app);
+    QObject::connect(notifier, &QSocketNotifier::activated, &app, [] { QCoreApplication::quit(); });
+    struct sigaction action {};
+    action.sa_handler = onTerminate;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &action, nullptr);
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -95,6 +121,7 @@ int main(int argc, char* argv[]) {
         qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND"))
         noci::useSoftwareSceneGraph();
     QApplication app(argc, argv);
+    quitOnTerminate(app);
     QApplication::setApplicationName(QStringLiteral("Nociception"));
     // The program speaks French whatever the machine's language: Qt's own
     // texts too (key names in the menus, the error box's button).

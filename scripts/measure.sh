@@ -153,7 +153,8 @@ floor_run() {
 # One run of the program under the server of this run; appends to $work/<size>-<backend>.
 one_run() {
     local backend=$1 run=$2 out="$work/$size-$1"
-    local env=(DISPLAY=":$display" QSG_INFO=1)
+    # A cache folder of its own: the program's session journal stays out of the user's.
+    local env=(DISPLAY=":$display" QSG_INFO=1 XDG_CACHE_HOME="$work/cache")
     case $backend in
     software) env+=(QT_QUICK_BACKEND=software) ;;
     opengl) env+=(QSG_RHI_BACKEND=opengl) ;;
