@@ -32,6 +32,22 @@ if [[ ${1:-} == --start-in ]]; then
   exit $rc
 fi
 
+# Run by the roots' hooks, on this machine: COMMANDS in ROOT, in a root shell
+# as a newcomer has it (LANG unset). Processes they leave running there (a
+# sound server of a failed test, say) are ended, or the root could not be
+# taken down.
+if [[ ${1:-} == --in-root ]]; then
+  root=$2
+  rc=0
+  chroot "$root" env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+    HOME=/root sh -ec "$3" || rc=$?
+  for proc in /proc/[0-9]*; do
+    [[ $(readlink "$proc/root" 2>/dev/null) == "$(realpath "$root")" ]] &&
+      kill -KILL "${proc#/proc/}" 2>/dev/null
+  done
+  exit $rc
+fi
+
 # Run by the package root's hook, on this machine: in ROOT, where packages are
 # missing and there is no sudo, the user "eleve" starts scripts/run.sh from
 # the unpacked ARCHIVE; it must say what to run as root, and fail.
@@ -81,9 +97,7 @@ rm -rf "$out"
 mkdir -p "$out"
 archive=$here/$(scripts/archive.sh)
 name=$(basename "$archive" .tar.gz)
-# Inside a root: a root shell as a newcomer has it, LANG unset, in the
-# unpacked archive.
-in_root="chroot \"\$1\" env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin HOME=/root sh -ec"
+in_root="$here/scripts/fresh-check.sh --in-root \"\$1\""
 unpack="cd /root && tar xzf $name.tar.gz && cd $name"
 
 fresh_root() { # title, log, hooks...
