@@ -112,7 +112,7 @@ SessionPanel::SessionPanel(QWidget* parent) : QWidget(parent) {
 
     auto* buttons = new QHBoxLayout;
     m_skip = new QPushButton(QStringLiteral("&Passer l’étape"), this);
-    m_next = new QPushButton(QStringLiteral("&Suivant"), this);
+    m_next = new QPushButton(QStringLiteral("S&uivant"), this);
     m_leave = new QPushButton(QStringLiteral("Fermer la séan&ce"), this);
     for (QPushButton* b : {m_skip, m_next, m_leave}) {
         b->setAutoDefault(true);
@@ -237,7 +237,11 @@ void SessionPanel::rebuild() {
     m_page = new QWidget;
     auto* layout = new QVBoxLayout(m_page);
     layout->setContentsMargins(0, 0, 4, 0);
-    m_scroll->setWidget(m_page); // deletes the previous page
+    // The previous page goes once its events are over: a key or a click on
+    // one of its widgets may be what moved the session on.
+    if (QWidget* previous = m_scroll->takeWidget())
+        previous->deleteLater();
+    m_scroll->setWidget(m_page);
     if (!m_session) {
         m_title->setText(QStringLiteral("Séance guidée"));
         return;
@@ -259,7 +263,7 @@ void SessionPanel::rebuild() {
                                                         : QStringLiteral("&Passer l’étape"));
     m_next->setVisible(step != SessionStep::Finished);
     m_next->setText(step == SessionStep::ChallengeOffer ? QStringLiteral("&Relever le défi")
-                                                        : QStringLiteral("&Suivant"));
+                                                        : QStringLiteral("S&uivant"));
     switch (step) {
     case SessionStep::Identity:
         buildIdentity();
@@ -292,12 +296,20 @@ void SessionPanel::rebuild() {
     }
     layout->addStretch(1);
     m_next->setEnabled(m_session->canAdvance());
-    if (doing)
-        emit experimentFocusWanted();
-    else if (m_focusFirst && isVisible())
-        m_focusFirst->setFocus(Qt::OtherFocusReason);
-    else if (isVisible())
-        m_next->setFocus(Qt::OtherFocusReason);
+    // The page's widgets show once the event loop has run (the layout posts
+    // it), and a hidden widget cannot take the keyboard: it goes after that.
+    QPointer<QWidget> first = m_focusFirst ? m_focusFirst : m_next;
+    QMetaObject::invokeMethod(
+        this,
+        [this, doing, first] {
+            if (!isVisible())
+                return;
+            if (doing)
+                emit experimentFocusWanted();
+            else if (first)
+                first->setFocus(Qt::OtherFocusReason);
+        },
+        Qt::QueuedConnection);
 }
 
 void SessionPanel::buildIdentity() {
@@ -404,7 +416,7 @@ QString SessionPanel::doStatus() const {
         }
     } else {
         out += QStringLiteral("<b>Étape terminée\u00a0:</b> toutes les mesures sont faites. "
-                              "Cliquez sur Suivant (Alt+S).");
+                              "Cliquez sur Suivant (Alt+U).");
     }
     return out;
 }

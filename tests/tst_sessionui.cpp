@@ -4,6 +4,7 @@
 #include "sessionpanel.h"
 #include "sessionui.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -42,6 +43,7 @@ class TestSessionUi : public QObject {
 private slots:
     void opensBesideTheBench();
     void typingStaysInTheFields();
+    void eachPageTakesTheKeyboard();
     void teacherFileWithAMistake();
     void benchTicksFeedTheSession();
 };
@@ -94,6 +96,36 @@ void TestSessionUi::typingStaysInTheFields() {
     QCOMPARE(name->text(), QStringLiteral("Lea 2T"));
     QCOMPARE(form.FlashXP->GetVariable(QStringLiteral("feu")), QStringLiteral("0"));
     QCOMPARE(form.Session->session()->name(), QStringLiteral("Lea 2T"));
+}
+
+// Keyboard only: each page's first choice or field has the keyboard, Faire
+// gives it to the experiment.
+void TestSessionUi::eachPageTakesTheKeyboard() {
+    BenchFixture fx;
+    TFormNoci form;
+    QVERIFY(bringUp(form));
+    form.Timer1->stop();
+    form.Seance1->trigger();
+    GuidedSession& s = *form.Session->session();
+    SessionPanel* panel = form.Session->panel();
+    const auto focusIn = [&](const char* type) {
+        QWidget* w = QApplication::focusWidget();
+        return w && panel->isAncestorOf(w) && w->inherits(type);
+    };
+    QTRY_VERIFY(focusIn("QLineEdit"));
+    s.setIdentity(QStringLiteral("A"), QString(), QDateTime::currentDateTime());
+    s.advance();
+    QTRY_VERIFY(focusIn("QComboBox"));
+    for (TraceChannel c : {TraceChannel::Nociceptor, TraceChannel::Somesthetic, TraceChannel::Spinal})
+        s.setPrediction(c, Trend::Rises, QString());
+    s.advance();
+    QTRY_VERIFY(QApplication::focusWidget() && form.FlashXP->isAncestorOf(QApplication::focusWidget()));
+    s.skipDo();
+    QTRY_VERIFY(focusIn("QPushButton")); // Observer: Suivant
+    s.advance();
+    QTRY_VERIFY(focusIn("QRadioButton"));
+    s.advance();
+    QTRY_VERIFY(focusIn("QComboBox")); // the next experiment's Prédire
 }
 
 void TestSessionUi::teacherFileWithAMistake() {
