@@ -88,6 +88,7 @@ TFormNoci::TFormNoci(QWidget* parent) : QMainWindow(parent) {
         guarded([&] { FlashMenuFSCommand(command, QString()); });
     };
     host.focusExperiment = [this] { FlashXP->focusMovie(); };
+    host.record = [this] { return &m_recordView->recorder().record(); };
     Session = new SessionUi(host, this);
     connect(&m_bench, &Bench::ticked, this, &TFormNoci::showTick);
     connect(&m_bench, &Bench::ticked, this, &TFormNoci::hearTick);

@@ -37,7 +37,19 @@ QString predictionCell(const ExperimentRecord& r, size_t c) {
     return text;
 }
 
-QVector<Block> buildBlocks(const GuidedSession& s, const ResponseCurveTable& curve) {
+StepTraces measureTraces(const StepLog& log, qint64 endSerial,
+                         const SessionReport::SweepSource& source) {
+    const QVector<SessionTick> last = log.range(endSerial, endSerial + 1);
+    if (source && !last.isEmpty() && last.first().recordIndex >= 0) {
+        StepTraces recorded = source(last.first());
+        if (!recorded.images[0].isNull())
+            return recorded;
+    }
+    return drawStepTraces(log, endSerial, TraceImageWidth, TraceImageHeight);
+}
+
+QVector<Block> buildBlocks(const GuidedSession& s, const ResponseCurveTable& curve,
+                           const SessionReport::SweepSource& source) {
     QVector<Block> blocks;
     const auto add = [&](Block::Kind kind, const QString& text) {
         Block b;
@@ -105,7 +117,7 @@ QVector<Block> buildBlocks(const GuidedSession& s, const ResponseCurveTable& cur
                 continue;
             Block t;
             t.kind = Block::Kind::Traces;
-            t.traces = drawStepTraces(r.log, mr.endSerial, TraceImageWidth, TraceImageHeight);
+            t.traces = measureTraces(r.log, mr.endSerial, source);
             t.text = QStringLiteral("Tracés à la fin de la mesure «\u00a0%1\u00a0» (1 graduation = 1 seconde)")
                          .arg(x.measures[m].label);
             blocks.append(t);
@@ -243,7 +255,10 @@ double Painter::height(const Block& b) const {
         return h + mm(3);
     }
     case Block::Kind::Traces: {
-        const double imageH = w * 3 * TraceImageHeight / TraceImageWidth;
+        double imageH = 0;
+        for (const QImage& image : b.traces.images)
+            if (!image.isNull())
+                imageH += w * image.height() / image.width();
         return mm(5) + imageH + textHeight(b.text, reportFont(8), w) + mm(3);
     }
     case Block::Kind::Curve:
@@ -337,7 +352,8 @@ void Painter::paintTable(const Block& b) {
 
 void Painter::paintTraces(const Block& b) {
     const double w = m_area.width();
-    const double scale = w / TraceImageWidth;
+    const QImage& top0 = b.traces.images[0];
+    const double scale = top0.isNull() ? 1 : w / top0.width();
     const double top = m_y + mm(5);
     m_p.setFont(reportFont(7));
     // The markers' labels above the traces, alternating between two rows
@@ -354,10 +370,12 @@ void Painter::paintTraces(const Block& b) {
     m_p.save();
     m_p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     double y = top;
-    const double traceH = TraceImageHeight * scale;
     for (const QImage& image : b.traces.images) {
-        m_p.drawImage(QRectF(m_area.left(), y, w, traceH), image);
-        y += traceH;
+        if (image.isNull())
+            continue;
+        const double h = image.height() * w / image.width();
+        m_p.drawImage(QRectF(m_area.left(), y, w, h), image);
+        y += h;
     }
     m_p.restore();
     // Grey dashes across the three traces, told apart from the black spikes.
@@ -367,12 +385,12 @@ void Painter::paintTraces(const Block& b) {
     m_p.setPen(dash);
     for (const TraceMarker& m : b.traces.markers) {
         const double x = m_area.left() + m.x * scale;
-        m_p.drawLine(QPointF(x, top), QPointF(x, top + 3 * traceH));
+        m_p.drawLine(QPointF(x, top), QPointF(x, y));
     }
     QPen frame(Qt::black);
     frame.setWidthF(mm(0.2));
     m_p.setPen(frame);
-    m_p.drawRect(QRectF(m_area.left(), top, w, 3 * traceH));
+    m_p.drawRect(QRectF(m_area.left(), top, w, y - top));
     m_p.setFont(reportFont(8));
     const double ch = textHeight(b.text, m_p.font(), w);
     m_p.drawText(QRectF(m_area.left(), y + mm(1), w, ch + 1), Qt::TextWordWrap, b.text);
@@ -489,13 +507,13 @@ SessionReport::SessionReport(const GuidedSession& session, const ResponseCurveTa
 int SessionReport::paint(QPainter& painter, const QRectF& area,
                          const std::function<bool()>& newPage) const {
     Painter p(painter, area, m_curve, newPage);
-    p.draw(buildBlocks(m_session, m_curve));
+    p.draw(buildBlocks(m_session, m_curve, m_source));
     return p.pages();
 }
 
 QStringList SessionReport::lines() const {
     QStringList out;
-    for (const Block& b : buildBlocks(m_session, m_curve)) {
+    for (const Block& b : buildBlocks(m_session, m_curve, m_source)) {
         if (!b.text.isEmpty())
             out << b.text.split(QLatin1Char('\n'));
         for (const QStringList& row : b.rows)

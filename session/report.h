@@ -31,6 +31,12 @@ public:
     // `newPage` between pages (it returns false to stop). Returns the pages drawn.
     int paint(QPainter& painter, const QRectF& area, const std::function<bool()>& newPage) const;
 
+    // Where a measure's traces come from: the session's record, redrawn as
+    // the sweep was drawn live, given the measure's last tick. Without it, or
+    // when it gives no images, the step's own ticks are redrawn from a Clear.
+    using SweepSource = std::function<StepTraces(const SessionTick& last)>;
+    void setSweepSource(SweepSource source) { m_source = std::move(source); }
+
     // The whole report as an A4 PDF file's bytes.
     QByteArray pdf() const;
 
@@ -40,6 +46,7 @@ public:
 private:
     const GuidedSession& m_session;
     ResponseCurveTable m_curve;
+    SweepSource m_source;
 };
 
 } // namespace noci

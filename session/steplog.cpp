@@ -1,6 +1,8 @@
 #include "steplog.h"
 
 #include "layout.h"
+#include "record.h"
+#include "replay.h"
 
 #include <QStringList>
 
@@ -99,6 +101,42 @@ StepTraces drawStepTraces(const StepLog& log, qint64 endSerial, int width, int h
     }
     for (size_t c = 0; c < 3; ++c)
         out.images[c] = traces.canvas[c].image;
+    return out;
+}
+
+StepTraces recordedSweep(const SessionRecord& record, qint64 index,
+                         const std::array<QSize, 3>& sizes) {
+    StepTraces out;
+    if (index < record.firstIndex() || index >= record.endIndex())
+        return out;
+    for (const SweepSpan& span : record.sweeps()) {
+        if (index < span.first || index > span.last)
+            continue;
+        const SweepSpan upTo{span.first, index};
+        TraceSet traces;
+        BenchLayout places;
+        places.ImageOscilloN = QRect(QPoint(0, 0), sizes[0]);
+        places.ImageOscilloN2 = QRect(QPoint(0, 0), sizes[1]);
+        places.ImageOscilloN3 = QRect(QPoint(0, 0), sizes[2]);
+        placeTraces(traces, places);
+        replaySweep(record, upTo, traces);
+        // The colour the sweep's Clear (or its restart at the right edge) filled it with.
+        const TickEntry& begin = record.at(span.first);
+        const bool black = begin.has(TickCleared) ? begin.has(TickClearedBlack) : begin.has(TickBlack);
+        const QRgb background = backgroundColour(black);
+        for (size_t c = 0; c < 3; ++c) {
+            QImage ink = traces.canvas[c].image.convertToFormat(QImage::Format_RGB32);
+            for (int y = 0; y < ink.height(); ++y) {
+                auto* line = reinterpret_cast<QRgb*>(ink.scanLine(y));
+                for (int x = 0; x < ink.width(); ++x)
+                    line[x] = (line[x] & 0xffffff) == (background & 0xffffff) ? qRgb(255, 255, 255)
+                                                                              : qRgb(0, 0, 0);
+            }
+            out.images[c] = ink;
+        }
+        out.sweepStep = record.at(index).sweepStep;
+        return out;
+    }
     return out;
 }
 

@@ -6,6 +6,7 @@
 #include "traces.h"
 
 #include <QImage>
+#include <QSize>
 #include <QVector>
 #include <array>
 #include <deque>
@@ -19,6 +20,7 @@ struct SessionTick {
     NerveRates rates;
     bool recorded = false;
     qint32 sweepStep = 8;
+    qint64 recordIndex = -1; // this tick in the session's record, −1 when unknown
 };
 
 constexpr int MaxStepTicks = 36000; // an hour at ten ticks a second
@@ -44,9 +46,18 @@ struct TraceMarker {
 
 struct StepTraces {
     std::array<QImage, 3> images; // by TraceChannel, white background, black pens
-    QVector<TraceMarker> markers;
+    QVector<TraceMarker> markers; // to label above the images (those in them excluded)
     qint32 sweepStep = 8;
 };
+
+class SessionRecord;
+
+// The sweep of `record` that holds tick `index`, redrawn up to that tick as
+// it was drawn live (its stimulus markers included) on traces of `sizes`,
+// then turned to ink on paper: the background white, everything drawn black.
+// Empty images when the record no longer holds the tick.
+StepTraces recordedSweep(const SessionRecord& record, qint64 index,
+                         const std::array<QSize, 3>& sizes);
 
 // "32 °C", "45 °C", "52 °C" for heat 0, 1, 2.
 QString heatLabel(qint32 feu);

@@ -1,6 +1,7 @@
 #include "sessionui.h"
 
 #include "chosenfile.h"
+#include "record.h"
 #include "report.h"
 #include "sessionpanel.h"
 
@@ -98,8 +99,20 @@ void SessionUi::close() {
 }
 
 void SessionUi::follow(const TickResult& tick) {
-    if (m_session)
-        m_session->observe(sessionTick(tick));
+    if (m_session) {
+        SessionTick t = sessionTick(tick);
+        // The record took this tick before us when its last entry is this tick.
+        if (const SessionRecord* r = m_host.record ? m_host.record() : nullptr; r && !r->isEmpty()) {
+            const TickEntry& last = r->at(r->endIndex() - 1);
+            if (last.level == tick.level && last.sweepPos == tick.sweepPos &&
+                last.sample.feu == tick.sample.feu && last.sample.stim == tick.sample.stim &&
+                last.sample.gratte == tick.sample.gratte &&
+                last.sample.morphine == tick.sample.morphine &&
+                last.has(TickRecorded) == tick.recorded)
+                t.recordIndex = r->endIndex() - 1;
+        }
+        m_session->observe(t);
+    }
     if (m_mask)
         updateMask();
 }
@@ -139,10 +152,24 @@ void SessionUi::updateMask() {
     m_mask->raise();
 }
 
+SessionReport SessionUi::report() const {
+    SessionReport report(*m_session, m_host.bench->curve());
+    const SessionRecord* record = m_host.record ? m_host.record() : nullptr;
+    if (record) {
+        std::array<QSize, 3> sizes;
+        for (size_t c = 0; c < 3; ++c)
+            sizes[c] = m_host.bench->traces().canvas[c].image.size();
+        report.setSweepSource([record, sizes](const SessionTick& last) {
+            return recordedSweep(*record, last.recordIndex, sizes);
+        });
+    }
+    return report;
+}
+
 bool SessionUi::saveReport(const QString& path, QString* frenchError) const {
     if (!m_session)
         return false;
-    return saveChosenFile(path, SessionReport(*m_session, m_host.bench->curve()).pdf(), frenchError);
+    return saveChosenFile(path, report().pdf(), frenchError);
 }
 
 void SessionUi::chooseAndSaveReport() {
@@ -173,7 +200,7 @@ void SessionUi::printReport() {
     dialog.setWindowTitle(QStringLiteral("Imprimer le compte rendu"));
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const SessionReport report(*m_session, m_host.bench->curve());
+    const SessionReport report = this->report();
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
         // Printing to a file: the learner's file, written as the PDF export is.
         QString error;

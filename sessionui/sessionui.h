@@ -18,6 +18,8 @@ class QWidget;
 namespace noci {
 
 class SessionPanel;
+class SessionRecord;
+class SessionReport;
 
 class SessionUi : public QObject {
     Q_OBJECT
@@ -30,6 +32,8 @@ public:
         std::function<QString()> workingFolder;
         std::function<void(const QString&)> command; // runs a command panel command
         std::function<void()> focusExperiment;
+        // The session's record, whose sweeps the report redraws (may be null).
+        std::function<const SessionRecord*()> record;
     };
 
     explicit SessionUi(Host host, QObject* parent = nullptr);
@@ -59,6 +63,7 @@ private:
     void start();
     void follow(const TickResult& tick);
     void updateMask();
+    SessionReport report() const;
 
     Host m_host;
     std::unique_ptr<GuidedSession> m_session;

@@ -1,6 +1,9 @@
 // The guided session on the main screen: beside the live bench, fed by its
 // ticks, and leaving the bench as it was.
 #include "benchfixture.h"
+#include "record.h"
+#include "recorder.h"
+#include "recordview.h"
 #include "sessionpanel.h"
 #include "sessionui.h"
 
@@ -34,6 +37,33 @@ bool panelSays(const SessionPanel* panel, const QString& text) {
 void doMeasures(TFormNoci& form, GuidedSession& s) {
     for (int guard = 0; guard < 5000 && s.currentMeasure() < s.currentMeasures().size(); ++guard)
         form.bench().tick(s.currentMeasures()[s.currentMeasure()].condition);
+}
+
+QImage ink(const QImage& live, bool blackBackground) {
+    QImage out = live.convertToFormat(QImage::Format_RGB32);
+    const QRgb background = backgroundColour(blackBackground);
+    for (int y = 0; y < out.height(); ++y)
+        for (int x = 0; x < out.width(); ++x)
+            out.setPixel(x, y, out.pixel(x, y) == background ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+    return out;
+}
+
+// The report's traces for the step's last measure are the live sweep as it
+// stood at that measure's last tick, markers included, in ink on paper.
+void checkReportTracesAreTheLiveOnes(TFormNoci& form, const GuidedSession& s) {
+    const ExperimentRecord& r = s.records()[s.experimentIndex()];
+    const MeasureResult& last = r.measures.last();
+    const QVector<SessionTick> tick = r.log.range(last.endSerial, last.endSerial + 1);
+    QCOMPARE(tick.size(), 1);
+    const SessionRecord& record = form.recordView().recorder().record();
+    QCOMPARE(tick[0].recordIndex, record.endIndex() - 1);
+    std::array<QSize, 3> sizes;
+    for (size_t c = 0; c < 3; ++c)
+        sizes[c] = form.bench().traces().canvas[c].image.size();
+    const StepTraces redrawn = recordedSweep(record, tick[0].recordIndex, sizes);
+    for (size_t c = 0; c < 3; ++c)
+        QCOMPARE(redrawn.images[c], ink(form.bench().traces().canvas[c].image,
+                                        form.bench().blackBackground()));
 }
 
 } // namespace
@@ -161,6 +191,7 @@ void TestSessionUi::benchTicksFeedTheSession() {
         QCOMPARE(s.doHint(), DoHint::NotRecording); // nothing ticked yet in this step
         doMeasures(form, s);
         QCOMPARE(s.doHint(), DoHint::Done);
+        checkReportTracesAreTheLiveOnes(form, s);
         QVERIFY(form.Session->panel()->nextButton()->isEnabled());
         s.advance();
         s.advance();
