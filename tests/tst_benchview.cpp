@@ -186,7 +186,8 @@ void TestBenchView::moviesReadButCannotChangeIt() {
 
     QPointer<BenchView> alive(view);
     QVariant passed;
-    QVERIFY(QMetaObject::invokeMethod(player->rootItem(), "essayer", Q_RETURN_ARG(QVariant, passed)));
+    QVERIFY(
+        QMetaObject::invokeMethod(player->rootItem(), "essayer", Q_RETURN_ARG(QVariant, passed)));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(alive);
     QCOMPARE(passed.toString(), QString()); // every one failed with an error

@@ -338,8 +338,7 @@ void TestControls::experimentKeysWhateverHasTheKeyboard() {
     case KeyboardAt::ExperimentUnfocusedInside:
         form.FlashXP->rootItem()->setFocus(false);
         break;
-    case KeyboardAt::BackFromHelp:
-    {
+    case KeyboardAt::BackFromHelp: {
         // The help closes from its own button once it is up and has the keyboard.
         QTimer closer;
         QObject::connect(&closer, &QTimer::timeout, &schema, [&] {
@@ -352,8 +351,7 @@ void TestControls::experimentKeysWhateverHasTheKeyboard() {
         form.Obtenirdelaide1Click();
         form.activateWindow(); // as the window manager hands the focus back
         QVERIFY(QTest::qWaitForWindowActive(&form));
-    }
-        break;
+    } break;
     }
     // (Back from help, where the keyboard lands depends on the window system.)
     if (at != KeyboardAt::BackFromHelp)

@@ -277,8 +277,9 @@ void TestMoviesScreens::helpRecordsAreTheBenchs() {
     QCOMPARE(after.size(), samples.size());
     for (int t = 0; t < samples.size(); ++t) {
         const QVariantMap s = samples.at(t).toMap();
-        const TickResult tick = bench.tick({s.value("feu").toInt(), s.value("stim").toInt(),
-                                            s.value("gratte").toInt(), s.value("morphine").toInt()});
+        const TickResult tick =
+            bench.tick({s.value("feu").toInt(), s.value("stim").toInt(), s.value("gratte").toInt(),
+                        s.value("morphine").toInt()});
         const QVariantMap drawn = after.at(t).toMap();
         QCOMPARE(drawn.value("niveau").toInt(), tick.level);
         const QVariantList spikes = drawn.value("pointes").toList();
