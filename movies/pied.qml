@@ -3,7 +3,7 @@
 // microelectrode on a nociceptive neuron of the dorsal horn and an
 // intrathecal catheter. The program reads the four root properties feu,
 // stim, gratte and morphine every 100 ms. This document holds
-// what the parts share (the variables, the keys, the timers that step what
+// what the parts share (the variables, the keys, the clock that steps what
 // moves); the parts that draw the scene and the controls are in the folder
 // "pied" beside it.
 import QtQuick
@@ -32,17 +32,6 @@ Rectangle {
     // back to none and keeps it there until everything is set back to rest.
     property int naloxone: 0
 
-    // The player keeps the proportions and centres the movie: this fills the
-    // margins it leaves around it with the movie's own background.
-    Rectangle {
-        z: -1
-        x: -parent.width
-        y: -parent.height
-        width: 3 * parent.width
-        height: 3 * parent.height
-        color: parent.color
-    }
-
     readonly property var temperatures: ["32 °C", "45 °C", "52 °C"]
     readonly property color teal: "#20a0a0"
     readonly property color jaune: "#ffff00"
@@ -57,8 +46,16 @@ Rectangle {
         return Math.max(0, Math.min(haut, Math.round(v)))
     }
     onFeuChanged: if (feu !== borne(feu, 2)) feu = borne(feu, 2)
-    onStimChanged: if (stim !== borne(stim, 2)) stim = borne(stim, 2)
-    onGratteChanged: if (gratte !== borne(gratte, 1)) gratte = borne(gratte, 1)
+    onStimChanged: {
+        if (stim !== borne(stim, 2))
+            stim = borne(stim, 2)
+        remettreEtincelle()
+    }
+    onGratteChanged: {
+        if (gratte !== borne(gratte, 1))
+            gratte = borne(gratte, 1)
+        pas = 0
+    }
     onMorphineChanged: {
         const permise = naloxone === 1 ? 0 : borne(morphine, 3)
         if (morphine !== permise)
@@ -124,71 +121,93 @@ Rectangle {
 
     // ------------------------------------------------------------ what moves
 
-    // Heat rising from the plate: one phase drives every wave, and only while
-    // the plate is hot and the movie plays. Only the small waves move, five
-    // steps a second: each step redraws whatever the glow and the fibres
-    // cover around them (about 300 000 pixels), which at 60 steps a second,
-    // or with the whole glow pulsing, would keep a machine without a graphics
-    // card busy.
+    // One clock steps everything that moves, five times a second and only
+    // while the movie plays and something moves, so that the waves, the
+    // flash and the brush change in the same frame and the scene is drawn
+    // once per step: the waves of heat rise one eighth of their way, the
+    // probe's tip flashes at each step for the strong stimulation and at
+    // every other step for the weak one, and the brush goes one step of its
+    // stroke. Faster, or with the whole glow pulsing, it would keep a
+    // machine without a graphics card busy.
     property real phase: 0
-    Timer {
-        interval: 200
-        repeat: true
-        running: movie.playing && movie.feu > 0
-        onTriggered: movie.phase = (movie.phase + 1 / 8) % 1
-    }
-
-    // The probe's tip flashes with each shock while the movie plays, faster
-    // for the stronger stimulation. Like the heat waves, it steps on a timer:
-    // a smooth 60 fps animation would redraw the shapes around it sixty times
-    // a second.
     property real etincelle: 1
-    Timer {
-        interval: movie.stim === 2 ? 200 : 400
-        repeat: true
-        running: movie.playing && movie.stim > 0
-        onTriggered: movie.etincelle = movie.etincelle < 1 ? 1 : 0.25
-        onRunningChanged: movie.etincelle = 1
-    }
-
-    // The brush rubs back and forth along the skin, in six steps a stroke.
     readonly property var course: [0, 0.85, 0.85, 0, -0.85, -0.85]
     property int pas: 0
     readonly property real frotte: movie.course[movie.pas]
+    property int tops: 0
     Timer {
+        objectName: "horloge"
         interval: 200
         repeat: true
-        running: movie.playing && movie.gratte === 1
-        onTriggered: movie.pas = (movie.pas + 1) % movie.course.length
-        onRunningChanged: movie.pas = 0
+        running: movie.playing && (movie.feu > 0 || movie.stim > 0 || movie.gratte === 1)
+        onTriggered: {
+            movie.tops = movie.tops + 1
+            if (movie.feu > 0)
+                movie.phase = (movie.phase + 1 / 8) % 1
+            if (movie.stim === 2 || (movie.stim === 1 && movie.tops % 2 === 0))
+                movie.etincelle = movie.etincelle < 1 ? 1 : 0.25
+            if (movie.gratte === 1)
+                movie.pas = (movie.pas + 1) % movie.course.length
+        }
+    }
+    // A flash starts lit, a stroke from its middle, whenever they start again.
+    function remettreEtincelle() {
+        etincelle = 1
+        tops = 0
+    }
+    onPlayingChanged: {
+        remettreEtincelle()
+        pas = 0
     }
 
-    // The parts, from the back to the front.
-    Plaque {
+    // The parts, from the back to the front. What does not move is painted
+    // once into a still picture, and painted again only when it changes.
+    Cliche {
+        objectName: "cliche"
+        anchors.fill: parent
+        etat: [movie.feu, movie.morphine, movie.naloxone]
+        // The player keeps the proportions and centres the movie: this fills the
+        // margins it leaves around it with the movie's own background.
+        Rectangle {
+            z: -1
+            x: -parent.width
+            y: -parent.height
+            width: 3 * parent.width
+            height: 3 * parent.height
+            color: movie.color
+        }
+        Plaque {
+            anchors.fill: parent
+            feu: movie.feu
+            chaud: movie.chaud
+            temperatures: movie.temperatures
+            texte: movie.texte
+            texte2: movie.texte2
+        }
+        Moelle {
+            anchors.fill: parent
+            teal: movie.teal
+            jaune: movie.jaune
+            rouge: movie.rouge
+            morphine: movie.morphine
+        }
+        Instruments {
+            anchors.fill: parent
+            morphine: movie.morphine
+            naloxone: movie.naloxone
+        }
+    }
+    Mobiles {
         anchors.fill: parent
         feu: movie.feu
         chaud: movie.chaud
         phase: movie.phase
-        temperatures: movie.temperatures
-        texte: movie.texte
-        texte2: movie.texte2
-    }
-    Moelle {
-        anchors.fill: parent
-        teal: movie.teal
-        jaune: movie.jaune
-        rouge: movie.rouge
-        morphine: movie.morphine
-    }
-    Instruments {
-        anchors.fill: parent
         stim: movie.stim
         etincelle: movie.etincelle
         gratte: movie.gratte
         frotte: movie.frotte
-        morphine: movie.morphine
-        naloxone: movie.naloxone
         jaune: movie.jaune
+        teal: movie.teal
         texte: movie.texte
         texte2: movie.texte2
     }

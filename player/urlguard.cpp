@@ -53,7 +53,10 @@ QString MovieUrlGuard::refusal(const QUrl& url, const QString& movieFolder,
     const QString scheme = url.scheme().toLower();
     if (url.isEmpty())
         return {};
-    if (scheme == QLatin1String("qrc") || scheme == QLatin1String("data"))
+    // "itemgrabber": a picture the movie painted of its own items
+    // (grabToImage), held by its engine in memory.
+    if (scheme == QLatin1String("qrc") || scheme == QLatin1String("data") ||
+        scheme == QLatin1String("itemgrabber"))
         return {};
     const QString shown = url.isLocalFile() ? url.toLocalFile() : url.toDisplayString();
     if (!url.isLocalFile())

@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QQuickItem>
 #include <QQuickWidget>
+#include <QQuickWindow>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -48,6 +49,7 @@ void collectMouseAreas(QQuickItem* item, QList<QQuickItem*>& out) {
 class TestMoviesBench : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void loadsCleanly_data();
     void loadsCleanly();
     void clicksSetVariables_data();
@@ -59,6 +61,10 @@ private slots:
     void naloxoneShowsOnThePicture();
     void onlyWhatMovesAnimates_data();
     void onlyWhatMovesAnimates();
+    void oneClockStepsWhatMoves_data();
+    void oneClockStepsWhatMoves();
+    void stillPictureShowsTheSamePixels_data();
+    void stillPictureShowsTheSamePixels();
     void panelButtonRaisesItsCommand_data();
     void panelButtonRaisesItsCommand();
     void panelHasNoOtherCommand();
@@ -75,6 +81,11 @@ private:
     void click(MoviePlayer* player, const QString& name);
     QList<int> values(MoviePlayer* player);
 };
+
+// The program's own scene graph, whatever the display offers.
+void TestMoviesBench::initTestCase() {
+    useSoftwareSceneGraph();
+}
 
 std::unique_ptr<Stage> TestMoviesBench::open(const char* movie, QSize size) {
     return openStage(QLatin1String(movie), size, false);
@@ -336,6 +347,108 @@ void TestMoviesBench::onlyWhatMovesAnimates() {
     player->Play();
     click(player, "repos");
     QCOMPARE(running(player->rootItem()), QStringList());
+}
+
+void TestMoviesBench::oneClockStepsWhatMoves_data() {
+    QTest::addColumn<QList<int>>("variables");
+    QTest::addColumn<int>("steps");
+    // Phase of the waves, brightness of the probe's tip, step of the brush.
+    QTest::addColumn<QList<qreal>>("expected");
+    QTest::addRow("heat: the waves rise an eighth a step")
+        << QList<int>{2, 0, 0, 0} << 3 << QList<qreal>{0.375, 1, 0};
+    QTest::addRow("strong stimulation: a flash each step")
+        << QList<int>{0, 2, 0, 0} << 1 << QList<qreal>{0, 0.25, 0};
+    QTest::addRow("strong stimulation: lit again the next")
+        << QList<int>{0, 2, 0, 0} << 2 << QList<qreal>{0, 1, 0};
+    QTest::addRow("weak stimulation: every other step")
+        << QList<int>{0, 1, 0, 0} << 1 << QList<qreal>{0, 1, 0};
+    QTest::addRow("weak stimulation: dims at the second")
+        << QList<int>{0, 1, 0, 0} << 2 << QList<qreal>{0, 0.25, 0};
+    QTest::addRow("scratching: a step of the stroke")
+        << QList<int>{0, 0, 1, 0} << 4 << QList<qreal>{0, 1, 4};
+    QTest::addRow("all three in the same steps")
+        << QList<int>{1, 2, 1, 0} << 3 << QList<qreal>{0.375, 0.25, 3};
+}
+
+// One timer steps the waves, the flash and the brush together, so that the
+// scene is drawn once per step whatever moves.
+void TestMoviesBench::oneClockStepsWhatMoves() {
+    QFETCH(QList<int>, variables);
+    QFETCH(int, steps);
+    QFETCH(QList<qreal>, expected);
+    auto stage = open("pied.swf", QSize(682, 370));
+    MoviePlayer* player = stage->player;
+    QList<QObject*> timers;
+    for (QObject* object : player->rootItem()->findChildren<QObject*>())
+        if (object->inherits("QQmlTimer"))
+            timers << object;
+    QCOMPARE(timers.size(), 1);
+    QObject* clock = timers.first();
+    for (int i = 0; i < Variables.size(); ++i)
+        QVERIFY(player->SetVariable(Variables.at(i), QString::number(variables.at(i))));
+    QVERIFY(clock->property("running").toBool());
+    for (int i = 0; i < steps; ++i)
+        QVERIFY(QMetaObject::invokeMethod(clock, "triggered"));
+    const QList<qreal> seen{player->GetVariable(QStringLiteral("phase")).toDouble(),
+                            player->GetVariable(QStringLiteral("etincelle")).toDouble(),
+                            player->GetVariable(QStringLiteral("pas")).toDouble()};
+    QCOMPARE(seen, expected);
+}
+
+void TestMoviesBench::stillPictureShowsTheSamePixels_data() {
+    QTest::addColumn<QSize>("area");
+    QTest::addColumn<QStringList>("settings");
+    const QList<QPair<const char*, QSize>> areas{{"1920 × 1080", QSize(1280, 528)},
+                                                 {"3840 × 2160", QSize(2560, 1056)},
+                                                 {"1024 × 768", QSize(682, 370)}};
+    const QList<QPair<const char*, QStringList>> states{
+        {"at rest", {}},
+        {"waves at the thermode", {"feu=2", "phase=0"}},
+        {"waves at the stimulator", {"feu=2", "phase=0.875"}},
+        {"moderate heat", {"feu=1", "phase=0.5"}},
+        {"flash", {"stim=2", "etincelle=0.25"}},
+        {"brush", {"gratte=1", "pas=2"}},
+        {"morphine", {"morphine=3"}},
+        {"naloxone", {"naloxone=1"}},
+        {"all", {"feu=2", "stim=1", "gratte=1", "morphine=2", "phase=0.75", "pas=4"}}};
+    for (const auto& [areaName, area] : areas)
+        for (const auto& [stateName, settings] : states)
+            QTest::addRow("%s, %s", areaName, stateName) << area << settings;
+}
+
+// The parts that do not move are shown from a still picture; it must show
+// what drawing them directly shows, to the pixel, whatever moves over it.
+void TestMoviesBench::stillPictureShowsTheSamePixels() {
+    QFETCH(QSize, area);
+    QFETCH(QStringList, settings);
+    auto stage = openStage(QStringLiteral("pied.swf"), area, true);
+    MoviePlayer* player = stage->player;
+    for (const QString& setting : settings) {
+        const QStringList pair = setting.split(u'=');
+        QVERIFY2(player->SetVariable(pair.at(0), pair.at(1)), qPrintable(setting));
+    }
+    QQuickItem* still = findItem(player->rootItem(), QStringLiteral("cliche"));
+    QVERIFY(still);
+    // What the player shows once it has drawn all it had to: the still
+    // picture follows a change of its content one frame later.
+    const auto picture = [&] {
+        QImage last;
+        for (int frame = 0; frame < 10; ++frame) {
+            QSignalSpy drawn(player->view()->quickWindow(), &QQuickWindow::afterRendering);
+            player->view()->quickWindow()->update();
+            drawn.wait(2000);
+            const QImage now = player->grab().toImage();
+            if (now == last)
+                break;
+            last = now;
+        }
+        return last;
+    };
+    const QImage kept = picture();
+    QVERIFY(still->setProperty("actif", false));
+    const QImage direct = picture();
+    QCOMPARE(kept.size(), area);
+    QVERIFY(kept == direct);
 }
 
 void TestMoviesBench::panelButtonRaisesItsCommand_data() {

@@ -1,26 +1,16 @@
 // What acts on the preparation: the stimulating electrode on the back of the
-// paw with its stimulator, the brush that scratches the skin and the
-// intrathecal catheter with the syringes of morphine and naloxone. Fills the
-// movie.
+// paw, and the intrathecal catheter with the syringes of morphine and
+// naloxone. Fills the movie. The electrode's flashing tip, its stimulator and
+// the brush that scratches the skin are in Mobiles, over the still picture.
 import QtQuick
 import QtQuick.Shapes
 
 Item {
     id: outils
 
-    // Stimulation of the touch pathway, 0 to 2, and the brightness of the
-    // probe's tip at this step of its flashing.
-    required property int stim
-    required property real etincelle
-    // Scratching, 0 or 1, and where the brush is along its stroke, -1 to 1.
-    required property int gratte
-    required property real frotte
     // Morphine dose, 0 to 3, and whether naloxone was given.
     required property int morphine
     required property int naloxone
-    required property color jaune
-    required property color texte
-    required property color texte2
 
     // -------------------------------------------------- stimulating electrode
 
@@ -46,87 +36,6 @@ Item {
                 PathLine { x: 564; y: 310 }
                 PathLine { x: 480; y: 360 }
                 PathLine { x: 472; y: 350 }
-            }
-        }
-        Rectangle {
-            x: 461
-            y: 347
-            width: 14
-            height: 14
-            radius: 7
-            color: outils.stim > 0 ? outils.jaune : "#8b98aa"
-            opacity: outils.stim > 0 ? outils.etincelle : 1
-        }
-        Rectangle {
-            x: 596
-            y: 246
-            width: 200
-            height: 62
-            radius: 8
-            color: "#243044"
-            border.color: outils.stim > 0 ? outils.jaune : "#46546a"
-            Text {
-                x: 10; y: 6
-                text: "Stimulateur (Aβ)"
-                color: outils.texte
-                font { family: "DejaVu Sans"; pixelSize: 17 }
-            }
-            Row {
-                x: 10; y: 34
-                spacing: 6
-                Repeater {
-                    model: 2
-                    Rectangle {
-                        required property int index
-                        width: 34
-                        height: 16
-                        radius: 3
-                        color: index < outils.stim ? outils.jaune : "#3a4a62"
-                    }
-                }
-                Text {
-                    text: ["arrêt", "faible", "forte"][outils.stim]
-                    color: outils.stim > 0 ? outils.jaune : outils.texte2
-                    font { family: "DejaVu Sans"; pixelSize: 16 }
-                    anchors.verticalCenter: parent.verticalCenter
-                }
-            }
-        }
-    }
-
-    // ------------------------------------------------------------- the brush
-
-    // The brush, at the step of its stroke the movie has reached.
-    Item {
-        id: brosse
-        visible: outils.gratte === 1
-        // Slides along the skin of the back of the paw (slope about 0.2).
-        x: 330 + outils.frotte * 22
-        y: 306 + outils.frotte * 4
-        Shape {
-            ShapePath {
-                strokeColor: "#6f4a2a"
-                strokeWidth: 2
-                fillColor: "#9a6a3c"
-                startX: 30; startY: 2
-                PathLine { x: 82; y: -70 }
-                PathLine { x: 96; y: -60 }
-                PathLine { x: 46; y: 12 }
-                PathLine { x: 30; y: 2 }
-            }
-            ShapePath {
-                strokeColor: "#e8e0c8"
-                strokeWidth: 2
-                fillColor: "transparent"
-                capStyle: ShapePath.RoundCap
-                startX: 26; startY: 6
-                PathLine { x: 14; y: 26 }
-                PathMove { x: 32; y: 10 }
-                PathLine { x: 22; y: 30 }
-                PathMove { x: 38; y: 14 }
-                PathLine { x: 30; y: 34 }
-                PathMove { x: 44; y: 16 }
-                PathLine { x: 38; y: 36 }
             }
         }
     }

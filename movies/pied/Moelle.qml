@@ -14,9 +14,10 @@ Item {
     // Morphine dose, 0 to 3.
     required property int morphine
 
-    // Nociceptor fibre (a C fibre): free endings in the epidermis of the sole,
-    // up the leg in the sciatic nerve, through the spinal ganglion into the
-    // dorsal horn, where it excites the spinal nociceptive neuron.
+    // Nociceptor fibre (a C fibre): from the free endings in the epidermis of
+    // the sole (drawn in Mobiles, over the thermode's edge), up the leg in the
+    // sciatic nerve, through the spinal ganglion into the dorsal horn, where
+    // it excites the spinal nociceptive neuron.
     Shape {
         anchors.fill: parent
         ShapePath {
@@ -31,19 +32,6 @@ Item {
             PathLine { x: 830; y: 132 }
             PathCubic { x: 950; y: 174; control1X: 892; control1Y: 132; control2X: 926; control2Y: 148 }
             PathCubic { x: 986; y: 208; control1X: 966; control1Y: 184; control2X: 978; control2Y: 196 }
-        }
-        // Free nerve endings.
-        ShapePath {
-            strokeColor: voie.teal
-            strokeWidth: 2.5
-            fillColor: "transparent"
-            capStyle: ShapePath.RoundCap
-            startX: 404; startY: 386
-            PathLine { x: 394; y: 391 }
-            PathMove { x: 404; y: 386 }
-            PathLine { x: 406; y: 391 }
-            PathMove { x: 404; y: 386 }
-            PathLine { x: 418; y: 390 }
         }
     }
 

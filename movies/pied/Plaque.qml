@@ -1,7 +1,7 @@
-// The anaesthetised rat's hind paw on the contact thermode: the glow and the
-// waves of heat around the paw, the leg and the paw, the thermode and its
-// temperature readout. Fills the movie. The drawing is static but for the
-// heat's colour and the waves, which the root steps on its timer.
+// The anaesthetised rat's hind paw on the contact thermode: the glow around
+// the paw, the leg and the paw, the thermode and its temperature readout.
+// Fills the movie. The drawing changes only with the heat; the waves of heat
+// that rise around the paw are in Mobiles.
 import QtQuick
 import QtQuick.Shapes
 
@@ -11,13 +11,9 @@ Item {
     // Heat of the thermode, 0 to 2, and its colour.
     required property int feu
     required property color chaud
-    // Phase of the waves of heat, 0 to 1.
-    required property real phase
     required property var temperatures
     required property color texte
     required property color texte2
-
-    // ------------------------------------------------------------- what moves
 
     // Glow above the thermode, behind the paw.
     Shape {
@@ -37,32 +33,6 @@ Item {
             PathArc { x: 685; y: 400; radiusX: 320; radiusY: 110 }
         }
     }
-
-    // Waves of heat where the thermode is not covered by the paw.
-    Repeater {
-        model: [{ x: 78, d: 0 }, { x: 618, d: 0 }, { x: 644, d: 0.5 }, { x: 100, d: 0.5 }]
-        delegate: Shape {
-            required property var modelData
-            readonly property real p: (scene.phase + modelData.d) % 1
-            visible: scene.feu > 0
-            x: modelData.x
-            y: 352 - p * 58
-            opacity: (1 - p) * (scene.feu === 2 ? 0.95 : 0.7)
-            width: 22
-            height: 40
-            ShapePath {
-                strokeColor: scene.chaud
-                strokeWidth: 3
-                fillColor: "transparent"
-                capStyle: ShapePath.RoundCap
-                startX: 11; startY: 40
-                PathQuad { x: 11; y: 20; controlX: 22; controlY: 30 }
-                PathQuad { x: 11; y: 0; controlX: 0; controlY: 10 }
-            }
-        }
-    }
-
-    // ----------------------------------------------------------- what stays
 
     // The rat under its surgical drape, above on the left, and its hind leg
     // coming out of it: the long plantar paw rests flat on the thermode, toes
@@ -153,18 +123,7 @@ Item {
         }
     }
 
-    // The contact thermode under the paw, on its cable to the regulator.
-    Rectangle {
-        id: plaque
-        x: 60
-        y: 392
-        width: 610
-        height: 14
-        radius: 4
-        color: scene.chaud
-        border.color: scene.feu > 0 ? "#ffc48a" : "#7d8898"
-        border.width: 1
-    }
+    // The thermode itself, under the paw, is in Mobiles: the waves pass behind it.
     Rectangle {
         x: 72
         y: 406
