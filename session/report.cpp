@@ -178,6 +178,23 @@ QVector<Block> buildBlocks(const GuidedSession& s, const ResponseCurveTable& cur
     return blocks;
 }
 
+// The three images' height, in their pixels.
+int tracesHeight(const StepTraces& t) {
+    int h = 0;
+    for (const QImage& image : t.images)
+        h += image.height();
+    return h;
+}
+
+// Device pixels per trace pixel: the area's width, but no more than 75 mm
+// high for the three, so that a page holds a step's two measures and more.
+double tracesScale(const StepTraces& t, double width, double mmPixels) {
+    const QImage& top = t.images[0];
+    if (top.isNull() || tracesHeight(t) == 0)
+        return 1;
+    return std::min(width / top.width(), 75 * mmPixels / tracesHeight(t));
+}
+
 QFont reportFont(double points, bool bold = false) {
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setPointSizeF(points);
@@ -255,10 +272,7 @@ double Painter::height(const Block& b) const {
         return h + mm(3);
     }
     case Block::Kind::Traces: {
-        double imageH = 0;
-        for (const QImage& image : b.traces.images)
-            if (!image.isNull())
-                imageH += w * image.height() / image.width();
+        const double imageH = tracesScale(b.traces, w, m_mm) * tracesHeight(b.traces);
         return mm(5) + imageH + textHeight(b.text, reportFont(8), w) + mm(3);
     }
     case Block::Kind::Curve:
@@ -352,8 +366,7 @@ void Painter::paintTable(const Block& b) {
 
 void Painter::paintTraces(const Block& b) {
     const double w = m_area.width();
-    const QImage& top0 = b.traces.images[0];
-    const double scale = top0.isNull() ? 1 : w / top0.width();
+    const double scale = tracesScale(b.traces, w, m_mm);
     const double top = m_y + mm(5);
     m_p.setFont(reportFont(7));
     // The markers' labels above the traces, alternating between two rows
@@ -373,8 +386,8 @@ void Painter::paintTraces(const Block& b) {
     for (const QImage& image : b.traces.images) {
         if (image.isNull())
             continue;
-        const double h = image.height() * w / image.width();
-        m_p.drawImage(QRectF(m_area.left(), y, w, h), image);
+        const double h = image.height() * scale;
+        m_p.drawImage(QRectF(m_area.left(), y, image.width() * scale, h), image);
         y += h;
     }
     m_p.restore();
@@ -390,7 +403,8 @@ void Painter::paintTraces(const Block& b) {
     QPen frame(Qt::black);
     frame.setWidthF(mm(0.2));
     m_p.setPen(frame);
-    m_p.drawRect(QRectF(m_area.left(), top, w, y - top));
+    const double shownW = b.traces.images[0].isNull() ? w : b.traces.images[0].width() * scale;
+    m_p.drawRect(QRectF(m_area.left(), top, shownW, y - top));
     m_p.setFont(reportFont(8));
     const double ch = textHeight(b.text, m_p.font(), w);
     m_p.drawText(QRectF(m_area.left(), y + mm(1), w, ch + 1), Qt::TextWordWrap, b.text);
