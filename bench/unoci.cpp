@@ -93,6 +93,9 @@ TFormNoci::TFormNoci(QWidget* parent) : QMainWindow(parent) {
     connect(&m_bench, &Bench::ticked, this, &TFormNoci::showTick);
     connect(&m_bench, &Bench::ticked, this, &TFormNoci::hearTick);
     BenchView::shared()->follow(m_bench);
+    m_traceNodes = std::make_unique<TraceNodes>(client);
+    connect(&m_bench, &Bench::ticked, this,
+            [this](const TickResult& tick) { m_traceNodes->follow(tick.rates); });
 
     // Full screen below the task bar; a window manager maximizes it as well.
     setGeometry(screenOf(this)->availableGeometry());
@@ -139,6 +142,7 @@ void TFormNoci::layOut() {
     Panel1->setGeometry(places.Panel1);
     Panel2->setGeometry(places.Panel2);
     m_bench.placeTraces(places);
+    m_traceNodes->place(places);
 }
 
 void TFormNoci::Timer1Timer() {

@@ -4,6 +4,7 @@
 
 #include "bench.h"
 #include "captionfit.h"
+#include "traceaccess.h"
 #include "moviecommands.h"
 #include "spikesound.h"
 
@@ -97,6 +98,8 @@ public:
     QWidget* clientArea() const { return centralWidget(); }
     SoundMonitor* soundMonitor() const { return m_sound; }
     SoundSource soundSource() const { return m_soundSource; }
+    // The traces' accessible nodes.
+    const TraceNodes& traceNodes() const { return *m_traceNodes; }
 
 public slots:
     // Handlers. They may raise noci::Error; the entry points report it.
@@ -157,6 +160,7 @@ private:
     TFormSchema* FormSchema = nullptr;
     bool m_activated = false;
     SoundMonitor* m_sound = nullptr;
+    std::unique_ptr<TraceNodes> m_traceNodes;
     SoundSource m_soundSource = SoundSource::Mix;
 };
 

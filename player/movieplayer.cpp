@@ -1,4 +1,5 @@
 #include "movieplayer.h"
+#include "accessiblescene.h"
 #include "benchview.h"
 #include "errorreport.h"
 #include "moviekeeper.h"
@@ -161,6 +162,8 @@ MoviePlayer::MoviePlayer(QWidget* parent)
     refuseExternalUrls();
 
     m_view = new QQuickWidget(this);
+    // After Qt Quick Widgets has installed its own, so that this one is asked first.
+    installMovieAccessibility();
     m_guard = std::make_unique<MovieUrlGuard>([this] {
         QMetaObject::invokeMethod(this, &MoviePlayer::showRefusals, Qt::QueuedConnection);
     });

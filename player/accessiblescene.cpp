@@ -1,0 +1,160 @@
+#include "accessiblescene.h"
+
+#include <QAccessible>
+#include <QAccessibleObject>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QPointer>
+#include <QQuickItem>
+#include <QQuickWidget>
+#include <QQuickWindow>
+
+namespace noci {
+
+namespace {
+
+// The movie view whose scene `window` is, if any.
+QQuickWidget* viewOfScene(const QQuickWindow* window) {
+    if (!window)
+        return nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* view = qobject_cast<QQuickWidget*>(w); view && view->quickWindow() == window)
+            return view;
+    return nullptr;
+}
+
+// The accessible items under `item`, in order: an item with no accessible
+// node of its own lends its place to its children's.
+void accessibleItems(QQuickItem* item, QList<QQuickItem*>& out) {
+    for (QQuickItem* child : item->childItems()) {
+        if (QAccessible::queryAccessibleInterface(child))
+            out.append(child);
+        else
+            accessibleItems(child, out);
+    }
+}
+
+class AccessibleScene : public QAccessibleObject {
+public:
+    explicit AccessibleScene(QQuickWindow* scene) : QAccessibleObject(scene) {}
+
+    QQuickWindow* scene() const { return static_cast<QQuickWindow*>(object()); }
+    QList<QQuickItem*> items() const {
+        QList<QQuickItem*> list;
+        if (QQuickWindow* w = scene(); w && w->contentItem())
+            accessibleItems(w->contentItem(), list);
+        return list;
+    }
+
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(viewOfScene(scene()));
+    }
+    int childCount() const override { return int(items().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const QList<QQuickItem*> list = items();
+        return index >= 0 && index < list.size() ? QAccessible::queryAccessibleInterface(list[index])
+                                                 : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (!child)
+            return -1;
+        return int(items().indexOf(qobject_cast<QQuickItem*>(child->object())));
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        for (int i = childCount() - 1; i >= 0; --i)
+            if (QAccessibleInterface* c = child(i); c && c->rect().contains(x, y))
+                return c;
+        return nullptr;
+    }
+    QAccessibleInterface* focusChild() const override {
+        QQuickItem* focus = scene() ? scene()->activeFocusItem() : nullptr;
+        for (; focus; focus = focus->parentItem())
+            if (QAccessibleInterface* i = QAccessible::queryAccessibleInterface(focus))
+                return i;
+        return nullptr;
+    }
+    QWindow* window() const override {
+        QQuickWidget* view = viewOfScene(scene());
+        return view && view->window() ? view->window()->windowHandle() : nullptr;
+    }
+    QAccessible::Role role() const override { return QAccessible::Client; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        QQuickWidget* view = viewOfScene(scene());
+        s.invisible = !view || !view->isVisible();
+        return s;
+    }
+    QString text(QAccessible::Text) const override { return {}; }
+    QRect rect() const override {
+        QQuickWidget* view = viewOfScene(scene());
+        return view ? QRect(view->mapToGlobal(QPoint(0, 0)), view->size()) : QRect();
+    }
+};
+
+// The view: its one child is its scene.
+class AccessibleView : public QAccessibleWidget {
+public:
+    explicit AccessibleView(QQuickWidget* view) : QAccessibleWidget(view, QAccessible::Client) {}
+
+    QQuickWidget* view() const { return static_cast<QQuickWidget*>(widget()); }
+    int childCount() const override { return view()->quickWindow() ? 1 : 0; }
+    QAccessibleInterface* child(int index) const override {
+        return index == 0 ? QAccessible::queryAccessibleInterface(view()->quickWindow()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child && child->object() == view()->quickWindow() ? 0 : -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        QAccessibleInterface* scene = child(0);
+        return scene && scene->rect().contains(x, y) ? scene : nullptr;
+    }
+    QAccessibleInterface* focusChild() const override {
+        QAccessibleInterface* scene = child(0);
+        return scene ? scene->focusChild() : nullptr;
+    }
+};
+
+// The program's windows, without the movies' off-screen scenes.
+class AccessibleProgram : public QAccessibleApplication {
+public:
+    static QList<QObject*> windows() {
+        QList<QObject*> list;
+        for (QWindow* w : QGuiApplication::topLevelWindows()) {
+            if (w->type() == Qt::Popup || w->type() == Qt::Desktop)
+                continue;
+            if (viewOfScene(qobject_cast<QQuickWindow*>(w)))
+                continue;
+            if (QAccessibleInterface* root = w->accessibleRoot(); root && root->object())
+                list.append(root->object());
+        }
+        return list;
+    }
+    int childCount() const override { return int(windows().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const QList<QObject*> list = windows();
+        return index >= 0 && index < list.size() ? QAccessible::queryAccessibleInterface(list[index])
+                                                 : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child ? int(windows().indexOf(child->object())) : -1;
+    }
+};
+
+QAccessibleInterface* movieAccessibility(const QString&, QObject* object) {
+    if (auto* view = qobject_cast<QQuickWidget*>(object))
+        return new AccessibleView(view);
+    if (auto* window = qobject_cast<QQuickWindow*>(object); window && viewOfScene(window))
+        return new AccessibleScene(window);
+    if (object && object == qApp)
+        return new AccessibleProgram;
+    return nullptr;
+}
+
+} // namespace
+
+void installMovieAccessibility() {
+    // Qt keeps a factory once, however often it is installed.
+    QAccessible::installFactory(movieAccessibility);
+}
+
+} // namespace noci
