@@ -116,6 +116,11 @@ const MovieCommandTable<TFormNoci>& TFormNoci::panelCommands() {
         {"balayageprecedent", &TFormNoci::Balayageprecedent1Click},
         {"balayagesuivant", &TFormNoci::Balayagesuivant1Click},
         {"enregistrertraces", &TFormNoci::Enregistrertraces1Click},
+        {"son", &TFormNoci::Ecouter1Click},
+        {"son1", &TFormNoci::SonNoci1Click},
+        {"son2", &TFormNoci::SonSomesth1Click},
+        {"son3", &TFormNoci::SonMedul1Click},
+        {"son4", &TFormNoci::SonTous1Click},
     };
     return table;
 }

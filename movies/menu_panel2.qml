@@ -8,7 +8,7 @@ Rectangle {
     id: movie
     objectName: "menu_panel2"
     width: 400
-    height: 896
+    height: 960
     color: "#1b2330"
 
     signal fsCommand(string command, string args)
@@ -58,6 +58,8 @@ Rectangle {
         property string commande
         property alias texte: t.text
         property string touche: ""
+        // What a screen reader says of the button beyond its name.
+        property string aide: ""
         property color teinte: "#4fb3bf"
         property int taille: 20
         default property alias icone: case_.data
@@ -65,6 +67,10 @@ Rectangle {
         width: 360
         height: 54
         radius: 9
+        Accessible.role: Accessible.Button
+        Accessible.name: b.texte
+        Accessible.description: b.aide + (b.touche !== "" ? " Touche : " + b.touche + "." : "")
+        Accessible.onPressAction: movie.commande(b.commande)
         color: zone.pressed ? "#3d5070" : (zone.containsMouse ? "#2f3e56" : "#243044")
         border.color: zone.containsMouse ? b.teinte : "#34455e"
         border.width: 1.5
@@ -108,6 +114,10 @@ Rectangle {
         property int pas
         width: 174
         height: 70
+        Accessible.role: Accessible.Button
+        Accessible.name: "Échelle " + e.nom.toLowerCase()
+        Accessible.description: e.pas + " pixels par tic, " + e.effet + "\u00A0; efface les tracés."
+        Accessible.onPressAction: movie.commande(e.commande)
         radius: 9
         clip: true
         color: zone2.pressed ? "#3d5070" : (zone2.containsMouse ? "#2f3e56" : "#243044")
@@ -143,6 +153,52 @@ Rectangle {
             hoverEnabled: true
             cursorShape: Qt.PointingHandCursor
             onClicked: movie.commande(e.commande)
+        }
+    }
+
+    // What the sound plays: a strip of spikes in the trace's colour, or the
+    // three, above a short word from the legend.
+    component Ecoute: Rectangle {
+        id: ec
+        property string commande
+        property string mot
+        property string quoi
+        property var couleurs
+        width: 54
+        height: 50
+        radius: 9
+        color: zone3.pressed ? "#3d5070" : (zone3.containsMouse ? "#2f3e56" : "#243044")
+        border.color: zone3.containsMouse ? "#4fb3bf" : "#34455e"
+        border.width: 1.5
+        Accessible.role: Accessible.Button
+        Accessible.name: "Écouter " + ec.quoi
+        Accessible.description: "Le son fait entendre " + ec.quoi + "."
+        Accessible.onPressAction: movie.commande(ec.commande)
+        Row {
+            x: (parent.width - width) / 2; y: 7
+            spacing: 5
+            Repeater {
+                model: ec.couleurs
+                Rectangle {
+                    required property var modelData
+                    width: 2; height: 16
+                    color: modelData
+                }
+            }
+        }
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 26
+            text: ec.mot
+            color: "#e8edf3"
+            font { family: "DejaVu Sans"; pixelSize: 14; bold: true }
+        }
+        MouseArea {
+            id: zone3
+            anchors.fill: parent
+            hoverEnabled: true
+            cursorShape: Qt.PointingHandCursor
+            onClicked: movie.commande(ec.commande)
         }
     }
 
@@ -203,6 +259,7 @@ Rectangle {
         y: 110
         commande: "startrecord"
         texte: "Démarrer"
+        aide: "Démarre l’enregistrement sur des tracés effacés."
         touche: "Entrée"
         Shape {
             anchors.fill: parent
@@ -221,6 +278,7 @@ Rectangle {
         y: 172
         commande: "pauserecord"
         texte: "Pause / Reprendre"
+        aide: "Met l’enregistrement en pause, ou le reprend là où il s’était arrêté."
         touche: "Espace"
         Row {
             x: 5; y: 3
@@ -234,6 +292,7 @@ Rectangle {
         y: 234
         commande: "stoprecord"
         texte: "Arrêter"
+        aide: "Arrête l’enregistrement et efface les tracés."
         touche: "Échap"
         Rectangle { x: 4; y: 4; width: 18; height: 18; radius: 2; color: "#4fb3bf" }
     }
@@ -276,9 +335,32 @@ Rectangle {
 
     // ------------------------------------------------ help, limits, quit
 
-    Section { y: 664; text: "EN SAVOIR PLUS" }
+    // -------------------------------------------------------------- sound
+
+    // The sound of the spikes: on or off, and which trace it plays.
     Row {
-        x: 20; y: 688
+        x: 20; y: 664
+        spacing: 8
+        Bouton {
+            objectName: "son"
+            x: 0
+            width: 108
+            height: 50
+            commande: "son"
+            texte: "Son"
+            touche: "S"
+            taille: 19
+            aide: "Fait entendre ou taire un clic par impulsion dessinée, pendant l’enregistrement."
+        }
+        Ecoute { objectName: "son1"; commande: "son1"; mot: "C"; couleurs: ["#20a0a0"]; quoi: "la fibre nociceptive seule" }
+        Ecoute { objectName: "son2"; commande: "son2"; mot: "Aβ"; couleurs: ["#ffff00"]; quoi: "la fibre somesthésique seule" }
+        Ecoute { objectName: "son3"; commande: "son3"; mot: "moelle"; couleurs: ["#ff0000"]; quoi: "le neurone nociceptif médullaire seul" }
+        Ecoute { objectName: "son4"; commande: "son4"; mot: "tous"; couleurs: ["#20a0a0", "#ffff00", "#ff0000"]; quoi: "les trois tracés mélangés" }
+    }
+
+    Section { y: 728; text: "EN SAVOIR PLUS" }
+    Row {
+        x: 20; y: 752
         spacing: 12
         Bouton {
             objectName: "aide"
@@ -286,6 +368,7 @@ Rectangle {
             width: 120
             commande: "aide"
             texte: "Aide"
+            aide: "Ouvre l’aide."
             touche: "F1"
             taille: 19
         }
@@ -295,12 +378,13 @@ Rectangle {
             width: 228
             commande: "limites"
             texte: "Limites du modèle"
+            aide: "Ouvre la page sur les limites de ce modèle."
             taille: 19
         }
     }
     // The guided session shares the last row with Quitter.
     Row {
-        x: 20; y: 768
+        x: 20; y: 832
         spacing: 12
         Bouton {
             objectName: "seance"
@@ -309,6 +393,7 @@ Rectangle {
             height: 52
             commande: "seance"
             texte: "Séance guidée"
+            aide: "Ouvre la séance guidée à la place de ce panneau."
             taille: 19
             Shape {
                 anchors.fill: parent
@@ -331,6 +416,7 @@ Rectangle {
             height: 52
             commande: "quitter"
             texte: "Quitter"
+            aide: "Ferme le programme."
             teinte: "#e06c75"
             taille: 19
             Shape {
@@ -352,7 +438,7 @@ Rectangle {
     // Reading the record: the live rates, the sweeps before (while paused)
     // and the export; the program gives each its key too.
     Row {
-        x: 20; y: 830
+        x: 20; y: 894
         spacing: 8
         Bouton {
             objectName: "frequences"

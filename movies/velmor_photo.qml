@@ -56,6 +56,19 @@ Rectangle {
         border.color: "#4fb3bf"; border.width: 2
         Text { anchors.centerIn: parent; text: "Fermer"; color: "#e8edf3"; font.family: movie.fontName; font.pixelSize: 22 }
         MouseArea { id: closeArea; anchors.fill: parent; hoverEnabled: true; cursorShape: Qt.PointingHandCursor; onClicked: movie.fsCommand("quitter", "") }
+        // Tab reaches the button, Enter or Space presses it, a ring shows it.
+        activeFocusOnTab: true
+        Keys.onReturnPressed: movie.fsCommand("quitter", "")
+        Keys.onEnterPressed: movie.fsCommand("quitter", "")
+        Keys.onSpacePressed: movie.fsCommand("quitter", "")
+        Rectangle {
+            visible: parent.activeFocus
+            anchors.fill: parent; anchors.margins: -6; radius: 12
+            color: "transparent"; border.color: "#ffd24a"; border.width: 3
+        }
+        Accessible.role: Accessible.Button
+        Accessible.name: "Fermer"
+        Accessible.onPressAction: movie.fsCommand("quitter", "")
     }
 
     // The scene, in its own coordinates.

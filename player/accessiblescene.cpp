@@ -7,7 +7,10 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWidget>
+#include <QQmlContext>
+#include <QQmlProperty>
 #include <QQuickWindow>
+#include <QTextDocumentFragment>
 
 namespace noci {
 
@@ -152,9 +155,65 @@ QAccessibleInterface* movieAccessibility(const QString&, QObject* object) {
 
 } // namespace
 
+namespace {
+
+// Keeps each exposed text's accessible name equal to what it shows.
+class TextNames : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    void expose(QQuickItem* text) {
+        QQmlContext* context = qmlContext(text);
+        QQmlProperty role(text, QStringLiteral("Accessible.role"), context);
+        if (!role.isValid() || role.read().toInt() != QAccessible::NoRole)
+            return;
+        role.write(int(QAccessible::StaticText));
+        name(text);
+        QQmlProperty(text, QStringLiteral("text")).connectNotifySignal(this, SLOT(follow()));
+    }
+
+private slots:
+    void follow() {
+        if (auto* text = qobject_cast<QQuickItem*>(sender()))
+            name(text);
+    }
+
+private:
+    // Styled and rich texts are read without their markup.
+    static void name(QQuickItem* text) {
+        QString shown = text->property("text").toString();
+        if (shown.contains(u'<') || shown.contains(u'&'))
+            shown = QTextDocumentFragment::fromHtml(shown).toPlainText();
+        QQmlProperty(text, QStringLiteral("Accessible.name"), qmlContext(text)).write(shown);
+    }
+};
+
+void exposeUnder(QQuickItem* item, TextNames* names) {
+    if (item->inherits("QQuickText") || item->inherits("QQuickTextEdit"))
+        names->expose(item);
+    for (QQuickItem* child : item->childItems()) {
+        // A control the movie named says what its texts say.
+        QAccessibleInterface* own = QAccessible::queryAccessibleInterface(child);
+        if (own && (own->role() == QAccessible::Button || own->role() == QAccessible::CheckBox ||
+                    own->role() == QAccessible::RadioButton || own->role() == QAccessible::Link))
+            continue;
+        exposeUnder(child, names);
+    }
+}
+
+} // namespace
+
+void exposeTexts(QQuickItem* root) {
+    if (root)
+        exposeUnder(root, new TextNames(root));
+}
+
 void installMovieAccessibility() {
     // Qt keeps a factory once, however often it is installed.
     QAccessible::installFactory(movieAccessibility);
 }
 
 } // namespace noci
+
+#include "accessiblescene.moc"

@@ -8,10 +8,17 @@
 // parent is the view, and the program's list of windows leaves the off-screen
 // scenes out.
 
+class QQuickItem;
+
 namespace noci {
 
 // Installs the bridge for the whole program, after the first movie view is
 // made (Qt asks the factory installed last first); calling it again does nothing.
 void installMovieAccessibility();
+
+// Makes every text of a movie readable by a screen reader, as static text
+// named by what it shows, unless the movie gave it an accessible role of its
+// own: help pages and captions need no markup to be read.
+void exposeTexts(QQuickItem* root);
 
 } // namespace noci

@@ -322,6 +322,7 @@ void MoviePlayer::finishLoading() {
     followPlaying();
     fitMovie();
     ScriptWatchdog::movieLoaded(m_view->engine());
+    exposeTexts(m_root);
 }
 
 void MoviePlayer::Play() {

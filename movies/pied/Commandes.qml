@@ -42,8 +42,20 @@ Row {
         id: b
         property bool actif: false
         property color couleurActive: "#4fb3bf"
+        // What a screen reader says of the button: its name, what it does,
+        // and its key.
+        property string nom
+        property string detail
+        property string touche
         signal clique()
         radius: 8
+        Accessible.role: Accessible.Button
+        Accessible.name: b.nom
+        Accessible.description: b.detail + " Touche\u00A0: " + b.touche + "."
+        Accessible.checkable: true
+        Accessible.checked: b.actif
+        Accessible.onPressAction: b.clique()
+        Accessible.onToggleAction: b.clique()
         color: actif ? couleurActive : (zone.pressed ? "#3d5070" : (zone.containsMouse ? "#34445e" : "#2b3950"))
         border.color: actif ? couleurActive : "#3d5070"
         border.width: 1.5
@@ -86,6 +98,9 @@ Row {
                     actif: commandes.feu === index
                     couleurActive: ["#4fb3bf", "#e8782a", "#ff5a2a"][index]
                     onClique: commandes.choisirFeu(index)
+                    nom: modelData.t + ", " + ["repos", "chaleur modérée", "chaleur forte"][index]
+                    detail: "Chaleur de la thermode."
+                    touche: String(index)
                     Column {
                         x: 10
                         anchors.verticalCenter: parent.verticalCenter
@@ -122,6 +137,9 @@ Row {
             actif: commandes.stim > 0
             couleurActive: "#ffff00"
             onClique: commandes.cyclerStim()
+            nom: "Stimulation Aβ, intensité " + commandes.stim
+            detail: "Chaque appui passe à l’intensité suivante, puis revient à l’arrêt."
+            touche: "T"
             Column {
                 x: 12
                 anchors.verticalCenter: parent.verticalCenter
@@ -155,6 +173,9 @@ Row {
             width: 150; height: 54
             actif: commandes.gratte === 1
             onClique: commandes.basculerGratte()
+            nom: "Grattage, " + (commandes.gratte === 1 ? "oui" : "non")
+            detail: "Frotte la peau de la patte, ou l’arrête."
+            touche: "G"
             Column {
                 x: 12
                 anchors.verticalCenter: parent.verticalCenter
@@ -191,6 +212,11 @@ Row {
             // Naloxone holds the receptors: no dose acts until rest.
             opacity: commandes.naloxone === 1 ? 0.45 : 1
             onClique: commandes.donnerMorphine()
+            nom: "Morphine, dose " + commandes.morphine
+            detail: commandes.naloxone === 1
+                    ? "La naloxone occupe les récepteurs\u00A0: aucune dose n’agit avant le repos."
+                    : "Chaque appui ajoute une dose, jusqu’à trois."
+            touche: "M"
             Column {
                 x: 12
                 anchors.verticalCenter: parent.verticalCenter
@@ -228,6 +254,9 @@ Row {
             actif: commandes.naloxone === 1
             couleurActive: "#7ddc9a"
             onClique: commandes.donnerNaloxone()
+            nom: "Naloxone, " + (commandes.naloxone === 1 ? "donnée" : "non donnée")
+            detail: "L’antagoniste de la morphine\u00A0: il lève son effet jusqu’au repos."
+            touche: "N"
             Column {
                 anchors.centerIn: parent
                 spacing: 2
@@ -255,6 +284,9 @@ Row {
             x: 10; y: 32
             width: 108; height: 54
             onClique: commandes.repos()
+            nom: "Repos"
+            detail: "Ramène la chaleur, la stimulation, le grattage et les produits au repos."
+            touche: "R"
             Column {
                 anchors.centerIn: parent
                 spacing: 2
