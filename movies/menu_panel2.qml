@@ -205,6 +205,9 @@ Rectangle {
     component Legende: Item {
         id: lg
         property color couleur
+        // The trace's own colour draws the sample; its name is written in a
+        // lighter tint where the trace's colour would be too dark to read.
+        property color couleurTexte: couleur
         property alias texte: lt.text
         x: 16
         width: 328
@@ -231,7 +234,7 @@ Rectangle {
             id: lt
             x: 46
             anchors.verticalCenter: parent.verticalCenter
-            color: lg.couleur
+            color: lg.couleurTexte
             font { family: "DejaVu Sans"; pixelSize: 16; bold: true }
         }
     }
@@ -327,9 +330,9 @@ Rectangle {
         border.color: "#34455e"
         Column {
             y: 9
-            Legende { couleur: "#20a0a0"; texte: "Fibre nociceptive C" }
+            Legende { couleur: "#20a0a0"; couleurTexte: "#3cb8b8"; texte: "Fibre nociceptive C" }
             Legende { couleur: "#ffff00"; texte: "Fibre somesthésique Aβ" }
-            Legende { couleur: "#ff0000"; texte: "Neurone nociceptif médullaire" }
+            Legende { couleur: "#ff0000"; couleurTexte: "#ff6b6b"; texte: "Neurone nociceptif médullaire" }
         }
     }
 

@@ -209,8 +209,10 @@ Row {
             width: 160; height: 54
             actif: commandes.morphine > 0
             couleurActive: "#9d86ff"
-            // Naloxone holds the receptors: no dose acts until rest.
-            opacity: commandes.naloxone === 1 ? 0.45 : 1
+            // Naloxone holds the receptors: no dose acts until rest, and the
+            // button shows it is out of use.
+            enabled: commandes.naloxone !== 1
+            opacity: enabled ? 1 : 0.45
             onClique: commandes.donnerMorphine()
             nom: "Morphine, dose " + commandes.morphine
             detail: commandes.naloxone === 1

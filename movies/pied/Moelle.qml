@@ -217,7 +217,7 @@ Item {
     Text {
         x: 966; y: 186
         text: "+"
-        color: "#005a5a"
+        color: "#002e2e"
         font { family: "DejaVu Sans"; pixelSize: 18; bold: true }
     }
 
