@@ -70,9 +70,6 @@ void TraceNodes::follow(const NerveRates& rates) {
             continue;
         m_rates[i] = now[i];
         m_nodes[i]->setAccessibleDescription(traceNodeDescription(TraceChannel(i), now[i]));
-        // Qt 6.4 does not tell screen readers of a new description itself.
-        QAccessibleEvent changed(m_nodes[i], QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&changed);
     }
 }
 

@@ -58,7 +58,9 @@ Rectangle {
         property string commande
         property alias texte: t.text
         property string touche: ""
-        // What a screen reader says of the button beyond its name.
+        // What a screen reader calls the button (its caption, or what its
+        // picture means) and says of it beyond its name.
+        property string nom: texte
         property string aide: ""
         property color teinte: "#4fb3bf"
         property int taille: 20
@@ -68,7 +70,7 @@ Rectangle {
         height: 54
         radius: 9
         Accessible.role: Accessible.Button
-        Accessible.name: b.texte
+        Accessible.name: b.nom
         Accessible.description: b.aide + (b.touche !== "" ? " Touche : " + b.touche + "." : "")
         Accessible.onPressAction: movie.commande(b.commande)
         color: zone.pressed ? "#3d5070" : (zone.containsMouse ? "#2f3e56" : "#243044")
@@ -449,6 +451,7 @@ Rectangle {
             width: 112
             height: 52
             commande: "frequences"
+            aide: "Affiche ou cache la fréquence de chaque tracé, comptée sur la dernière seconde. Touches : Ctrl+F."
             texte: "Fréquences"
             taille: 15
         }
@@ -458,6 +461,8 @@ Rectangle {
             width: 52
             height: 52
             commande: "balayageprecedent"
+            nom: "Balayage précédent"
+            aide: "À l’arrêt ou en pause, montre le balayage d’avant. Touche : Page précédente."
             texte: ""
             Shape {
                 anchors.fill: parent
@@ -477,6 +482,8 @@ Rectangle {
             width: 52
             height: 52
             commande: "balayagesuivant"
+            nom: "Balayage suivant"
+            aide: "À l’arrêt ou en pause, montre le balayage d’après. Touche : Page suivante."
             texte: ""
             Shape {
                 anchors.fill: parent
@@ -496,6 +503,7 @@ Rectangle {
             width: 120
             height: 52
             commande: "enregistrertraces"
+            aide: "Enregistre les tracés en image et le relevé en tableau. Touches : Ctrl+S."
             texte: "Enregistrer"
             taille: 15
         }

@@ -35,6 +35,7 @@ Rectangle {
         property color tint1: "#3b3f46"
         property color tint2: "#25282d"
         property alias label: boxLabel.text
+        property alias labelColor: boxLabel.color
         radius: 4; border.color: "#111316"; border.width: 1
         gradient: Gradient { GradientStop { position: 0; color: tint1 } GradientStop { position: 1; color: tint2 } }
         Text { id: boxLabel; x: 8; y: 2; color: "#dde4ec"; font.family: movie.fontName; font.pixelSize: 15; font.bold: true }
@@ -211,7 +212,7 @@ Rectangle {
         // Instrument stack: oscilloscope, amplifier, stimulator, temperature controller.
         Box {
             id: scope
-            x: 620; y: 190; width: 380; height: 250; tint1: "#9ca1a8"; tint2: "#6f747b"; label: "OSCILLOSCOPE"
+            x: 620; y: 190; width: 380; height: 250; tint1: "#9ca1a8"; tint2: "#6f747b"; label: "OSCILLOSCOPE"; labelColor: "#10161f"
             Rectangle {
                 id: screen
                 x: 18; y: 24; width: 250; height: 200; radius: 6; color: "#050806"; border.color: "#2b2e33"; border.width: 4

@@ -101,7 +101,7 @@ Rectangle {
     Rectangle { x: 40; y: 230; width: 480; height: 200; radius: 6; color: "#7a4e45" }
     Rectangle { x: 40; y: 230; width: 480; height: 40; radius: 6; color: "#c08d78" }
     Caption { x: 56; y: 238; text: "épiderme"; font.pixelSize: 17; color: "#3a2420" }
-    Caption { x: 56; y: 400; text: "derme"; font.pixelSize: 17; color: "#e0c2b6" }
+    Caption { x: 56; y: 400; text: "derme"; font.pixelSize: 17; color: "#f4e0d8" }
     Caption { x: 40; y: 96; text: "Peau de la patte"; font.pixelSize: 24; font.bold: true }
 
     Shape {
@@ -253,7 +253,7 @@ Rectangle {
     Caption { x: 1120; y: 150; text: "récepteurs opioïdes μ\n(site d’action de la morphine)"; color: movie.opioid; font.pixelSize: 19 }
     Caption { x: 700; y: 568; text: "interneurone\ninhibiteur"; color: movie.inter; font.pixelSize: 19; horizontalAlignment: Text.AlignRight; width: 220 }
     Caption { x: 700; y: 624; text: "neurone nociceptif\nmédullaire"; color: "#ff6a6a"; font.pixelSize: 19; horizontalAlignment: Text.AlignRight; width: 220 }
-    Caption { x: 1450; y: 604; text: "faisceau\nspinothalamique,\nvers le thalamus"; color: "#ff8a8a"; font.pixelSize: 17 }
+    Caption { x: 1450; y: 604; text: "faisceau\nspinothalamique,\nvers le thalamus"; color: "#ffa0a0"; font.pixelSize: 17 }
     Caption { x: 1070; y: 814; text: "Moelle lombaire, coupe transversale"; color: "#9fb0c4"; font.pixelSize: 18 }
 
     // Gate control and legend.
@@ -270,12 +270,13 @@ Rectangle {
             x: 22; y: 168; spacing: 8
             Repeater {
                 model: [["1", movie.teal, "filament du nerf : fibre C d’un nocicepteur"], ["2", movie.touch, "filament du nerf : fibre somesthésique Aβ"],
-                    ["3", movie.spinal, "microélectrode : neurone nociceptif médullaire"]]
+                    // The red’s number is written lighter, to be read on the dark disc.
+                    ["3", movie.spinal, "microélectrode : neurone nociceptif médullaire", "#ff6b6b"]]
                 Row {
                     spacing: 12
                     Rectangle {
                         width: 26; height: 26; radius: 13; color: "#1b2330"; border.color: modelData[1]; border.width: 2
-                        Text { anchors.centerIn: parent; text: modelData[0]; color: modelData[1]; font.family: movie.fontName; font.pixelSize: 15; font.bold: true }
+                        Text { anchors.centerIn: parent; text: modelData[0]; color: modelData.length > 3 ? modelData[3] : modelData[1]; font.family: movie.fontName; font.pixelSize: 15; font.bold: true }
                     }
                     Text { y: 2; text: modelData[2]; color: "#e8edf3"; font.family: movie.fontName; font.pixelSize: 18 }
                 }

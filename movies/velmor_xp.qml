@@ -96,9 +96,9 @@ Rectangle {
                 Rectangle { x: 982; y: 180; width: 20; height: 20; radius: 10; color: "#d6dde6" }
                 Rectangle { x: 998; y: 181; width: 40; height: 4; rotation: -20; color: "#d6dde6" }
                 Text { x: 990; y: 206; text: "−"; color: "#e8edf3"; font.family: movie.fontName; font.pixelSize: 28; font.bold: true }
-                Text { x: 220; y: 110; text: "fibre C"; color: movie.teal; font.family: movie.fontName; font.pixelSize: 22 }
+                Text { x: 220; y: 110; text: "fibre C"; color: "#3cb8b8"; font.family: movie.fontName; font.pixelSize: 22 }
                 Text { x: 220; y: 262; text: "fibre Aβ"; color: "#ffff00"; font.family: movie.fontName; font.pixelSize: 22 }
-                Text { x: 1090; y: 140; text: "neurone nociceptif\nmédullaire"; color: "#ff6a6a"; font.family: movie.fontName; font.pixelSize: 20 }
+                Text { x: 1090; y: 140; text: "neurone nociceptif\nmédullaire"; color: "#ffa0a0"; font.family: movie.fontName; font.pixelSize: 20 }
                 // Impulses: three on the nociceptive fibre, their relay on the projection neuron.
                 Repeater {
                     model: 3

@@ -118,8 +118,8 @@ void TestMoviesBench::loadsCleanly_data() {
     QTest::addColumn<QSize>("design");
     QTest::addRow("pied, 1920 × 1080") << "pied.swf" << QSize(1280, 540) << QSize(1280, 540);
     QTest::addRow("pied, 1024 × 768") << "pied.swf" << QSize(682, 370) << QSize(1280, 540);
-    QTest::addRow("panel, 1920 × 1080") << "menu_panel2.swf" << QSize(640, 1050) << QSize(400, 896);
-    QTest::addRow("panel, 1024 × 768") << "menu_panel2.swf" << QSize(341, 740) << QSize(400, 896);
+    QTest::addRow("panel, 1920 × 1080") << "menu_panel2.swf" << QSize(640, 1050) << QSize(400, 960);
+    QTest::addRow("panel, 1024 × 768") << "menu_panel2.swf" << QSize(341, 740) << QSize(400, 960);
 }
 
 void TestMoviesBench::loadsCleanly() {
@@ -482,7 +482,7 @@ void TestMoviesBench::panelButtonRaisesItsCommand() {
 }
 
 void TestMoviesBench::panelHasNoOtherCommand() {
-    auto stage = open("menu_panel2.swf", QSize(400, 896));
+    auto stage = open("menu_panel2.swf", QSize(400, 960));
     QList<QQuickItem*> areas;
     collectMouseAreas(stage->player->rootItem(), areas);
     QSignalSpy spy(stage->player, &MoviePlayer::FSCommand);
@@ -498,7 +498,8 @@ void TestMoviesBench::panelHasNoOtherCommand() {
     QStringList expected = {
         "aide",    "echelle1",   "echelle2",          "echelle3",        "echelle4",
         "limites", "quitter",    "pauserecord",       "startrecord",     "stoprecord",
-        "seance",  "frequences", "balayageprecedent", "balayagesuivant", "enregistrertraces"};
+        "seance",  "frequences", "balayageprecedent", "balayagesuivant", "enregistrertraces",
+        "son",     "son1",       "son2",              "son3",            "son4"};
     expected.sort();
     QCOMPARE(raised, expected);
 }

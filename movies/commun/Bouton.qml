@@ -1,5 +1,5 @@
 // A button of the explanation and presentation movies: its caption, and a
-// stronger look for the main one.
+// stronger look for the main one. The keyboard and screen readers press it too.
 import QtQuick
 
 Rectangle {
@@ -27,4 +27,21 @@ Rectangle {
         cursorShape: Qt.PointingHandCursor
         onClicked: bouton.clicked()
     }
+    // Tab reaches the button, Enter or Space presses it, a ring shows it.
+    activeFocusOnTab: enabled
+    Keys.onReturnPressed: bouton.clicked()
+    Keys.onEnterPressed: bouton.clicked()
+    Keys.onSpacePressed: bouton.clicked()
+    Rectangle {
+        visible: bouton.activeFocus
+        anchors.fill: parent
+        anchors.margins: -6
+        radius: 12
+        color: "transparent"
+        border.color: "#ffd24a"
+        border.width: 3
+    }
+    Accessible.role: Accessible.Button
+    Accessible.name: bouton.text
+    Accessible.onPressAction: if (bouton.enabled) bouton.clicked()
 }

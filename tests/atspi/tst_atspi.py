@@ -32,9 +32,10 @@ PANEL = [
     "Son", "Écouter la fibre nociceptive seule", "Écouter la fibre somesthésique seule",
     "Écouter le neurone nociceptif médullaire seul", "Écouter les trois tracés mélangés",
     "Aide", "Limites du modèle", "Séance guidée", "Quitter",
+    "Fréquences", "Balayage précédent", "Balayage suivant", "Enregistrer",
 ]
 EXPERIMENT = [
-    "32 °C, repos", "45 °C, chaleur modérée", "52 °C, chaleur forte",
+    "32\u00a0°C, repos", "45\u00a0°C, chaleur modérée", "52\u00a0°C, chaleur forte",
     "Stimulation Aβ, intensité 0", "Grattage, non", "Morphine, dose 0",
     "Naloxone, non donnée", "Repos",
 ]
@@ -118,7 +119,8 @@ def main():
     # A home of its own: no session of an earlier run is offered back; and no
     # sound server.
     home = tempfile.TemporaryDirectory()
-    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", HOME=home.name,
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
+               HOME=home.name,
                XDG_CACHE_HOME=os.path.join(home.name, "cache"),
                XDG_CONFIG_HOME=os.path.join(home.name, "config"),
                PULSE_SERVER="unix:" + os.path.join(home.name, "no-sound-server"))
@@ -177,7 +179,7 @@ def run(proc, data):
 
     pyatspi.Registry.registerEventListener(description_changed,
                                            "object:property-change:accessible-description")
-    check(press(buttons["52 °C, chaleur forte"]), "« 52 °C, chaleur forte » pressed")
+    check(press(buttons["52\u00a0°C, chaleur forte"]), "« 52 °C, chaleur forte » pressed")
     reached = wait_for(lambda: charts["Fibre nociceptive"].description
                        == rate_words("Fibre nociceptive", strong))
     check(reached, f"the nociceptor fibre's description follows the heat to {strong} impulsions")
@@ -189,7 +191,7 @@ def run(proc, data):
           "each time it was told a new rate")
     pyatspi.Registry.deregisterEventListener(description_changed,
                                              "object:property-change:accessible-description")
-    check(find(main_frame, pyatspi.ROLE_PUSH_BUTTON, "52 °C, chaleur forte") is not None,
+    check(find(main_frame, pyatspi.ROLE_PUSH_BUTTON, "52\u00a0°C, chaleur forte") is not None,
           "the heat button keeps its name")
 
     # Start, through the panel: the sweep position in the menu bar moves.
