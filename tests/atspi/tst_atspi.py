@@ -1,16 +1,18 @@
 #!/usr/bin/python3
 """What a screen reader finds in the running program, read through AT-SPI.
 
-Starts the accessibility bus, then the program in its data folder, and reads
+Starts an X server and the accessibility bus, then the program in its data
+folder, and reads
 its accessible tree as a screen reader would: every control of the command
 panel and of the experiment by its French name, the traces' descriptions
 following the rates, the help and limits pages' text; and it presses buttons
-through AT-SPI. Run inside a private session bus and an X server:
-    xvfb-run -a dbus-run-session -- tst_atspi.py PROGRAM DATA_FOLDER
-Exits 77 (skipped) when AT-SPI is not installed.
+through AT-SPI. Run inside a private session bus:
+    dbus-run-session -- tst_atspi.py PROGRAM DATA_FOLDER
+Exits 77 (skipped) when AT-SPI or Xvfb is not installed.
 """
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -111,10 +113,24 @@ def rate_words(name, rate):
     return f"{name}{NBSP}: {rate} {'impulsion' if rate < 2 else 'impulsions'} par seconde"
 
 
+def start_x_server():
+    """An X server of its own, on the display number it picks itself."""
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
+                               "-nolisten", "tcp"], pass_fds=(write_end,),
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as f:
+        display = f.readline().strip()
+    return server, ":" + display
+
+
 def main():
     program, data = sys.argv[1], sys.argv[2]
-    if not os.path.exists(LAUNCHER):
+    if not os.path.exists(LAUNCHER) or not shutil.which("Xvfb"):
         sys.exit(77)
+    xserver, display = start_x_server()
+    os.environ["DISPLAY"] = display
     launcher = subprocess.Popen([LAUNCHER, "--launch-immediately"])
     # A home of its own: no session of an earlier run is offered back; and no
     # sound server.
@@ -133,6 +149,8 @@ def main():
             proc.wait(10)
         launcher.terminate()
         launcher.wait(10)
+        xserver.terminate()
+        xserver.wait(10)
         home.cleanup()
     if failures:
         print(f"{len(failures)} check(s) failed")
