@@ -162,7 +162,7 @@ const TraceSet& RecordView::shownTraces() const {
 QRect RecordView::tracesArea() const {
     QRect area;
     for (const TraceCanvas& c : m_bench.traces().canvas)
-        area |= QRect(c.topLeft, c.shown.size());
+        area |= QRect(c.topLeft, c.image.size());
     return area;
 }
 
@@ -308,8 +308,8 @@ void RecordView::paintOver(QPainter& p, const QRect& exposed) const {
     const QStringList readouts = readoutTexts();
     for (int c = 0; c < readouts.size(); ++c) {
         const QRect box = readoutRect(c);
-        if (box.intersects(exposed) && !t.canvas[size_t(c)].shown.isNull())
-            drawTag(p, box, readouts[c], t.canvas[size_t(c)].shown.pixel(0, 0),
+        if (box.intersects(exposed) && !t.canvas[size_t(c)].image.isNull())
+            drawTag(p, box, readouts[c], t.canvas[size_t(c)].image.pixel(0, 0),
                     QColor::fromRgb(t.canvas[size_t(c)].pen));
     }
     if (reviewing()) {
@@ -325,7 +325,7 @@ void RecordView::paintOver(QPainter& p, const QRect& exposed) const {
         const QRect box(top.topLeft.x() + top.image.width() - w - 4,
                         top.topLeft.y() + ReadoutY - BoxPadding, w,
                         p.fontMetrics().height() + 2 * BoxPadding);
-        drawTag(p, box, tag, top.shown.pixel(0, 0), CursorColour, CursorColour);
+        drawTag(p, box, tag, top.image.pixel(0, 0), CursorColour, CursorColour);
     }
     if (cursorShown()) {
         const QRect area = tracesArea();
@@ -344,7 +344,7 @@ void RecordView::paintOver(QPainter& p, const QRect& exposed) const {
             if (left + w > canvas.topLeft.x() + canvas.image.width())
                 left = x - 3 - w;
             const QRect box(left, canvas.topLeft.y() + canvas.image.height() / 2 - h / 2, w, h);
-            drawTag(p, box, text, canvas.shown.pixel(0, 0), CursorColour, CursorColour);
+            drawTag(p, box, text, canvas.image.pixel(0, 0), CursorColour, CursorColour);
         }
     }
     p.restore();

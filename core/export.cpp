@@ -90,8 +90,8 @@ QString sweepCaption(const QDateTime& begun, qint32 sweepStep) {
 QImage sweepPicture(const TraceSet& traces, const QString& caption) {
     QRect area;
     for (const TraceCanvas& c : traces.canvas)
-        if (!c.shown.isNull())
-            area |= QRect(c.topLeft, c.shown.size());
+        if (!c.image.isNull())
+            area |= QRect(c.topLeft, c.image.size());
     if (area.isEmpty())
         return {};
     QFont font(QStringLiteral("DejaVu Sans"));
@@ -102,8 +102,8 @@ QImage sweepPicture(const TraceSet& traces, const QString& caption) {
     picture.fill(GapColour);
     QPainter p(&picture);
     for (const TraceCanvas& c : traces.canvas)
-        if (!c.shown.isNull())
-            p.drawImage(c.topLeft - area.topLeft(), c.shown);
+        if (!c.image.isNull())
+            p.drawImage(c.topLeft - area.topLeft(), c.image);
     const QRect captionBox(0, area.height(), area.width(), strip);
     p.fillRect(captionBox, Qt::white);
     p.setFont(font);

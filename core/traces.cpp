@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <limits>
 
 namespace noci {
@@ -93,29 +92,11 @@ void drawLabels(TraceSet& traces) {
     textOut(top, LabelFontSize, traceTitle(TraceChannel::Nociceptor));
 }
 
-// Brings `shown` up to date over `dirty`; returns the pixels that differed,
-// in image coordinates.
+// The area drawn since the last copy, in image coordinates; empties `dirty`.
 QRect copyCanvas(TraceCanvas& c) {
     const QRect area = c.dirty & c.image.rect();
     c.dirty = QRect();
-    if (area.isEmpty() || c.shown.size() != c.image.size())
-        return {};
-    QRect changed;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        const QRgb* src = reinterpret_cast<const QRgb*>(c.image.constScanLine(y));
-        QRgb* dst = reinterpret_cast<QRgb*>(c.shown.scanLine(y));
-        int first = area.left();
-        while (first <= area.right() && src[first] == dst[first])
-            ++first;
-        if (first > area.right())
-            continue;
-        int last = area.right();
-        while (src[last] == dst[last])
-            --last;
-        std::memcpy(dst + first, src + first, sizeof(QRgb) * size_t(last - first + 1));
-        changed |= QRect(first, y, last - first + 1, 1);
-    }
-    return changed;
+    return area;
 }
 
 } // namespace
@@ -236,18 +217,16 @@ void placeTraces(TraceSet& traces, const BenchLayout& layout) {
                                      layout.ImageOscilloN3};
     for (size_t i = 0; i < rects.size(); ++i) {
         TraceCanvas& c = traces.canvas[i];
-        traces.windowUpdate |= QRect(c.topLeft, c.shown.size());
+        traces.windowUpdate |= QRect(c.topLeft, c.image.size());
         const QRect& r = rects[i];
         c.topLeft = r.topLeft();
+        // The old image goes before the new one is made: never two at once.
+        c.image = QImage();
         c.image = r.width() > 0 && r.height() > 0 ? blankImage(r.size()) : QImage();
-        // A separate buffer, so that drawing on `image` never copies it whole.
-        c.shown = c.image.isNull() ? QImage() : blankImage(r.size());
-        if (c.shown.isNull())
-            c.image = QImage();
         c.penPos = QPoint();
         c.dirty = QRect();
         c.lastSpike = -1;
-        traces.windowUpdate |= QRect(c.topLeft, c.shown.size());
+        traces.windowUpdate |= QRect(c.topLeft, c.image.size());
     }
 }
 
@@ -359,12 +338,12 @@ void paintTraces(QPainter& painter, const TraceSet& traces, const QRect& exposed
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     for (const TraceCanvas& c : traces.canvas) {
-        if (c.shown.isNull())
+        if (c.image.isNull())
             continue;
-        const QRect target = QRect(c.topLeft, c.shown.size()) & exposed;
+        const QRect target = QRect(c.topLeft, c.image.size()) & exposed;
         if (target.isEmpty())
             continue;
-        painter.drawImage(target.topLeft(), c.shown, target.translated(-c.topLeft));
+        painter.drawImage(target.topLeft(), c.image, target.translated(-c.topLeft));
     }
     painter.restore();
 }

@@ -19,9 +19,12 @@ namespace noci {
 enum class TraceChannel { Nociceptor = 0, Somesthetic = 1, Spinal = 2 };
 
 // One hidden trace image with the state its canvas keeps from tick to tick.
+// The window paints its traces from the images themselves: every operation
+// that draws ends with its Copy to window, before the window can repaint, so
+// a second image holding what the last copy showed would only double the
+// memory and the work.
 struct TraceCanvas {
-    QImage image;       // what is drawn, RGB32
-    QImage shown;       // what the window shows: the image at the last Copy to window
+    QImage image;       // what is drawn, RGB32, and what the window shows
     QPoint topLeft;     // Left, Top in the main window's client area
     QRgb pen = 0;       // pen (and font) colour
     QPoint penPos;      // current pen position, carried over between ticks
@@ -89,10 +92,10 @@ struct SweepOutcome {
 SweepOutcome sweepTraces(TraceSet& traces, const NerveRates& rates, qint32 sweepStep,
                          bool blackBackground);
 
-// Copy to window: brings `shown` up to date with `image` over what was drawn
-// since the last copy, then empties `dirty`. Returns the area whose pixels
-// changed, in window coordinates (empty when nothing changed), for the window
-// to repaint; it is also added to `windowUpdate`.
+// Copy to window: the area drawn since the last copy (`dirty`) is to be shown;
+// empties `dirty`. Returns that area in window coordinates (empty when
+// nothing was drawn), for the window to repaint; it is also added to
+// `windowUpdate`.
 QRect copyTraces(TraceSet& traces);
 
 // The window area that copies changed since the last call, for the screen to
@@ -103,7 +106,7 @@ inline QRect takeWindowUpdate(TraceSet& traces) {
     return area;
 }
 
-// Paints the shown images at their places, within `exposed` (window coordinates).
+// Paints the images at their places, within `exposed` (window coordinates).
 void paintTraces(QPainter& painter, const TraceSet& traces, const QRect& exposed);
 
 } // namespace noci

@@ -88,7 +88,7 @@ void TestBench::missingCurve() {
     QCOMPARE(fx.reports, QStringList{QStringLiteral("Fichier introuvable.")});
     QVERIFY(form.FlashXP->isLoaded());
     QVERIFY(form.FlashMenu->isLoaded());
-    QVERIFY(!form.bench().traces().canvas[2].shown.isNull());
+    QVERIFY(!form.bench().traces().canvas[2].image.isNull());
 
     form.FlashXP->SetVariable(QStringLiteral("feu"), QStringLiteral("2"));
     for (int i = 0; i < 40; ++i)
@@ -183,7 +183,6 @@ void TestBench::recordingDrawsOnTheWindow() {
     // What the window shows is what the images held at the last copy.
     const QImage window = form.clientArea()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     for (const TraceCanvas& c : form.bench().traces().canvas) {
-        QCOMPARE(c.shown, c.image);
         const QImage onWindow = window.copy(QRect(c.topLeft, c.image.size()));
         QCOMPARE(onWindow, c.image);
     }

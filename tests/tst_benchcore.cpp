@@ -166,6 +166,7 @@ void TestBenchCore::commands() {
     TraceCanvas& top = t.bench.traces().canvas[0];
     top.image.setPixel(5, 5, qRgb(1, 2, 3));
     top.dirty = QRect(5, 5, 1, 1);
+    t.bench.takeWindowUpdate();
     const qint32 level = t.bench.level();
 
     const QMap<QString, std::function<void()>> run{
@@ -185,23 +186,24 @@ void TestBenchCore::commands() {
     QCOMPARE(t.bench.traces().SweepPos, cleared ? 0 : 40);
     QCOMPARE(t.bench.traces().PenState, cleared ? -1 : 1);
     QCOMPARE(t.bench.level(), level); // no command touches the level
-    const QRgb shown = top.shown.pixel(5, 5);
+    // The window is to repaint the change when the command copies (Clear
+    // copies the whole traces, which hold no such change any more).
+    const bool toWindow = t.bench.takeWindowUpdate().contains(top.topLeft + QPoint(5, 5));
+    QCOMPARE(toWindow, copied);
     if (cleared)
-        QCOMPARE(shown, top.image.pixel(5, 5));
-    else
-        QCOMPARE(shown == qRgb(1, 2, 3), copied);
+        QVERIFY(top.image.pixel(5, 5) != qRgb(1, 2, 3));
     QVERIFY(t.heard.size() == 5); // commands are not ticks
 }
 
 void TestBenchCore::backgroundWaitsForClear() {
     BenchUnderTest t(300);
     const TraceCanvas& top = t.bench.traces().canvas[0];
-    QCOMPARE(top.shown.pixel(200, 40), Black);
+    QCOMPARE(top.image.pixel(200, 40), Black);
     t.bench.setBackground(Background::White);
     t.bench.copyToWindow();
-    QCOMPARE(top.shown.pixel(200, 40), Black);
+    QCOMPARE(top.image.pixel(200, 40), Black);
     t.bench.clear();
-    QCOMPARE(top.shown.pixel(200, 40), White);
+    QCOMPARE(top.image.pixel(200, 40), White);
     QCOMPARE(top.pen, Black);
 }
 

@@ -8,6 +8,7 @@
 #include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPaintEvent>
 #include <QQuickWidget>
 #include <QTimer>
 #include <QTranslator>
@@ -15,6 +16,20 @@
 using namespace noci;
 
 namespace {
+
+// The areas of a widget that it repainted.
+class RepaintSpy : public QObject {
+public:
+    explicit RepaintSpy(QWidget* widget) { widget->installEventFilter(this); }
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(e)->region();
+        return false;
+    }
+};
 
 QStringList captions(const QList<QAction*>& actions) {
     QStringList out;
@@ -234,15 +249,15 @@ void TestControls::colours() {
     QVERIFY(bringUp(form));
     const QRgb black = qRgb(0, 0, 0);
     const QRgb white = qRgb(255, 255, 255);
-    QCOMPARE(form.bench().traces().canvas[0].shown.pixel(300, 40), black);
+    QCOMPARE(form.bench().traces().canvas[0].image.pixel(300, 40), black);
     form.blanc1Click(); // white shows at once
-    QCOMPARE(form.bench().traces().canvas[0].shown.pixel(300, 40), white);
+    QCOMPARE(form.bench().traces().canvas[0].image.pixel(300, 40), white);
     form.noir1Click(); // black waits for the next Clear
-    QCOMPARE(form.bench().traces().canvas[0].shown.pixel(300, 40), white);
+    QCOMPARE(form.bench().traces().canvas[0].image.pixel(300, 40), white);
     form.Tampon1Click();
-    QCOMPARE(form.bench().traces().canvas[0].shown.pixel(300, 40), white);
+    QCOMPARE(form.bench().traces().canvas[0].image.pixel(300, 40), white);
     form.Etroite1Click();
-    QCOMPARE(form.bench().traces().canvas[0].shown.pixel(300, 40), black);
+    QCOMPARE(form.bench().traces().canvas[0].image.pixel(300, 40), black);
 }
 
 void TestControls::shortcutsWithThePlayerFocused_data() {
@@ -271,6 +286,12 @@ void TestControls::shortcutsWithThePlayerFocused() {
     TraceCanvas& top = form.bench().traces().canvas[0];
     top.image.setPixel(5, 5, qRgb(1, 2, 3));
     top.dirty = QRect(5, 5, 1, 1);
+    QCoreApplication::processEvents();
+    RepaintSpy repaints(form.clientArea());
+    const auto repainted = [&] {
+        QCoreApplication::processEvents();
+        return repaints.painted.contains(top.topLeft + QPoint(5, 5));
+    };
 
     bool helpShown = false;
     if (key == Qt::Key_F1)
@@ -297,12 +318,12 @@ void TestControls::shortcutsWithThePlayerFocused() {
         QCOMPARE(form.bench().traces().SweepPos, 0);
         break;
     case Qt::Key_F5:
-        QCOMPARE(top.shown.pixel(5, 5), qRgb(1, 2, 3));
+        QVERIFY(repainted());
         QCOMPARE(form.bench().recording(), true);
         break;
     case Qt::Key_F1:
         QVERIFY(helpShown);
-        QCOMPARE(top.shown.pixel(5, 5), qRgb(1, 2, 3)); // copied when help closed
+        QVERIFY(repainted()); // copied when help closed
         break;
     }
     QVERIFY(fx.reports.isEmpty());
@@ -411,8 +432,6 @@ void TestControls::helpWhileRecording() {
              qPrintable(QStringLiteral("%1 %2").arg(sweepWhenShown).arg(sweepBeforeClose)));
     QCOMPARE(form.bench().recording(), true);
     QVERIFY(form.bench().level() > 20);
-    for (const TraceCanvas& c : form.bench().traces().canvas)
-        QCOMPARE(c.shown, c.image);
     QVERIFY(!form.activated() || form.DataFolder == fx.folder);
     QVERIFY(fx.reports.isEmpty());
 }

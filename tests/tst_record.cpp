@@ -3,8 +3,8 @@
 // record's bound, and the exports made from it.
 #include "export.h"
 #include "markers.h"
-#include "replay.h"
 #include "recorder.h"
+#include "replay.h"
 #include "tracefixture.h"
 
 #include <QFile>
@@ -114,8 +114,6 @@ void TestRecord::markersWhereTheLearnerActs() {
     });
     QCOMPARE(labels, QStringList({QStringLiteral("52\u00a0°C"), QStringLiteral("toucher 1"),
                                   QStringLiteral("morphine 2")}));
-    // What the window shows holds them too.
-    QCOMPARE(b.bench.traces().canvas[0].shown, b.bench.traces().canvas[0].image);
 
     // Clear takes them away with the traces.
     b.bench.clear();
@@ -181,7 +179,6 @@ void TestRecord::pastSweepsRedrawAsDrawnLive() {
             const QString what =
                 QStringLiteral("sweep from tick %1, trace %2").arg(span.first).arg(int(c));
             QVERIFY(sameImage(imageOf(replayed, c), found->second[size_t(c)], what));
-            QCOMPARE(replayed.canvas[size_t(c)].shown, imageOf(replayed, c));
         }
         ++compared;
     }
@@ -254,7 +251,7 @@ void TestRecord::pictureHoldsTracesAndCaption() {
     QCOMPARE(picture.width(), traces.width());
     QVERIFY(picture.height() > traces.height() + 10);
     for (const TraceCanvas& c : t.canvas)
-        QCOMPARE(picture.copy(QRect(c.topLeft - traces.topLeft(), c.shown.size())), c.shown);
+        QCOMPARE(picture.copy(QRect(c.topLeft - traces.topLeft(), c.image.size())), c.image);
     const QRect strip(0, traces.height(), picture.width(), picture.height() - traces.height());
     // Dark text on white: the caption's antialiased letters.
     const int paper = countColour(picture, strip, White);

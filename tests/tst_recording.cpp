@@ -91,7 +91,7 @@ void TestRecording::exportWritesPictureAndSpreadsheet() {
     QCOMPARE(png.copy(QRect(bottom.topLeft - form.bench().traces().canvas[0].topLeft,
                             bottom.image.size()))
                  .convertToFormat(QImage::Format_RGB32),
-             bottom.shown);
+             bottom.image);
 
     const QList<QByteArray> rows =
         csvRows(fx.root.filePath(QStringLiteral("tracés du 9 mars, groupe é.csv")));

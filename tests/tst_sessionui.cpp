@@ -21,7 +21,7 @@ namespace {
 std::array<QImage, 3> shownTraces(const TFormNoci& form) {
     std::array<QImage, 3> images;
     for (size_t i = 0; i < 3; ++i)
-        images[i] = form.bench().traces().canvas[i].shown;
+        images[i] = form.bench().traces().canvas[i].image;
     return images;
 }
 

@@ -135,7 +135,6 @@ void TestTraces::secondStepDrawsBaseline() {
         // Baseline at y = 72 on all three, from x = 16 up to but not including 24.
         setPixels(expected[i], 16, 24, 72, 73, Black);
         QVERIFY(sameImage(t.canvas[i].image, expected[i], QStringLiteral("baseline %1").arg(i)));
-        QVERIFY(sameImage(t.canvas[i].shown, expected[i], QStringLiteral("shown %1").arg(i)));
         QCOMPARE(t.canvas[i].penPos, QPoint(24, 72));
         window |= QRect(16, 72, 8, 1).translated(t.canvas[i].topLeft);
     }
@@ -213,8 +212,6 @@ void TestTraces::restartAtRightEdge() {
         QCOMPARE(t.canvas[i].penPos, QPoint(8, 72));
         QVERIFY(sameImage(t.canvas[i].image, fresh.canvas[i].image,
                           QStringLiteral("restart %1").arg(i)));
-        QVERIFY(sameImage(t.canvas[i].shown, fresh.canvas[i].image,
-                          QStringLiteral("restart shown %1").arg(i)));
     }
 
     sweepTraces(t, NerveRates{}, 8, false);
@@ -351,30 +348,21 @@ void TestTraces::palette() {
 
 void TestTraces::copyShowsOnlyWhatChanged() {
     TraceSet t = clearedTraces(stackedLayout(200, 97, 100), 8);
-    for (const TraceCanvas& c : t.canvas) {
-        QCOMPARE(c.shown, c.image);
+    for (const TraceCanvas& c : t.canvas)
         QVERIFY(c.dirty.isEmpty());
-    }
     TraceCanvas& spinal = canvasOf(t, TraceChannel::Spinal);
-    const QImage before = spinal.shown;
+    takeWindowUpdate(t);
 
-    // Drawn but not copied: the window still shows the old image.
+    // Drawn but not copied: nothing of it is for the window yet.
     traceMoveTo(spinal, QPoint(10, 5));
     traceLineTo(spinal, QPoint(20, 5));
-    QVERIFY(spinal.shown == before);
-    QVERIFY(spinal.image != before);
     QCOMPARE(spinal.dirty, QRect(10, 5, 10, 1));
+    QVERIFY(takeWindowUpdate(t).isEmpty());
 
+    // The copy gives the window what was drawn, once.
     const QRect changed = copyTraces(t);
     QCOMPARE(changed, QRect(10, 5, 10, 1).translated(spinal.topLeft));
-    QCOMPARE(spinal.shown, spinal.image);
     QVERIFY(spinal.dirty.isEmpty());
-    QVERIFY(copyTraces(t).isEmpty());
-
-    // Drawing over pixels that already have the pen's colour changes nothing.
-    traceMoveTo(spinal, QPoint(80, 100));
-    traceLineTo(spinal, QPoint(80, 90));
-    QVERIFY(!spinal.dirty.isEmpty());
     QVERIFY(copyTraces(t).isEmpty());
 
     // Every copy, including those at the end of Clear and of the sweep, adds to the update.
@@ -394,8 +382,6 @@ void TestTraces::paintPutsShownImagesInPlace() {
     TraceSet t = clearedTraces(stackedLayout(200, 97, 100), 8, true);
     for (int k = 0; k < 5; ++k)
         sweepTraces(t, NerveRates{40, 40, 40}, 8, true);
-    // Drawn after the last copy: not to be painted.
-    traceLineTo(canvasOf(t, TraceChannel::Somesthetic), QPoint(150, 72));
 
     const QRgb grey = qRgb(128, 128, 128);
     QImage window(220, 200, QImage::Format_RGB32);
@@ -410,8 +396,8 @@ void TestTraces::paintPutsShownImagesInPlace() {
                 QRgb want = grey;
                 for (const TraceCanvas& c : t.canvas) {
                     const QPoint local = QPoint(x, y) - c.topLeft;
-                    if (exposed.contains(x, y) && c.shown.rect().contains(local))
-                        want = c.shown.pixel(local);
+                    if (exposed.contains(x, y) && c.image.rect().contains(local))
+                        want = c.image.pixel(local);
                 }
                 if (window.pixel(x, y) != want)
                     QFAIL(qPrintable(QStringLiteral("window pixel (%1, %2)").arg(x).arg(y)));
@@ -443,10 +429,8 @@ void TestTraces::degenerateSizes() {
     window.fill(White);
     QPainter painter(&window);
     paintTraces(painter, t, window.rect());
-    for (const TraceCanvas& c : t.canvas) {
-        QCOMPARE(c.image.size(), c.shown.size());
+    for (const TraceCanvas& c : t.canvas)
         QCOMPARE(c.image.isNull(), size.width() <= 0 || size.height() <= 0);
-    }
 }
 
 void TestTraces::zeroStepAndHugeValues() {
