@@ -26,6 +26,7 @@ namespace {
 constexpr int ReadoutY = LabelFontSize; // the title's row, right of the title
 constexpr int ReadoutPixels = 11;
 constexpr int BoxPadding = 2;
+constexpr int ReadoutTicks = TicksPerSecond / 2;
 const QColor CursorColour(255, 140, 0); // unlike any pen, on black and on white
 
 QFont overlayFont() {
@@ -74,6 +75,7 @@ RecordView::RecordView(Bench& bench, QWidget* client, QObject* parent)
     connect(&bench, &Bench::ticked, this, &RecordView::afterTick);
     connect(&bench, &Bench::cleared, this, [this] {
         leaveReview();
+        m_readouts = {}; // drawn anew on the background this Clear brought
         updateOverlay();
     });
     // Resuming returns to the live sweep and takes the cursor away.
@@ -108,10 +110,7 @@ void RecordView::addEntries(QMenu* fileMenu, QMenu* screenMenu, QWidget* window)
     ratesEntry->setCheckable(true);
     ratesEntry->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
     ratesEntry->setShortcutContext(Qt::WindowShortcut);
-    connect(ratesEntry, &QAction::toggled, this, [this] {
-        m_readouts = QStringList{QStringLiteral("?")};
-        updateOverlay();
-    });
+    connect(ratesEntry, &QAction::toggled, this, [this] { updateOverlay(); });
     previousEntry =
         entry(screenMenu, QStringLiteral("Balayage précédent"), &RecordView::previousSweep);
     previousEntry->setShortcut(Qt::Key_PageUp);
@@ -166,8 +165,11 @@ QRect RecordView::tracesArea() const {
     return area;
 }
 
+// The readouts follow the count twice a second: often enough to read,
+// and their text is drawn at most six times a second.
 void RecordView::afterTick(const TickResult&) {
-    if (showsRates())
+    m_ticksSinceReadout = (m_ticksSinceReadout + 1) % ReadoutTicks;
+    if (m_ticksSinceReadout == 0)
         updateOverlay();
 }
 
@@ -289,11 +291,29 @@ QRect RecordView::readoutRect(int channel) const {
 
 void RecordView::updateOverlay() {
     const QStringList texts = readoutTexts();
-    if (texts == m_readouts)
-        return;
-    m_readouts = texts;
-    for (int c = 0; c < 3; ++c)
-        m_client->update(readoutRect(c));
+    for (int c = 0; c < 3; ++c) {
+        const QString text = c < texts.size() ? texts[c] : QString();
+        if (text == m_readouts[size_t(c)])
+            continue;
+        m_readouts[size_t(c)] = text;
+        const QRect box = readoutRect(c);
+        m_readoutTags[size_t(c)] = text.isEmpty() ? QImage() : readoutTag(c, box.size(), text);
+        m_client->update(box);
+    }
+}
+
+// The readout drawn once, for every repaint until its text changes.
+QImage RecordView::readoutTag(int channel, const QSize& size, const QString& text) const {
+    const TraceCanvas& c = m_bench.traces().canvas[size_t(channel)];
+    const qreal ratio = m_client->devicePixelRatioF();
+    QImage tag(size * ratio, QImage::Format_ARGB32_Premultiplied);
+    tag.setDevicePixelRatio(ratio);
+    QPainter p(&tag);
+    p.setFont(overlayFont());
+    drawTag(p, QRect(QPoint(), size), text,
+            c.image.isNull() ? backgroundColour(true) : c.image.pixel(0, 0),
+            QColor::fromRgb(c.pen));
+    return tag;
 }
 
 void RecordView::toggleRates() {
@@ -305,12 +325,10 @@ void RecordView::paintOver(QPainter& p, const QRect& exposed) const {
     const TraceSet& t = shownTraces();
     p.save();
     p.setFont(overlayFont());
-    const QStringList readouts = readoutTexts();
-    for (int c = 0; c < readouts.size(); ++c) {
+    for (int c = 0; c < 3; ++c) {
         const QRect box = readoutRect(c);
-        if (box.intersects(exposed) && !t.canvas[size_t(c)].image.isNull())
-            drawTag(p, box, readouts[c], t.canvas[size_t(c)].image.pixel(0, 0),
-                    QColor::fromRgb(t.canvas[size_t(c)].pen));
+        if (!m_readoutTags[size_t(c)].isNull() && box.intersects(exposed))
+            p.drawImage(box.topLeft(), m_readoutTags[size_t(c)]);
     }
     if (reviewing()) {
         const TraceCanvas& top = t.canvas[0];

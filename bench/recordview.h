@@ -6,8 +6,10 @@
 
 #include "recorder.h"
 
+#include <QImage>
 #include <QObject>
 #include <QPoint>
+#include <array>
 #include <functional>
 
 class QAction;
@@ -79,15 +81,18 @@ private:
     qint32 shownSweepStep() const;
     QStringList readoutTexts() const;
     QRect readoutRect(int channel) const;
+    QImage readoutTag(int channel, const QSize& size, const QString& text) const;
 
     Bench& m_bench;
     QWidget* m_client;
     SessionRecorder m_recorder;
     TraceSet m_review;
-    int m_viewed = -1;      // index into pastSweeps(), -1 for the live sweep
-    SweepSpan m_viewedSpan; // what m_review shows
-    int m_cursor = -1;      // image column, -1 for none
-    QStringList m_readouts; // as last painted
+    int m_viewed = -1;                 // index into pastSweeps(), -1 for the live sweep
+    SweepSpan m_viewedSpan;            // what m_review shows
+    int m_cursor = -1;                 // image column, -1 for none
+    std::array<QString, 3> m_readouts; // as shown, empty for none
+    std::array<QImage, 3> m_readoutTags;
+    int m_ticksSinceReadout = 0;
     QString m_journalFolder;
     QList<QAction*> m_cursorKeys;
 };

@@ -221,9 +221,13 @@ void TFormNoci::paintClient(const QPaintEvent* e) {
     const QBrush brush = client->palette().brush(client->backgroundRole());
     for (const QRect& r : background)
         painter.fillRect(r, brush);
-    // The live traces or a past sweep, then the record's readouts and cursor.
-    paintTraces(painter, m_recordView->shownTraces(), e->rect());
-    m_recordView->paintOver(painter, e->rect());
+    // The live traces or a past sweep, then the record's readouts and cursor,
+    // rectangle by rectangle: a tick's sweep step and a readout far from it
+    // repaint only themselves, not the box around both.
+    for (const QRect& r : e->region()) {
+        paintTraces(painter, m_recordView->shownTraces(), r);
+        m_recordView->paintOver(painter, r);
+    }
 }
 
 // A key no widget took while the bench is the active screen: the panel or

@@ -229,7 +229,7 @@ JournalContents readJournal(const QString& path) {
         return std::move(result);
     };
     if (!file.open(QIODevice::ReadOnly))
-        return damaged(QStringLiteral("illisible\u00a0: %1").arg(file.errorString()));
+        return damaged(QStringLiteral("impossible de le lire, %1").arg(file.errorString()));
     const QByteArray bytes = file.readAll();
     if (bytes.size() < HeaderSize || !bytes.startsWith(QByteArray(Magic, MagicSize)) ||
         !frameIntact(bytes.constData(), HeaderSize))
@@ -290,7 +290,7 @@ JournalContents readJournal(const QString& path) {
     }
     const qint64 lost = bytes.size() - pos;
     if (lost > TailBytes)
-        return damaged(QStringLiteral("abîmé au-delà de sa dernière seconde (octet %1 sur %2)")
+        return damaged(QStringLiteral("illisible à partir de l’octet %1 sur %2, bien avant sa fin")
                            .arg(pos)
                            .arg(bytes.size()));
     result.state = JournalContents::State::Intact;
