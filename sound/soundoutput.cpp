@@ -9,6 +9,8 @@
 #include <QMutexLocker>
 #include <QTimer>
 
+#include <utility>
+
 namespace noci {
 
 namespace {
@@ -77,9 +79,11 @@ void SoundOutput::open() {
     m_sink->setBufferSize(format.bytesForDuration(BufferMs * 1000));
     connect(m_sink, &QAudioSink::stateChanged, this, [this](QAudio::State state) {
         if (m_sink && state == QAudio::StoppedState && m_sink->error() != QAudio::NoError)
-            fail(lostMessage());
+            fail(lostMessage(), true);
     });
     m_device = m_sink->start();
+    if (!m_sink) // it failed at once, and said so
+        return;
     if (!m_device || m_sink->error() != QAudio::NoError) {
         fail(noOutputMessage());
         return;
@@ -94,16 +98,25 @@ void SoundOutput::open() {
 }
 
 void SoundOutput::close() {
+    closeOutput(false);
+}
+
+void SoundOutput::closeOutput(bool withinSinkSignal) {
     const bool wasOpen = m_device != nullptr;
     delete m_pump;
     m_pump = nullptr;
     m_device = nullptr;
-    if (m_sink) {
-        m_sink->disconnect(this);
-        m_sink->stop();
-        // Later: close() may run within one of the sink's own signals.
-        m_sink->deleteLater();
-        m_sink = nullptr;
+    if (QAudioSink* sink = std::exchange(m_sink, nullptr)) {
+        sink->disconnect(this);
+        sink->stop();
+        if (withinSinkSignal) {
+            // It goes once its signal is over, on its own: as this object's
+            // child it could be deleted twice.
+            sink->setParent(nullptr);
+            sink->deleteLater();
+        } else {
+            delete sink;
+        }
     }
     m_queue->clear();
     if (wasOpen)
@@ -128,8 +141,8 @@ void SoundOutput::drain() {
     m_queue->backlog = m_queue->samples.size() + std::max<qsizetype>(buffered, 0);
 }
 
-void SoundOutput::fail(const QString& message) {
-    close();
+void SoundOutput::fail(const QString& message, bool withinSinkSignal) {
+    closeOutput(withinSinkSignal);
     emit failed(message);
 }
 

@@ -49,7 +49,8 @@ signals:
     void openChanged(bool open);
 
 private:
-    void fail(const QString& message);
+    void closeOutput(bool withinSinkSignal);
+    void fail(const QString& message, bool withinSinkSignal = false);
 
     std::shared_ptr<SoundQueue> m_queue;
     QAudioSink* m_sink = nullptr;

@@ -15,9 +15,17 @@
 #include <QTest>
 #include <QVector>
 
+#include <csignal>
+#include <sys/prctl.h>
+
 namespace soundserver {
 
 constexpr int Rate = 44100;
+
+// The server and its clients end with the test, even when it crashes.
+inline void endsWithTheTest(QProcess& process) {
+    process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+}
 
 // Clients find only the server whose socket is `socket` and never start one
 // of their own; `folder` is their runtime folder and home.
@@ -35,7 +43,11 @@ inline void pointAudioAt(const QString& folder, const QString& socket) {
 class Server {
 public:
     // Points the process's audio at the server; call before Qt Multimedia is first used.
-    Server() { pointAudioAt(m_folder.path(), socketPath()); }
+    Server() {
+        pointAudioAt(m_folder.path(), socketPath());
+        for (QProcess* p : {&m_daemon, &m_recorder, &m_silence})
+            endsWithTheTest(*p);
+    }
     QString socketPath() const { return m_folder.filePath(QStringLiteral("native")); }
 
     bool start() {

@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <memory>
 
 using namespace noci;
 
@@ -31,6 +32,7 @@ private slots:
     void clicksFollowTheRates_data();
     void clicksFollowTheRates();
     void offIsSilent();
+    void closesWhilePlaying();
     void serverGoneIsReportedOnce();
 
 private:
@@ -142,6 +144,17 @@ void TestSound::offIsSilent() {
     QVERIFY(!sound.isEmpty());
     QVERIFY(std::all_of(sound.begin(), sound.end(), [](qint16 s) { return s == 0; }));
     QVERIFY(form->bench().recording());
+}
+
+// A monitor that goes while its output plays (the program quitting with the
+// sound on) takes its output with it.
+void TestSound::closesWhilePlaying() {
+    auto monitor = std::make_unique<SoundMonitor>();
+    monitor->setEnabled(true);
+    QTRY_VERIFY_WITH_TIMEOUT(monitor->isOpen(), 10000);
+    monitor->play(QVector<qint16>(TickSamples, 1000));
+    monitor.reset();
+    QVERIFY(fixture->reports.isEmpty());
 }
 
 void TestSound::serverGoneIsReportedOnce() {
