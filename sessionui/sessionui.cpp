@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
@@ -166,6 +167,13 @@ SessionReport SessionUi::report() const {
     return report;
 }
 
+// Without a window manager nothing hands the keyboard back to the main
+// window when a dialog closes; Ctrl+P and the session's keys need it.
+void SessionUi::giveKeyboardBack() {
+    if (m_panel)
+        m_panel->window()->activateWindow();
+}
+
 bool SessionUi::saveReport(const QString& path, QString* frenchError) const {
     if (!m_session)
         return false;
@@ -182,6 +190,7 @@ void SessionUi::chooseAndSaveReport() {
         m_panel, QStringLiteral("Enregistrer le compte rendu"),
         folder + QLatin1Char('/') + reportFileName(*m_session),
         QStringLiteral("Document PDF (*.pdf)"));
+    giveKeyboardBack();
     if (path.isEmpty())
         return;
     QString error;
@@ -192,22 +201,26 @@ void SessionUi::chooseAndSaveReport() {
 void SessionUi::printReport() {
     if (!m_session)
         return;
+    // The PDF goes through the file dialog and the writing helper: the print
+    // dialog's own "print to file" writes in the program, which its
+    // confinement keeps from the learner's folders. With no printer at all,
+    // the PDF is what there is.
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+        chooseAndSaveReport();
+        return;
+    }
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageOrientation(QPageLayout::Portrait);
     printer.setDocName(reportFileName(*m_session).chopped(4));
     QPrintDialog dialog(&printer, m_panel ? m_panel->window() : nullptr);
     dialog.setWindowTitle(QStringLiteral("Imprimer le compte rendu"));
-    if (dialog.exec() != QDialog::Accepted)
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    giveKeyboardBack();
+    if (!accepted)
         return;
     const SessionReport report = this->report();
-    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
-        // Printing to a file: the learner's file, written as the PDF export is.
-        QString error;
-        if (!saveChosenFile(printer.outputFileName(), report.pdf(), &error))
-            QMessageBox::warning(m_panel, QStringLiteral("Compte rendu"), error);
-        return;
-    }
     QPainter painter(&printer);
     const QRectF area(QPointF(0, 0), printer.pageRect(QPrinter::DevicePixel).size());
     report.paint(painter, area, [&printer] { return printer.newPage(); });

@@ -48,8 +48,8 @@ public:
     GuidedSession* session() const { return m_session.get(); }
     SessionPanel* panel() const;
 
-    // Ctrl+P: the standard print dialog; its "print to file" goes through
-    // the same drawing as the PDF.
+    // Ctrl+P: the standard print dialog for a printer; the PDF file goes
+    // through chooseAndSaveReport (also when no printer is installed).
     void printReport();
     // Writes the report as a PDF to `path`; returns false with a French message.
     bool saveReport(const QString& path, QString* frenchError) const;
@@ -64,6 +64,7 @@ private:
     void follow(const TickResult& tick);
     void updateMask();
     SessionReport report() const;
+    void giveKeyboardBack();
 
     Host m_host;
     std::unique_ptr<GuidedSession> m_session;
