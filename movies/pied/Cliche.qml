@@ -80,6 +80,9 @@ Item {
     // Once the current changes are all made (several may come together).
     function repeindre() {
         pret = false
+        // The children are drawn directly until the new picture is ready:
+        // the old one goes now, so that two are never held at once.
+        image.source = ""
         ++demande
         Qt.callLater(cliche.peindre)
     }
