@@ -198,6 +198,8 @@ void GuidedSession::observe(const SessionTick& tick) {
     if (m_step != SessionStep::Do && m_step != SessionStep::ChallengeDo)
         return;
     const DoHint before = m_hint;
+    const bool sampleChanged = !matches(tick.sample, m_lastSample);
+    m_lastSample = tick.sample;
     const int index = currentMeasure();
     const qint64 serial = tick.recorded ? log().append(tick) : -1;
     bool progressed = false;
@@ -225,7 +227,7 @@ void GuidedSession::observe(const SessionTick& tick) {
     }
     if (currentMeasure() == currentResults().size())
         m_hint = DoHint::Done;
-    if (progressed || m_hint != before)
+    if (progressed || m_hint != before || sampleChanged)
         emit changed();
 }
 

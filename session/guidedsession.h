@@ -89,6 +89,8 @@ public:
     const QVector<MeasureResult>& currentResults() const;
     int currentMeasure() const; // the first not done, or the count when all are
     DoHint doHint() const { return m_hint; }
+    // What the experiment was doing at the last tick Faire saw.
+    const StimulusSample& lastSample() const { return m_lastSample; }
 
     void setIdentity(const QString& name, const QString& group, const QDateTime& when);
     void setPrediction(TraceChannel channel, Trend trend, const QString& why);
@@ -124,6 +126,7 @@ private:
     QString m_group;
     QDateTime m_started;
     DoHint m_hint = DoHint::NotRecording;
+    StimulusSample m_lastSample;
 };
 
 } // namespace noci

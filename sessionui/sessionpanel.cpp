@@ -403,7 +403,7 @@ QString SessionPanel::doStatus() const {
                                   "Espace le reprend.");
             break;
         case DoHint::WrongCondition:
-            out += QStringLiteral("En attente de la bonne condition.");
+            out += html(mismatchText(m_session->lastSample(), measures[current].condition));
             break;
         case DoHint::Settling:
             out += QStringLiteral("La température se stabilise…");

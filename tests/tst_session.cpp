@@ -253,6 +253,7 @@ void TestSession::measuresCountSteadyRecordedTicksInOrder() {
     // nor while the level still climbs.
     bench.run(s, {2, 0, 0, 0}, 3);
     QCOMPARE(s.doHint(), DoHint::WrongCondition);
+    QCOMPARE(s.lastSample().feu, 2);
     QCOMPARE(s.currentResults()[1].ticks, 0);
     bench.run(s, {0, 0, 0, 0}, 1);
     QCOMPARE(s.doHint(), DoHint::Settling);
