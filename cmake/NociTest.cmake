@@ -13,10 +13,18 @@ function(noci_add_test name)
   target_compile_definitions(${name} PRIVATE
     NOCI_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
     NOCI_DATA_DIR="${NOCI_DATA_DIR}")
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software"
-    TIMEOUT 300)
+  if(NOCI_TEST_DISPLAY)
+    # Each test on an X server of its own, so that they can run side by side.
+    add_test(NAME ${name}
+      COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${name}>)
+    set_tests_properties(${name} PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=xcb;QT_QUICK_BACKEND=software" TIMEOUT 300)
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software"
+      TIMEOUT 300)
+  endif()
   if(ARG_LABELS)
     set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
   endif()

@@ -3,7 +3,9 @@
 #  1. fuzzes the text-to-integer conversion and the curve reader with libFuzzer
 #     (clang), about a minute each, side by side;
 #  2. builds the whole tree with AddressSanitizer and UndefinedBehaviorSanitizer
-#     in build-asan and runs the test suite there, the soak included.
+#     in build-asan and runs the test suite there, the soak included, offscreen
+#     and then once more on X displays (each test under its own Xvfb), where
+#     the display's and D-Bus's libraries run too.
 # Any crash, hang, leak or sanitizer report fails the run.
 # Budgets: NOCI_FUZZ_SECONDS (60 by default) for each fuzzer, NOCI_SOAK_TICKS_ASAN
 # (300000 by default) for the soak in the sanitizer build.
@@ -66,5 +68,12 @@ export UBSAN_OPTIONS="halt_on_error=1:abort_on_error=1:print_stacktrace=1:suppre
 export NOCI_SOAK_TICKS=${NOCI_SOAK_TICKS_ASAN:-300000}
 export QTEST_DISABLE_STACK_DUMP=1
 (cd build-asan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs")
+
+echo "== The sanitizer suite on X displays (Xvfb)"
+configure build-asan -DNOCI_SANITIZE=ON -DNOCI_TEST_DISPLAY=ON
+status=0
+(cd build-asan && ctest --output-on-failure -j"$jobs") || status=$?
+configure build-asan -DNOCI_SANITIZE=ON -DNOCI_TEST_DISPLAY=OFF
+[[ $status == 0 ]] || exit "$status"
 
 echo "== Hardening checks passed in $((SECONDS - start)) s"

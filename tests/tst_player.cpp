@@ -482,6 +482,7 @@ void TestPlayer::reservedKeysReachShortcuts() {
     window.resize(400, 300);
     window.show();
     QApplication::setActiveWindow(&window);
+    window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
 
     player->setMovie(fixture("keys.qml"));
@@ -503,6 +504,7 @@ void TestPlayer::otherKeysReachMovie() {
     window.addAction(action);
     window.show();
     QApplication::setActiveWindow(&window);
+    window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     player->setMovie(fixture("keys.qml"));
     player->focusMovie();
