@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 using namespace noci;
@@ -107,6 +108,7 @@ private slots:
     void programKeysStayTheProgram();
     void burstsReportedOnce();
     void memoryHogUnloaded();
+    void editedComponentShownAfresh();
 };
 
 void TestHostile::initTestCase() {
@@ -315,6 +317,30 @@ void TestHostile::memoryHogUnloaded() {
     QTRY_VERIFY(ScriptWatchdog::residentBytes() < budget);
     QVERIFY(neighbour.isLoaded());
     ScriptWatchdog::setMemoryBudget(qint64(1) << 40);
+}
+
+// A component edited without its modification time changing (copied with its
+// old date, or edited twice within a second) shows its new content.
+void TestHostile::editedComponentShownAfresh() {
+    Scene scene;
+    const QString part = scene.movies + QStringLiteral("/Piece.qml");
+    Scene::write(part, "import QtQuick\nItem { property int version: 1 }\n");
+    Scene::write(scene.movies + QStringLiteral("/film.qml"),
+                 "import QtQuick\nItem { width: 10; height: 10\n"
+                 "  property int version: piece.version\n  Piece { id: piece } }\n");
+    struct stat before {};
+    QCOMPARE(stat(QFile::encodeName(part).constData(), &before), 0);
+    {
+        MoviePlayer first;
+        first.setMovie(scene.movies + QStringLiteral("/film.qml"));
+        QCOMPARE(first.GetVariable(QStringLiteral("version")), QStringLiteral("1"));
+    }
+    Scene::write(part, "import QtQuick\nItem { property int version: 2 }\n");
+    const timespec times[2] = {before.st_atim, before.st_mtim};
+    QCOMPARE(utimensat(AT_FDCWD, QFile::encodeName(part).constData(), times, 0), 0);
+    MoviePlayer second;
+    second.setMovie(scene.movies + QStringLiteral("/film.qml"));
+    QCOMPARE(second.GetVariable(QStringLiteral("version")), QStringLiteral("2"));
 }
 
 QTEST_MAIN(TestHostile)
