@@ -6,6 +6,7 @@
 #include "sessionpanel.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLayout>
@@ -209,6 +210,11 @@ void SessionUi::printReport() {
         chooseAndSaveReport();
         return;
     }
+    // The printing system spools through a temporary file, and the confined
+    // program writes only in its own folders: its runtime folder is one.
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (!runtime.isEmpty())
+        qputenv("TMPDIR", QFile::encodeName(runtime));
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageOrientation(QPageLayout::Portrait);
