@@ -235,7 +235,10 @@ QString mismatchText(const StimulusSample& now, const StimulusSample& wanted) {
     QStringList parts;
     const auto say = [&](const char* what, qint32 is, qint32 should) {
         if (is != should)
-            parts << QStringLiteral("%1 à %2 (il est à %3)").arg(QString::fromUtf8(what)).arg(should).arg(is);
+            parts << QStringLiteral("%1 à %2 (il est à %3)")
+                         .arg(QString::fromUtf8(what))
+                         .arg(should)
+                         .arg(is);
     };
     if (now.feu != wanted.feu)
         parts << QStringLiteral("la plaque à %1 (elle est à %2)")

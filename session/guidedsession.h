@@ -31,9 +31,9 @@ enum class DoHint { NotRecording, WrongCondition, Settling, Measuring, Done };
 struct MeasureResult {
     bool done = false;
     bool skipped = false;
-    int ticks = 0;                  // recorded ticks at steady level that matched
-    std::array<qint64, 3> sums{};   // of the three rates over those ticks
-    qint64 endSerial = -1;          // the step log's serial of the tick that completed it
+    int ticks = 0;                // recorded ticks at steady level that matched
+    std::array<qint64, 3> sums{}; // of the three rates over those ticks
+    qint64 endSerial = -1;        // the step log's serial of the tick that completed it
     // Mean rate over the counted ticks, in impulses per second (0 when none).
     double rate(TraceChannel channel) const;
 };

@@ -1,30 +1,19 @@
 #include "report.h"
 
+#include "reportblocks.h"
+
 #include <QBuffer>
-#include <QFontMetricsF>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPdfWriter>
 #include <cmath>
 
 namespace noci {
 
+namespace reportdetail {
+
 namespace {
-
-constexpr int TraceImageWidth = 680;
-constexpr int TraceImageHeight = 84;
-
-struct Block {
-    enum class Kind { Title, Heading, Text, Note, Table, Traces, Curve };
-    Kind kind = Kind::Text;
-    QString text;
-    QVector<QStringList> rows; // first row: the header
-    QVector<double> columns;   // widths, as fractions of the area
-    StepTraces traces;
-    QVector<QPointF> points;   // measured (temperature, rate) on the curve
-};
 
 QString channelTitle(size_t c) {
     return channelShortName(TraceChannel(int(c)));
@@ -48,6 +37,8 @@ StepTraces measureTraces(const StepLog& log, qint64 endSerial,
     return drawStepTraces(log, endSerial, TraceImageWidth, TraceImageHeight);
 }
 
+} // namespace
+
 QVector<Block> buildBlocks(const GuidedSession& s, const ResponseCurveTable& curve,
                            const SessionReport::SweepSource& source) {
     QVector<Block> blocks;
@@ -69,7 +60,8 @@ QVector<Block> buildBlocks(const GuidedSession& s, const ResponseCurveTable& cur
     for (int e = 0; e < s.script().experiments.size(); ++e) {
         const SessionExperiment& x = s.script().experiments[e];
         const ExperimentRecord& r = s.records()[e];
-        add(Block::Kind::Heading, QStringLiteral("Expérience %1\u00a0: %2").arg(e + 1).arg(x.title));
+        add(Block::Kind::Heading,
+            QStringLiteral("Expérience %1\u00a0: %2").arg(e + 1).arg(x.title));
         add(Block::Kind::Text, QStringLiteral("Prédiction\u00a0: ") + x.predict);
 
         const MeasureResult& from = r.measures[x.compareFrom];
@@ -83,31 +75,33 @@ QVector<Block> buildBlocks(const GuidedSession& s, const ResponseCurveTable& cur
         for (size_t c = 0; c < 3; ++c) {
             const TraceChannel ch = TraceChannel(int(c));
             const Trend seen = measured ? trendBetween(from.rate(ch), to.rate(ch)) : Trend::None;
-            prediction.rows.append(
-                {channelTitle(c), predictionCell(r, c),
-                 measured ? trendText(seen) : QStringLiteral("non mesuré"),
-                 !measured ? QStringLiteral("—")
-                 : seen == r.predicted[c] ? QStringLiteral("oui")
-                                          : QStringLiteral("non")});
+            prediction.rows.append({channelTitle(c), predictionCell(r, c),
+                                    measured ? trendText(seen) : QStringLiteral("non mesuré"),
+                                    !measured                ? QStringLiteral("—")
+                                    : seen == r.predicted[c] ? QStringLiteral("oui")
+                                                             : QStringLiteral("non")});
         }
         blocks.append(prediction);
 
         Block rates;
         rates.kind = Block::Kind::Table;
         rates.columns = {0.31, 0.23, 0.23, 0.23};
-        rates.rows.append({QStringLiteral("Mesure (imp/s)"), channelTitle(0), channelTitle(1),
-                           channelTitle(2)});
+        rates.rows.append(
+            {QStringLiteral("Mesure (imp/s)"), channelTitle(0), channelTitle(1), channelTitle(2)});
         for (int m = 0; m < x.measures.size(); ++m) {
             const MeasureResult& mr = r.measures[m];
             QStringList row{x.measures[m].label};
             for (size_t c = 0; c < 3; ++c)
-                row << (mr.done ? rateText(mr.rate(TraceChannel(int(c)))) : QStringLiteral("non mesurée"));
+                row << (mr.done ? rateText(mr.rate(TraceChannel(int(c))))
+                                : QStringLiteral("non mesurée"));
             rates.rows.append(row);
         }
         blocks.append(rates);
         if (r.doSkipped) {
-            const QString line = QStringLiteral("Expérience %1\u00a0: étape «\u00a0Faire\u00a0» passée, "
-                                                "mesures non réalisées.").arg(e + 1);
+            const QString line =
+                QStringLiteral("Expérience %1\u00a0: étape «\u00a0Faire\u00a0» passée, "
+                               "mesures non réalisées.")
+                    .arg(e + 1);
             add(Block::Kind::Note, line);
             skipped << line;
         }
@@ -118,7 +112,8 @@ QVector<Block> buildBlocks(const GuidedSession& s, const ResponseCurveTable& cur
             Block t;
             t.kind = Block::Kind::Traces;
             t.traces = measureTraces(r.log, mr.endSerial, source);
-            t.text = QStringLiteral("Tracés à la fin de la mesure «\u00a0%1\u00a0» (1 graduation = 1 seconde)")
+            t.text = QStringLiteral(
+                         "Tracés à la fin de la mesure «\u00a0%1\u00a0» (1 graduation = 1 seconde)")
                          .arg(x.measures[m].label);
             blocks.append(t);
         }
@@ -126,27 +121,33 @@ QVector<Block> buildBlocks(const GuidedSession& s, const ResponseCurveTable& cur
             Block table;
             table.kind = Block::Kind::Table;
             table.columns = {0.5, 0.5};
-            table.rows.append({QStringLiteral("Température"), QStringLiteral("Fréquence du nocicepteur (imp/s)")});
+            table.rows.append({QStringLiteral("Température"),
+                               QStringLiteral("Fréquence du nocicepteur (imp/s)")});
             Block plot;
             plot.kind = Block::Kind::Curve;
             for (int m = 0; m < x.measures.size(); ++m) {
                 const MeasureResult& mr = r.measures[m];
                 const double rate = mr.rate(TraceChannel::Nociceptor);
-                table.rows.append({x.measures[m].label, mr.done ? rateText(rate) : QStringLiteral("non mesurée")});
+                table.rows.append({x.measures[m].label,
+                                   mr.done ? rateText(rate) : QStringLiteral("non mesurée")});
                 if (mr.done)
-                    plot.points.append(QPointF(levelTemperature(targetLevel(x.measures[m].condition.feu)), rate));
+                    plot.points.append(
+                        QPointF(levelTemperature(targetLevel(x.measures[m].condition.feu)), rate));
             }
             add(Block::Kind::Heading, QStringLiteral("Codage de l’intensité par le nocicepteur"));
             blocks.append(table);
             const int threshold = curveThreshold(curve);
-            plot.text = threshold < 0 ? QStringLiteral("La courbe chargée ne décharge à aucun niveau.")
-                                      : QStringLiteral("Courbe de codage du nocicepteur\u00a0; seuil vers %1\u00a0°C")
-                                            .arg(fr.toString(levelTemperature(threshold), 'f', 1));
+            plot.text =
+                threshold < 0
+                    ? QStringLiteral("La courbe chargée ne décharge à aucun niveau.")
+                    : QStringLiteral("Courbe de codage du nocicepteur\u00a0; seuil vers %1\u00a0°C")
+                          .arg(fr.toString(levelTemperature(threshold), 'f', 1));
             blocks.append(plot);
         }
         add(Block::Kind::Text, QStringLiteral("Question\u00a0: ") + x.question);
-        add(Block::Kind::Text, QStringLiteral("Réponse\u00a0: ") +
-                                   (r.answer.isEmpty() ? QStringLiteral("sans réponse") : r.answer));
+        add(Block::Kind::Text,
+            QStringLiteral("Réponse\u00a0: ") +
+                (r.answer.isEmpty() ? QStringLiteral("sans réponse") : r.answer));
     }
 
     if (s.script().challenge) {
@@ -158,7 +159,8 @@ QVector<Block> buildBlocks(const GuidedSession& s, const ResponseCurveTable& cur
             skipped << QStringLiteral("Défi non relevé.");
         } else {
             if (r.doSkipped) {
-                add(Block::Kind::Note, QStringLiteral("Défi\u00a0: étape «\u00a0Faire\u00a0» passée."));
+                add(Block::Kind::Note,
+                    QStringLiteral("Défi\u00a0: étape «\u00a0Faire\u00a0» passée."));
                 skipped << QStringLiteral("Défi\u00a0: étape «\u00a0Faire\u00a0» passée.");
             }
             add(Block::Kind::Text, c.question);
@@ -174,326 +176,14 @@ QVector<Block> buildBlocks(const GuidedSession& s, const ResponseCurveTable& cur
         }
     }
     add(Block::Kind::Heading, QStringLiteral("Étapes passées"));
-    add(Block::Kind::Text, skipped.isEmpty() ? QStringLiteral("Aucune étape passée.") : skipped.join(QLatin1Char('\n')));
+    add(Block::Kind::Text, skipped.isEmpty() ? QStringLiteral("Aucune étape passée.")
+                                             : skipped.join(QLatin1Char('\n')));
     return blocks;
 }
 
-// The three images' height, in their pixels.
-int tracesHeight(const StepTraces& t) {
-    int h = 0;
-    for (const QImage& image : t.images)
-        h += image.height();
-    return h;
-}
+} // namespace reportdetail
 
-// Device pixels per trace pixel: the area's width, but no more than 75 mm
-// high for the three, so that a page holds a step's two measures and more.
-double tracesScale(const StepTraces& t, double width, double mmPixels) {
-    const QImage& top = t.images[0];
-    if (top.isNull() || tracesHeight(t) == 0)
-        return 1;
-    return std::min(width / top.width(), 75 * mmPixels / tracesHeight(t));
-}
-
-QFont reportFont(double points, bool bold = false) {
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    // Any spacing at all turns the ligatures off, so that the PDF's text
-    // reads "fi", not one "ﬁ" glyph, when it is searched or copied.
-    f.setLetterSpacing(QFont::AbsoluteSpacing, 0.05);
-    return f;
-}
-
-class Painter {
-public:
-    Painter(QPainter& p, const QRectF& area, const ResponseCurveTable& curve,
-            const std::function<bool()>& newPage)
-        : m_p(p), m_area(area), m_curve(curve), m_newPage(newPage), m_y(area.top()) {
-        const double dpi = p.device() ? p.device()->logicalDpiX() : 96;
-        m_mm = dpi / 25.4;
-    }
-    int pages() const { return m_pages; }
-    bool draw(const QVector<Block>& blocks);
-
-private:
-    double mm(double v) const { return v * m_mm; }
-    double textHeight(const QString& text, const QFont& font, double width) const;
-    double height(const Block& b) const;
-    bool room(double h);
-    void paint(const Block& b);
-    void paintTable(const Block& b);
-    void paintTraces(const Block& b);
-    void paintCurve(const Block& b);
-    QFont fontOf(Block::Kind kind) const;
-
-    QPainter& m_p;
-    QRectF m_area;
-    const ResponseCurveTable& m_curve;
-    std::function<bool()> m_newPage;
-    double m_y;
-    double m_mm = 1;
-    int m_pages = 1;
-    bool m_stopped = false;
-};
-
-QFont Painter::fontOf(Block::Kind kind) const {
-    switch (kind) {
-    case Block::Kind::Title:
-        return reportFont(15, true);
-    case Block::Kind::Heading:
-        return reportFont(11.5, true);
-    case Block::Kind::Note: {
-        QFont f = reportFont(9.5);
-        f.setItalic(true);
-        return f;
-    }
-    default:
-        return reportFont(9.5);
-    }
-}
-
-double Painter::textHeight(const QString& text, const QFont& font, double width) const {
-    const QFontMetricsF fm(font, m_p.device());
-    return fm.boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap, text).height();
-}
-
-double Painter::height(const Block& b) const {
-    const double w = m_area.width();
-    switch (b.kind) {
-    case Block::Kind::Table: {
-        double h = 0;
-        for (const QStringList& row : b.rows) {
-            double rh = 0;
-            for (int c = 0; c < row.size(); ++c)
-                rh = std::max(rh, textHeight(row[c], reportFont(8.5, h == 0), b.columns[c] * w - mm(2)));
-            h += rh + mm(1.6);
-        }
-        return h + mm(3);
-    }
-    case Block::Kind::Traces: {
-        const double imageH = tracesScale(b.traces, w, m_mm) * tracesHeight(b.traces);
-        return mm(5) + imageH + textHeight(b.text, reportFont(8), w) + mm(3);
-    }
-    case Block::Kind::Curve:
-        return mm(75) + textHeight(b.text, reportFont(8.5), w) + mm(3);
-    case Block::Kind::Heading:
-        return mm(4) + textHeight(b.text, fontOf(b.kind), w) + mm(1.5);
-    default:
-        return textHeight(b.text, fontOf(b.kind), w) + mm(2);
-    }
-}
-
-bool Painter::room(double h) {
-    if (m_y + h <= m_area.bottom() || m_y == m_area.top())
-        return true;
-    if (!m_newPage()) {
-        m_stopped = true;
-        return false;
-    }
-    ++m_pages;
-    m_y = m_area.top();
-    return true;
-}
-
-bool Painter::draw(const QVector<Block>& blocks) {
-    m_p.setRenderHint(QPainter::Antialiasing, true);
-    for (int i = 0; i < blocks.size(); ++i) {
-        double h = height(blocks[i]);
-        // A heading stays with what follows it.
-        if (blocks[i].kind == Block::Kind::Heading && i + 1 < blocks.size())
-            h += std::min(height(blocks[i + 1]), mm(40));
-        if (!room(h))
-            break;
-        paint(blocks[i]);
-    }
-    return !m_stopped;
-}
-
-void Painter::paint(const Block& b) {
-    const double w = m_area.width();
-    m_p.setPen(Qt::black);
-    switch (b.kind) {
-    case Block::Kind::Table:
-        paintTable(b);
-        return;
-    case Block::Kind::Traces:
-        paintTraces(b);
-        return;
-    case Block::Kind::Curve:
-        paintCurve(b);
-        return;
-    case Block::Kind::Heading:
-        m_y += mm(4);
-        break;
-    default:
-        break;
-    }
-    const QFont f = fontOf(b.kind);
-    m_p.setFont(f);
-    const double h = textHeight(b.text, f, w);
-    m_p.drawText(QRectF(m_area.left(), m_y, w, h + 1), Qt::TextWordWrap, b.text);
-    m_y += h + (b.kind == Block::Kind::Heading ? mm(1.5) : mm(2));
-}
-
-void Painter::paintTable(const Block& b) {
-    const double w = m_area.width();
-    QPen line(Qt::black);
-    line.setWidthF(mm(0.2));
-    for (int r = 0; r < b.rows.size(); ++r) {
-        const QFont f = reportFont(8.5, r == 0);
-        double rh = 0;
-        for (int c = 0; c < b.rows[r].size(); ++c)
-            rh = std::max(rh, textHeight(b.rows[r][c], f, b.columns[c] * w - mm(2)));
-        rh += mm(1.6);
-        double x = m_area.left();
-        if (r == 0)
-            m_p.fillRect(QRectF(x, m_y, w, rh), QColor(225, 225, 225));
-        m_p.setFont(f);
-        for (int c = 0; c < b.rows[r].size(); ++c) {
-            const double cw = b.columns[c] * w;
-            m_p.setPen(Qt::black);
-            m_p.drawText(QRectF(x + mm(1), m_y + mm(0.8), cw - mm(2), rh), Qt::TextWordWrap,
-                         b.rows[r][c]);
-            m_p.setPen(line);
-            m_p.drawRect(QRectF(x, m_y, cw, rh));
-            x += cw;
-        }
-        m_y += rh;
-    }
-    m_y += mm(3);
-}
-
-void Painter::paintTraces(const Block& b) {
-    const double w = m_area.width();
-    const double scale = tracesScale(b.traces, w, m_mm);
-    const double top = m_y + mm(5);
-    m_p.setFont(reportFont(7));
-    // The markers' labels above the traces, alternating between two rows
-    // when they would run into each other.
-    double lastEnd[2] = {-1e9, -1e9};
-    for (const TraceMarker& m : b.traces.markers) {
-        const double x = m_area.left() + m.x * scale;
-        const double tw = QFontMetricsF(m_p.font(), m_p.device()).horizontalAdvance(m.label);
-        const int row = x > lastEnd[0] ? 0 : 1;
-        lastEnd[row] = x + tw + mm(1);
-        m_p.setPen(Qt::black);
-        m_p.drawText(QPointF(x + mm(0.5), top - mm(row == 0 ? 0.8 : 3)), m.label);
-    }
-    m_p.save();
-    m_p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    double y = top;
-    for (const QImage& image : b.traces.images) {
-        if (image.isNull())
-            continue;
-        const double h = image.height() * scale;
-        m_p.drawImage(QRectF(m_area.left(), y, image.width() * scale, h), image);
-        y += h;
-    }
-    m_p.restore();
-    // Grey dashes across the three traces, told apart from the black spikes.
-    QPen dash(QColor(110, 110, 110));
-    dash.setWidthF(mm(0.3));
-    dash.setStyle(Qt::DashLine);
-    m_p.setPen(dash);
-    for (const TraceMarker& m : b.traces.markers) {
-        const double x = m_area.left() + m.x * scale;
-        m_p.drawLine(QPointF(x, top), QPointF(x, y));
-    }
-    QPen frame(Qt::black);
-    frame.setWidthF(mm(0.2));
-    m_p.setPen(frame);
-    const double shownW = b.traces.images[0].isNull() ? w : b.traces.images[0].width() * scale;
-    m_p.drawRect(QRectF(m_area.left(), top, shownW, y - top));
-    m_p.setFont(reportFont(8));
-    const double ch = textHeight(b.text, m_p.font(), w);
-    m_p.drawText(QRectF(m_area.left(), y + mm(1), w, ch + 1), Qt::TextWordWrap, b.text);
-    m_y = y + mm(1) + ch + mm(3);
-}
-
-void Painter::paintCurve(const Block& b) {
-    // Nociceptor rate against the plate's temperature, from 32 to 52 °C.
-    const double left = m_area.left() + mm(16);
-    const double right = m_area.right() - mm(4);
-    const double top = m_y + mm(4);
-    const double bottom = m_y + mm(64);
-    const double t0 = 32, t1 = 52;
-    double maxRate = 10;
-    for (qint32 v : m_curve)
-        maxRate = std::max<double>(maxRate, v);
-    for (const QPointF& p : b.points)
-        maxRate = std::max(maxRate, p.y());
-    const double yStep = maxRate <= 20 ? 5 : maxRate <= 50 ? 10 : 20;
-    maxRate = std::ceil(maxRate / yStep) * yStep;
-    const auto px = [&](double t) { return left + (t - t0) / (t1 - t0) * (right - left); };
-    const auto py = [&](double r) { return bottom - r / maxRate * (bottom - top); };
-
-    QPen axis(Qt::black);
-    axis.setWidthF(mm(0.25));
-    m_p.setPen(axis);
-    m_p.drawLine(QPointF(left, bottom), QPointF(right, bottom));
-    m_p.drawLine(QPointF(left, bottom), QPointF(left, top));
-    m_p.setFont(reportFont(7.5));
-    for (int t = 32; t <= 52; t += 2) {
-        m_p.drawLine(QPointF(px(t), bottom), QPointF(px(t), bottom + mm(1.2)));
-        m_p.drawText(QRectF(px(t) - mm(5), bottom + mm(1.5), mm(10), mm(4)), Qt::AlignHCenter,
-                     QString::number(t));
-    }
-    for (double r = 0; r <= maxRate + 0.01; r += yStep) {
-        m_p.drawLine(QPointF(left - mm(1.2), py(r)), QPointF(left, py(r)));
-        m_p.drawText(QRectF(left - mm(10), py(r) - mm(2), mm(8.5), mm(4)),
-                     Qt::AlignRight | Qt::AlignVCenter, QString::number(int(r)));
-    }
-    m_p.drawText(QRectF(left, bottom + mm(5), right - left, mm(4)), Qt::AlignHCenter,
-                 QStringLiteral("Température de la plaque (°C)"));
-    m_p.save();
-    m_p.translate(m_area.left() + mm(2), (top + bottom) / 2);
-    m_p.rotate(-90);
-    m_p.drawText(QRectF(-mm(30), -mm(1), mm(60), mm(4)), Qt::AlignHCenter,
-                 QStringLiteral("imp/s"));
-    m_p.restore();
-
-    QPainterPath path;
-    for (int level = RestLevel; level <= MaxLevel; ++level) {
-        const QPointF p(px(levelTemperature(level)), py(std::max(0, m_curve[size_t(level)])));
-        if (level == RestLevel)
-            path.moveTo(p);
-        else
-            path.lineTo(p);
-    }
-    QPen curvePen(Qt::black);
-    curvePen.setWidthF(mm(0.5));
-    m_p.setPen(curvePen);
-    m_p.drawPath(path);
-
-    const int threshold = curveThreshold(m_curve);
-    if (threshold >= 0) {
-        QPen dash(Qt::black);
-        dash.setWidthF(mm(0.3));
-        dash.setStyle(Qt::DashLine);
-        m_p.setPen(dash);
-        const double x = px(levelTemperature(threshold));
-        m_p.drawLine(QPointF(x, bottom), QPointF(x, top));
-        m_p.setPen(Qt::black);
-        m_p.drawText(QPointF(x - mm(11), top + mm(3)), QStringLiteral("seuil"));
-    }
-    // Measured points: open squares, clear of the curve's line.
-    QPen square(Qt::black);
-    square.setWidthF(mm(0.35));
-    m_p.setPen(square);
-    m_p.setBrush(Qt::white);
-    for (const QPointF& p : b.points)
-        m_p.drawRect(QRectF(px(p.x()) - mm(1.3), py(p.y()) - mm(1.3), mm(2.6), mm(2.6)));
-    m_p.setBrush(Qt::NoBrush);
-
-    m_p.setFont(reportFont(8.5));
-    const double ch = textHeight(b.text, m_p.font(), m_area.width());
-    m_p.drawText(QRectF(m_area.left(), bottom + mm(10), m_area.width(), ch + 1), Qt::TextWordWrap,
-                 b.text + QStringLiteral(" (trait\u00a0: courbe chargée\u00a0; carrés\u00a0: vos mesures)"));
-    m_y = bottom + mm(10) + ch + mm(3);
-}
-
-} // namespace
+using namespace reportdetail;
 
 double levelTemperature(double level) {
     if (level <= 60)
@@ -520,9 +210,7 @@ SessionReport::SessionReport(const GuidedSession& session, const ResponseCurveTa
 
 int SessionReport::paint(QPainter& painter, const QRectF& area,
                          const std::function<bool()>& newPage) const {
-    Painter p(painter, area, m_curve, newPage);
-    p.draw(buildBlocks(m_session, m_curve, m_source));
-    return p.pages();
+    return drawBlocks(painter, area, m_curve, newPage, buildBlocks(m_session, m_curve, m_source));
 }
 
 QStringList SessionReport::lines() const {

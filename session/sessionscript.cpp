@@ -50,7 +50,8 @@ private:
     enum class Section { Head, Experiment, Challenge };
 
     [[noreturn]] void fail(int line, const QString& message) const {
-        throw Error(QStringLiteral("%1, ligne %2%3: %4").arg(m_fileName).arg(line).arg(Nbsp, message));
+        throw Error(
+            QStringLiteral("%1, ligne %2%3: %4").arg(m_fileName).arg(line).arg(Nbsp, message));
     }
     void openSection(Section section, int line);
     void closeSection();
@@ -118,13 +119,16 @@ StimulusSample Parser::condition(int line, const QString& text) const {
     const QString spaced = QString(text).replace(QLatin1Char(','), QLatin1Char(' '));
     const QStringList tokens = spaced.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (tokens.isEmpty())
-        fail(line, QStringLiteral("la condition de la mesure est vide (par exemple « feu=2 stim=1 »)."));
+        fail(line,
+             QStringLiteral("la condition de la mesure est vide (par exemple « feu=2 stim=1 »)."));
     for (const QString& token : tokens) {
         const int eq = token.indexOf(QLatin1Char('='));
         const QString name = folded(token.left(eq));
         if (eq <= 0)
-            fail(line, QStringLiteral("%1 n’est pas de la forme « variable=valeur » (feu, stim, gratte, morphine).")
-                           .arg(quoted(token)));
+            fail(line,
+                 QStringLiteral(
+                     "%1 n’est pas de la forme « variable=valeur » (feu, stim, gratte, morphine).")
+                     .arg(quoted(token)));
         const QString value = token.mid(eq + 1);
         if (name == QLatin1String("feu"))
             s.feu = number(line, value, 0, 2, QStringLiteral("feu"));
@@ -135,8 +139,10 @@ StimulusSample Parser::condition(int line, const QString& text) const {
         else if (name == QLatin1String("morphine"))
             s.morphine = number(line, value, 0, 99, QStringLiteral("morphine"));
         else
-            fail(line, QStringLiteral("variable %1 inconnue : les variables sont feu, stim, gratte et morphine.")
-                           .arg(quoted(token.left(eq))));
+            fail(line,
+                 QStringLiteral(
+                     "variable %1 inconnue : les variables sont feu, stim, gratte et morphine.")
+                     .arg(quoted(token.left(eq))));
     }
     return s;
 }
@@ -144,15 +150,17 @@ StimulusSample Parser::condition(int line, const QString& text) const {
 SessionMeasure Parser::measure(int line, const QString& value) const {
     const QStringList parts = value.split(QLatin1Char('|'));
     if (parts.size() != 4)
-        fail(line, QStringLiteral("une mesure a quatre parties séparées par « | » : nom | condition | "
-                                  "secondes | consigne (%1 trouvée(s))."
-                                  ).arg(parts.size()));
+        fail(line,
+             QStringLiteral("une mesure a quatre parties séparées par « | » : nom | condition | "
+                            "secondes | consigne (%1 trouvée(s)).")
+                 .arg(parts.size()));
     SessionMeasure m;
     m.label = parts[0].trimmed();
     if (m.label.isEmpty())
         fail(line, QStringLiteral("la mesure n’a pas de nom."));
     m.condition = condition(line, parts[1]);
-    m.seconds = number(line, parts[2], 1, MaxMeasureSeconds, QStringLiteral("la durée en secondes"));
+    m.seconds =
+        number(line, parts[2], 1, MaxMeasureSeconds, QStringLiteral("la durée en secondes"));
     m.instruction = parts[3].trimmed();
     if (m.instruction.isEmpty())
         fail(line, QStringLiteral("la mesure %1 n’a pas de consigne.").arg(quoted(m.label)));
@@ -186,13 +194,17 @@ void Parser::closeSection() {
         if (!m_compare.isEmpty()) {
             const QStringList n = m_compare.split(QLatin1Char(' '), Qt::SkipEmptyParts);
             if (n.size() != 2)
-                fail(m_compareLine, QStringLiteral("« comparer » attend deux numéros de mesure, par exemple « comparer : 1 3 »."));
+                fail(m_compareLine, QStringLiteral("« comparer » attend deux numéros de mesure, "
+                                                   "par exemple « comparer : 1 3 »."));
             e.compareFrom = number(m_compareLine, n[0], 1, int(e.measures.size()),
-                                   QStringLiteral("le numéro de mesure")) - 1;
+                                   QStringLiteral("le numéro de mesure")) -
+                            1;
             e.compareTo = number(m_compareLine, n[1], 1, int(e.measures.size()),
-                                 QStringLiteral("le numéro de mesure")) - 1;
+                                 QStringLiteral("le numéro de mesure")) -
+                          1;
             if (e.compareFrom == e.compareTo)
-                fail(m_compareLine, QStringLiteral("les deux mesures à comparer doivent être différentes."));
+                fail(m_compareLine,
+                     QStringLiteral("les deux mesures à comparer doivent être différentes."));
         }
         m_script.experiments.append(e);
     } else if (m_section == Section::Challenge) {
@@ -202,7 +214,8 @@ void Parser::closeSection() {
         require(QStringLiteral("question"), what);
         require(QStringLiteral("expliquer"), what);
         if (m_challenge.measures.isEmpty())
-            fail(m_sectionLine, QStringLiteral("le défi doit avoir au moins une ligne « mesure : … »."));
+            fail(m_sectionLine,
+                 QStringLiteral("le défi doit avoir au moins une ligne « mesure : … »."));
         m_script.challenge = m_challenge;
     }
     m_section = Section::Head;
@@ -240,8 +253,9 @@ void Parser::keyValue(int line, const QString& rawKey, const QString& rawValue) 
         allowed = {QStringLiteral("titre"), QStringLiteral("introduction")};
         break;
     case Section::Experiment:
-        allowed = {QStringLiteral("titre"),   QStringLiteral("prédire"),   QStringLiteral("mesure"),
-                   QStringLiteral("comparer"), QStringLiteral("tableau"),  QStringLiteral("expliquer"),
+        allowed = {QStringLiteral("titre"),    QStringLiteral("prédire"),
+                   QStringLiteral("mesure"),   QStringLiteral("comparer"),
+                   QStringLiteral("tableau"),  QStringLiteral("expliquer"),
                    QStringLiteral("question"), QStringLiteral("réponses")};
         break;
     case Section::Challenge:
@@ -251,9 +265,10 @@ void Parser::keyValue(int line, const QString& rawKey, const QString& rawValue) 
     }
     const QString name = spelled.value(key);
     if (!allowed.contains(name)) {
-        const QString where = m_section == Section::Head        ? QStringLiteral("en tête du fichier")
-                              : m_section == Section::Experiment ? QStringLiteral("dans une expérience")
-                                                                 : QStringLiteral("dans le défi");
+        const QString where = m_section == Section::Head ? QStringLiteral("en tête du fichier")
+                              : m_section == Section::Experiment
+                                  ? QStringLiteral("dans une expérience")
+                                  : QStringLiteral("dans le défi");
         fail(line, QStringLiteral("clé %1 inconnue %2 ; les clés possibles sont : %3.")
                        .arg(quoted(rawKey.trimmed()), where, allowed.join(QStringLiteral(", "))));
     }
@@ -284,13 +299,17 @@ void Parser::keyValue(int line, const QString& rawKey, const QString& rawValue) 
             const QString v = folded(value);
             if (v == QLatin1String("1") || v.startsWith(QLatin1String("noci")))
                 c.hidden = TraceChannel::Nociceptor;
-            else if (v == QLatin1String("2") || v.startsWith(QLatin1String("soma")) || v.startsWith(QLatin1String("toucher")))
+            else if (v == QLatin1String("2") || v.startsWith(QLatin1String("soma")) ||
+                     v.startsWith(QLatin1String("toucher")))
                 c.hidden = TraceChannel::Somesthetic;
-            else if (v == QLatin1String("3") || v.startsWith(QLatin1String("medul")) || v.startsWith(QLatin1String("spinal")))
+            else if (v == QLatin1String("3") || v.startsWith(QLatin1String("medul")) ||
+                     v.startsWith(QLatin1String("spinal")))
                 c.hidden = TraceChannel::Spinal;
             else
-                fail(line, QStringLiteral("le tracé caché est 1 (nocicepteur), 2 (somesthésique) ou 3 "
-                                          "(médullaire), pas %1.").arg(quoted(value)));
+                fail(line,
+                     QStringLiteral("le tracé caché est 1 (nocicepteur), 2 (somesthésique) ou 3 "
+                                    "(médullaire), pas %1.")
+                         .arg(quoted(value)));
         } else if (name == QLatin1String("mesure")) {
             c.measures.append(measure(line, value));
         } else if (name == QLatin1String("question")) {
@@ -313,7 +332,8 @@ void Parser::keyValue(int line, const QString& rawKey, const QString& rawValue) 
     } else if (name == QLatin1String("tableau")) {
         const QString v = folded(value);
         if (v != QLatin1String("oui") && v != QLatin1String("non"))
-            fail(line, QStringLiteral("« tableau » vaut « oui » ou « non », pas %1.").arg(quoted(value)));
+            fail(line,
+                 QStringLiteral("« tableau » vaut « oui » ou « non », pas %1.").arg(quoted(value)));
         e.rateTable = v == QLatin1String("oui");
     } else if (name == QLatin1String("expliquer")) {
         paragraph(e.explanation, value);
@@ -338,20 +358,23 @@ SessionScript Parser::parse(const QString& text) {
             else if (section == QLatin1String("[defi]"))
                 openSection(Section::Challenge, line);
             else
-                fail(line, QStringLiteral("partie %1 inconnue : les parties sont [expérience] et [défi].")
-                               .arg(quoted(l)));
+                fail(line,
+                     QStringLiteral("partie %1 inconnue : les parties sont [expérience] et [défi].")
+                         .arg(quoted(l)));
             continue;
         }
         const int colon = l.indexOf(QLatin1Char(':'));
         if (colon <= 0)
-            fail(line, QStringLiteral("%1 n’est ni un commentaire (# …), ni une partie ([expérience], "
-                                      "[défi]), ni une ligne « clé : texte ».")
-                           .arg(quoted(l.left(60))));
+            fail(line,
+                 QStringLiteral("%1 n’est ni un commentaire (# …), ni une partie ([expérience], "
+                                "[défi]), ni une ligne « clé : texte ».")
+                     .arg(quoted(l.left(60))));
         keyValue(line, l.left(colon), l.mid(colon + 1).trimmed());
     }
     closeSection();
     if (m_script.experiments.isEmpty())
-        fail(int(lines.size()), QStringLiteral("le fichier ne contient aucune expérience ([expérience])."));
+        fail(int(lines.size()),
+             QStringLiteral("le fichier ne contient aucune expérience ([expérience])."));
     if (m_script.title.isEmpty())
         m_script.title = QStringLiteral("Séance guidée");
     return m_script;
@@ -446,8 +469,9 @@ LoadedSession loadSession(const QString& workingFolder) {
             loaded.source = own;
             return loaded;
         } catch (const Error& e) {
-            loaded.problem = e.message() +
-                             QStringLiteral("\nLa séance fournie avec le programme est utilisée à la place.");
+            loaded.problem =
+                e.message() +
+                QStringLiteral("\nLa séance fournie avec le programme est utilisée à la place.");
         }
     }
     loaded.script = shippedSessionScript();

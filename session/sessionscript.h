@@ -33,8 +33,8 @@ struct SessionExperiment {
     QString title;
     QString predict; // the question asked before the experiment
     QVector<SessionMeasure> measures;
-    int compareFrom = 0; // the prediction is about the change from this measure…
-    int compareTo = 1;   // …to this one (indices into measures)
+    int compareFrom = 0;    // the prediction is about the change from this measure…
+    int compareTo = 1;      // …to this one (indices into measures)
     bool rateTable = false; // nociceptor rates per measure and the coding curve
     QString explanation;    // paragraphs separated by '\n'
     QString question;

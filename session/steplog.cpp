@@ -21,8 +21,9 @@ QString changeLabel(const StimulusSample& before, const StimulusSample& after) {
     if (before.gratte != after.gratte)
         parts << (after.gratte > 0 ? QStringLiteral("grattage") : QStringLiteral("sans grattage"));
     if (before.morphine != after.morphine)
-        parts << (after.morphine > before.morphine ? QStringLiteral("morphine %1").arg(after.morphine)
-                                                   : QStringLiteral("naloxone"));
+        parts << (after.morphine > before.morphine
+                      ? QStringLiteral("morphine %1").arg(after.morphine)
+                      : QStringLiteral("naloxone"));
     return parts.join(QStringLiteral(", "));
 }
 
@@ -122,7 +123,8 @@ StepTraces recordedSweep(const SessionRecord& record, qint64 index,
         replaySweep(record, upTo, traces);
         // The colour the sweep's Clear (or its restart at the right edge) filled it with.
         const TickEntry& begin = record.at(span.first);
-        const bool black = begin.has(TickCleared) ? begin.has(TickClearedBlack) : begin.has(TickBlack);
+        const bool black =
+            begin.has(TickCleared) ? begin.has(TickClearedBlack) : begin.has(TickBlack);
         const QRgb background = backgroundColour(black);
         for (size_t c = 0; c < 3; ++c) {
             QImage ink = traces.canvas[c].image.convertToFormat(QImage::Format_RGB32);

@@ -58,8 +58,8 @@ private:
     void buildFinished();
     QString stepsLine() const;
     QString doStatus() const;
-    QString ratesTable(const QVector<SessionMeasure>& measures, const QVector<MeasureResult>& results,
-                       int onlyChannel = -1) const;
+    QString ratesTable(const QVector<SessionMeasure>& measures,
+                       const QVector<MeasureResult>& results, int onlyChannel = -1) const;
 
     QPointer<GuidedSession> m_session;
     const ResponseCurveTable* m_curve = nullptr;

@@ -69,7 +69,8 @@ void SessionUi::open() {
         m_panel->hide();
         if (QLayout* l = m_host.panelArea->layout())
             l->addWidget(m_panel);
-        connect(m_panel, &SessionPanel::benchCommand, this, [this](const QString& c) { m_host.command(c); });
+        connect(m_panel, &SessionPanel::benchCommand, this,
+                [this](const QString& c) { m_host.command(c); });
         connect(m_panel, &SessionPanel::closeRequested, this, &SessionUi::close);
         connect(m_panel, &SessionPanel::saveRequested, this, &SessionUi::chooseAndSaveReport);
         connect(m_panel, &SessionPanel::printRequested, this, &SessionUi::printReport);
@@ -104,7 +105,8 @@ void SessionUi::follow(const TickResult& tick) {
     if (m_session) {
         SessionTick t = sessionTick(tick);
         // The record took this tick before us when its last entry is this tick.
-        if (const SessionRecord* r = m_host.record ? m_host.record() : nullptr; r && !r->isEmpty()) {
+        if (const SessionRecord* r = m_host.record ? m_host.record() : nullptr;
+            r && !r->isEmpty()) {
             const TickEntry& last = r->at(r->endIndex() - 1);
             if (last.level == tick.level && last.sweepPos == tick.sweepPos &&
                 last.sample.feu == tick.sample.feu && last.sample.stim == tick.sample.stim &&
@@ -187,10 +189,10 @@ void SessionUi::chooseAndSaveReport() {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::homePath();
-    const QString path = QFileDialog::getSaveFileName(
-        m_panel, QStringLiteral("Enregistrer le compte rendu"),
-        folder + QLatin1Char('/') + reportFileName(*m_session),
-        QStringLiteral("Document PDF (*.pdf)"));
+    const QString path =
+        QFileDialog::getSaveFileName(m_panel, QStringLiteral("Enregistrer le compte rendu"),
+                                     folder + QLatin1Char('/') + reportFileName(*m_session),
+                                     QStringLiteral("Document PDF (*.pdf)"));
     giveKeyboardBack();
     if (path.isEmpty())
         return;

@@ -57,7 +57,8 @@ inline void runWholeSession(GuidedSession& session, ModelBench& bench, int chall
                         QDateTime(QDate(2026, 12, 23), QTime(10, 30)));
     session.advance();
     while (session.step() == SessionStep::Predict) {
-        session.setPrediction(TraceChannel::Nociceptor, Trend::Rises, QStringLiteral("la chaleur l’active"));
+        session.setPrediction(TraceChannel::Nociceptor, Trend::Rises,
+                              QStringLiteral("la chaleur l’active"));
         session.setPrediction(TraceChannel::Somesthetic, Trend::Same, QString());
         session.setPrediction(TraceChannel::Spinal, Trend::Falls, QString());
         session.advance();
@@ -65,7 +66,8 @@ inline void runWholeSession(GuidedSession& session, ModelBench& bench, int chall
         session.advance(); // to Observe
         session.advance(); // to Explain
         const SessionExperiment& e = session.experiment();
-        session.setAnswer(e.answers.isEmpty() ? QStringLiteral("Le toucher ferme la porte.") : e.answers.first());
+        session.setAnswer(e.answers.isEmpty() ? QStringLiteral("Le toucher ferme la porte.")
+                                              : e.answers.first());
         session.advance();
     }
     if (session.step() == SessionStep::ChallengeOffer) {

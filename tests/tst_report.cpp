@@ -105,22 +105,26 @@ void TestReport::reportHoldsTheSession() {
     QVERIFY(all.contains(QStringLiteral("Groupe\u00a0: TP 3")));
     QVERIFY(all.contains(QStringLiteral("23 décembre 2026")));
     // Each experiment's predictions beside what was observed.
-    QVERIFY(all.contains(QStringLiteral("fibre du nocicepteur | augmente\u00a0; pourquoi\u00a0: la chaleur l’active | augmente | oui")));
+    QVERIFY(all.contains(QStringLiteral("fibre du nocicepteur | augmente\u00a0; pourquoi\u00a0: la "
+                                        "chaleur l’active | augmente | oui")));
     QVERIFY(all.contains(QStringLiteral("neurone médullaire | diminue | augmente | non")));
     // The measured rates are the model's at each measure's steady level.
     const SessionExperiment& heat = s.script().experiments[0];
     for (const SessionMeasure& m : heat.measures) {
         const NerveRates r = nerveRates(targetLevel(m.condition.feu), m.condition, bench.curve);
-        const QString row = QStringList{m.label, QString::number(r.NociceptorRate),
-                                        QString::number(r.SomestheticRate), QString::number(r.SpinalRate)}
-                                .join(QStringLiteral(" | "));
+        const QString row =
+            QStringList{m.label, QString::number(r.NociceptorRate),
+                        QString::number(r.SomestheticRate), QString::number(r.SpinalRate)}
+                .join(QStringLiteral(" | "));
         QVERIFY2(lines.contains(row), qPrintable(row));
-        QVERIFY(lines.contains(m.label + QStringLiteral(" | ") + QString::number(r.NociceptorRate)));
+        QVERIFY(
+            lines.contains(m.label + QStringLiteral(" | ") + QString::number(r.NociceptorRate)));
     }
     QVERIFY(all.contains(QStringLiteral("seuil vers")));
     QVERIFY(all.contains(QStringLiteral("Réponse\u00a0: ") + heat.answers.first()));
     QVERIFY(all.contains(QStringLiteral("Réponse\u00a0: Le toucher ferme la porte.")));
-    QVERIFY(all.contains(QStringLiteral("Réponse\u00a0: fibre du nocicepteur (c’était le tracé du neurone médullaire)")));
+    QVERIFY(all.contains(QStringLiteral(
+        "Réponse\u00a0: fibre du nocicepteur (c’était le tracé du neurone médullaire)")));
     QVERIFY(all.contains(QStringLiteral("Aucune étape passée.")));
     QVERIFY(!all.contains(QStringLiteral("non mesurée")));
 }
@@ -130,7 +134,8 @@ void TestReport::skippedStepsAreSaid() {
     s.setIdentity(QStringLiteral("Tom"), QString(), QDateTime(QDate(2026, 1, 5), QTime(9, 0)));
     s.advance();
     while (s.step() == SessionStep::Predict) {
-        for (TraceChannel c : {TraceChannel::Nociceptor, TraceChannel::Somesthetic, TraceChannel::Spinal})
+        for (TraceChannel c :
+             {TraceChannel::Nociceptor, TraceChannel::Somesthetic, TraceChannel::Spinal})
             s.setPrediction(c, Trend::Same, QString());
         s.advance();
         s.skipDo();
@@ -141,7 +146,8 @@ void TestReport::skippedStepsAreSaid() {
     QCOMPARE(s.step(), SessionStep::Finished);
     const QString all = SessionReport(s, shippedCurve()).lines().join(QLatin1Char('\n'));
     for (int e = 1; e <= 3; ++e)
-        QVERIFY(all.contains(QStringLiteral("Expérience %1\u00a0: étape «\u00a0Faire\u00a0» passée").arg(e)));
+        QVERIFY(all.contains(
+            QStringLiteral("Expérience %1\u00a0: étape «\u00a0Faire\u00a0» passée").arg(e)));
     QVERIFY(all.contains(QStringLiteral("Défi non relevé.")));
     QVERIFY(all.contains(QStringLiteral("non mesurée")));
     QVERIFY(all.contains(QStringLiteral("Réponse\u00a0: sans réponse")));

@@ -88,9 +88,10 @@ void TestSession::shippedSession() {
 }
 
 void TestSession::relaxedSpelling() {
-    const QString text = QStringLiteral("\ufeff# commentaire\r\n[EXPERIENCE]\r\nTitre : A\r\npredire : B\r\n"
-                                        "mesure : x | feu=0, stim=0 | 1 | c\r\nMesure : y | FEU=2 | 1 | d\r\n"
-                                        "Expliquer : e\r\nexpliquer : f\r\nquestion : g\r\nreponses : h | i\r\n");
+    const QString text =
+        QStringLiteral("\ufeff# commentaire\r\n[EXPERIENCE]\r\nTitre : A\r\npredire : B\r\n"
+                       "mesure : x | feu=0, stim=0 | 1 | c\r\nMesure : y | FEU=2 | 1 | d\r\n"
+                       "Expliquer : e\r\nexpliquer : f\r\nquestion : g\r\nreponses : h | i\r\n");
     const SessionScript s = parseSessionScript(text, QStringLiteral("seance.txt"));
     QCOMPARE(s.title, QStringLiteral("Séance guidée"));
     QCOMPARE(s.experiments.size(), 1);
@@ -105,18 +106,26 @@ void TestSession::mistakes_data() {
     QTest::addColumn<int>("line");
     QTest::addColumn<QString>("says");
     const QString head = QString::fromUtf8(MinimalHead);
-    QTest::addRow("unknown key") << head + "couleur : rouge\n" << 9 << "clé «\u00a0couleur\u00a0» inconnue";
+    QTest::addRow("unknown key") << head + "couleur : rouge\n"
+                                 << 9 << "clé «\u00a0couleur\u00a0» inconnue";
     QTest::addRow("no colon") << head + "une phrase sans clé\n" << 9 << "ni une ligne";
-    QTest::addRow("unknown section") << head + "[exercice]\n" << 9 << "partie «\u00a0[exercice]\u00a0» inconnue";
-    QTest::addRow("measure parts") << head + "mesure : 45 °C | feu=1 | 5\n" << 9 << "quatre parties";
-    QTest::addRow("unknown variable") << head + "mesure : a | chaleur=1 | 5 | b\n" << 9 << "variable «\u00a0chaleur\u00a0» inconnue";
-    QTest::addRow("heat out of range") << head + "mesure : a | feu=3 | 5 | b\n" << 9 << "feu doit être un nombre entier de 0 à 2";
-    QTest::addRow("seconds") << head + "mesure : a | feu=1 | 0 | b\n" << 9 << "la durée en secondes";
-    QTest::addRow("no condition") << head + "mesure : a |  | 5 | b\n" << 9 << "condition de la mesure est vide";
+    QTest::addRow("unknown section") << head + "[exercice]\n"
+                                     << 9 << "partie «\u00a0[exercice]\u00a0» inconnue";
+    QTest::addRow("measure parts") << head + "mesure : 45 °C | feu=1 | 5\n"
+                                   << 9 << "quatre parties";
+    QTest::addRow("unknown variable") << head + "mesure : a | chaleur=1 | 5 | b\n"
+                                      << 9 << "variable «\u00a0chaleur\u00a0» inconnue";
+    QTest::addRow("heat out of range") << head + "mesure : a | feu=3 | 5 | b\n"
+                                       << 9 << "feu doit être un nombre entier de 0 à 2";
+    QTest::addRow("seconds") << head + "mesure : a | feu=1 | 0 | b\n"
+                             << 9 << "la durée en secondes";
+    QTest::addRow("no condition") << head + "mesure : a |  | 5 | b\n"
+                                  << 9 << "condition de la mesure est vide";
     QTest::addRow("repeated title") << head + "titre : Encore\n" << 9 << "déjà donnée ligne 3";
     QTest::addRow("empty value") << head + "réponses :\n" << 9 << "n’a pas de texte";
     QTest::addRow("empty choice") << head + "réponses : a || b\n" << 9 << "est vide";
-    QTest::addRow("table yes or no") << head + "tableau : peut-être\n" << 9 << "«\u00a0tableau\u00a0» vaut";
+    QTest::addRow("table yes or no") << head + "tableau : peut-être\n"
+                                     << 9 << "«\u00a0tableau\u00a0» vaut";
     QTest::addRow("compare range") << head + "comparer : 1 3\n" << 9 << "le numéro de mesure";
     QTest::addRow("compare same") << head + "comparer : 2 2\n" << 9 << "différentes";
     QTest::addRow("missing question")
@@ -127,12 +136,15 @@ void TestSession::mistakes_data() {
         << QStringLiteral("[expérience]\ntitre : A\nprédire : B\nmesure : a | feu=0 | 1 | b\n"
                           "expliquer : e\nquestion : q\n")
         << 1 << "au moins deux";
-    QTest::addRow("challenge hidden trace") << head + "[défi]\ncaché : 4\n" << 10 << "le tracé caché est 1";
-    QTest::addRow("challenge key") << head + "[défi]\nprédire : x\n" << 10 << "inconnue dans le défi";
-    QTest::addRow("two challenges")
-        << head + "[défi]\ntitre : a\ncaché : 1\nmesure : a | feu=2 | 1 | b\nquestion : q\nexpliquer : e\n[défi]\n"
-        << 15 << "déjà un défi";
-    QTest::addRow("no experiment") << QStringLiteral("titre : Vide\n# rien\n") << 3 << "aucune expérience";
+    QTest::addRow("challenge hidden trace") << head + "[défi]\ncaché : 4\n"
+                                            << 10 << "le tracé caché est 1";
+    QTest::addRow("challenge key") << head + "[défi]\nprédire : x\n"
+                                   << 10 << "inconnue dans le défi";
+    QTest::addRow("two challenges") << head + "[défi]\ntitre : a\ncaché : 1\nmesure : a | feu=2 | "
+                                              "1 | b\nquestion : q\nexpliquer : e\n[défi]\n"
+                                    << 15 << "déjà un défi";
+    QTest::addRow("no experiment")
+        << QStringLiteral("titre : Vide\n# rien\n") << 3 << "aucune expérience";
 }
 
 void TestSession::mistakes() {
@@ -140,7 +152,8 @@ void TestSession::mistakes() {
     QFETCH(int, line);
     QFETCH(QString, says);
     const QString message = parseError(text);
-    QVERIFY2(message.startsWith(QStringLiteral("seance.txt, ligne %1\u00a0: ").arg(line)), qPrintable(message));
+    QVERIFY2(message.startsWith(QStringLiteral("seance.txt, ligne %1\u00a0: ").arg(line)),
+             qPrintable(message));
     QVERIFY2(message.contains(says), qPrintable(message));
 }
 
@@ -152,7 +165,8 @@ void TestSession::fileReading() {
         readSessionScript(path);
         QFAIL("a line in Latin-1 was accepted");
     } catch (const Error& e) {
-        QVERIFY2(e.message().startsWith(QStringLiteral("seance.txt, ligne 9\u00a0: caractères illisibles")),
+        QVERIFY2(e.message().startsWith(
+                     QStringLiteral("seance.txt, ligne 9\u00a0: caractères illisibles")),
                  qPrintable(e.message()));
     }
     writeFile(path, QByteArray(MaxSessionFileSize + 1, '#'));
@@ -172,7 +186,8 @@ void TestSession::teacherFileReplacesShipped() {
     QCOMPARE(own.script.experiments.size(), 1);
     QVERIFY(own.problem.isEmpty());
 
-    writeFile(dir.filePath(QStringLiteral("seance.txt")), QByteArray(MinimalHead) + "mesure : a | feu=9 | 1 | b\n");
+    writeFile(dir.filePath(QStringLiteral("seance.txt")),
+              QByteArray(MinimalHead) + "mesure : a | feu=9 | 1 | b\n");
     LoadedSession broken = loadSession(dir.path());
     QCOMPARE(broken.script.experiments.size(), 3);
     QVERIFY2(broken.problem.contains(QStringLiteral("ligne 9")), qPrintable(broken.problem));
@@ -202,11 +217,13 @@ void TestSession::mismatch() {
     QCOMPARE(mismatchText({2, 1, 0, 0}, {2, 1, 0, 0}), QString());
     QCOMPARE(mismatchText({2, 1, 0, 2}, {2, 0, 0, 0}),
              QStringLiteral("Il faut le toucher à 0 (il est à 1), la morphine à 0 (il est à 2)."));
-    QVERIFY(mismatchText({0, 0, 0, 0}, {2, 0, 0, 0}).contains(QStringLiteral("la plaque à 52\u00a0°C")));
+    QVERIFY(mismatchText({0, 0, 0, 0}, {2, 0, 0, 0})
+                .contains(QStringLiteral("la plaque à 52\u00a0°C")));
 }
 
 void TestSession::stepsWaitForTheLearner() {
-    GuidedSession s(parseSessionScript(QString::fromUtf8(MinimalHead), QStringLiteral("seance.txt")));
+    GuidedSession s(
+        parseSessionScript(QString::fromUtf8(MinimalHead), QStringLiteral("seance.txt")));
     QSignalSpy changed(&s, &GuidedSession::changed);
     s.advance();
     QCOMPARE(s.step(), SessionStep::Identity); // no name yet
@@ -236,10 +253,12 @@ void TestSession::stepsWaitForTheLearner() {
 }
 
 void TestSession::measuresCountSteadyRecordedTicksInOrder() {
-    GuidedSession s(parseSessionScript(QString::fromUtf8(MinimalHead), QStringLiteral("seance.txt")));
+    GuidedSession s(
+        parseSessionScript(QString::fromUtf8(MinimalHead), QStringLiteral("seance.txt")));
     s.setIdentity(QStringLiteral("A"), QString(), QDateTime::currentDateTime());
     s.advance();
-    for (TraceChannel c : {TraceChannel::Nociceptor, TraceChannel::Somesthetic, TraceChannel::Spinal})
+    for (TraceChannel c :
+         {TraceChannel::Nociceptor, TraceChannel::Somesthetic, TraceChannel::Spinal})
         s.setPrediction(c, Trend::Same, QString());
     s.advance();
     ModelBench bench;
@@ -310,7 +329,8 @@ void TestSession::wholeSessionMeasuresTheModel() {
     QCOMPARE(seen(2, TraceChannel::Spinal), Trend::Falls);
     // The naloxone control brings the spinal neuron back.
     const ExperimentRecord& morphine = s.records()[2];
-    QCOMPARE(morphine.measures[2].rate(TraceChannel::Spinal), morphine.measures[0].rate(TraceChannel::Spinal));
+    QCOMPARE(morphine.measures[2].rate(TraceChannel::Spinal),
+             morphine.measures[0].rate(TraceChannel::Spinal));
     QVERIFY(s.challengeRecord().taken);
     QCOMPARE(s.challengeRecord().answer, 2);
 }
@@ -319,7 +339,8 @@ void TestSession::skippingIsRecorded() {
     GuidedSession s(shippedSessionScript());
     s.setIdentity(QStringLiteral("A"), QString(), QDateTime::currentDateTime());
     s.advance();
-    for (TraceChannel c : {TraceChannel::Nociceptor, TraceChannel::Somesthetic, TraceChannel::Spinal})
+    for (TraceChannel c :
+         {TraceChannel::Nociceptor, TraceChannel::Somesthetic, TraceChannel::Spinal})
         s.setPrediction(c, Trend::Rises, QString());
     s.advance();
     ModelBench bench;

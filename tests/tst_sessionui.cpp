@@ -62,8 +62,8 @@ void checkReportTracesAreTheLiveOnes(TFormNoci& form, const GuidedSession& s) {
         sizes[c] = form.bench().traces().canvas[c].image.size();
     const StepTraces redrawn = recordedSweep(record, tick[0].recordIndex, sizes);
     for (size_t c = 0; c < 3; ++c)
-        QCOMPARE(redrawn.images[c], ink(form.bench().traces().canvas[c].image,
-                                        form.bench().blackBackground()));
+        QCOMPARE(redrawn.images[c],
+                 ink(form.bench().traces().canvas[c].image, form.bench().blackBackground()));
 }
 
 } // namespace
@@ -146,10 +146,12 @@ void TestSessionUi::eachPageTakesTheKeyboard() {
     s.setIdentity(QStringLiteral("A"), QString(), QDateTime::currentDateTime());
     s.advance();
     QTRY_VERIFY(focusIn("QComboBox"));
-    for (TraceChannel c : {TraceChannel::Nociceptor, TraceChannel::Somesthetic, TraceChannel::Spinal})
+    for (TraceChannel c :
+         {TraceChannel::Nociceptor, TraceChannel::Somesthetic, TraceChannel::Spinal})
         s.setPrediction(c, Trend::Rises, QString());
     s.advance();
-    QTRY_VERIFY(QApplication::focusWidget() && form.FlashXP->isAncestorOf(QApplication::focusWidget()));
+    QTRY_VERIFY(QApplication::focusWidget() &&
+                form.FlashXP->isAncestorOf(QApplication::focusWidget()));
     s.skipDo();
     QTRY_VERIFY(focusIn("QPushButton")); // Observer: Suivant
     s.advance();
@@ -185,7 +187,8 @@ void TestSessionUi::benchTicksFeedTheSession() {
     s.advance();
     form.Demarrer1->trigger();
     while (s.step() == SessionStep::Predict) {
-        for (TraceChannel c : {TraceChannel::Nociceptor, TraceChannel::Somesthetic, TraceChannel::Spinal})
+        for (TraceChannel c :
+             {TraceChannel::Nociceptor, TraceChannel::Somesthetic, TraceChannel::Spinal})
             s.setPrediction(c, Trend::Rises, QString());
         s.advance();
         QCOMPARE(s.doHint(), DoHint::NotRecording); // nothing ticked yet in this step
@@ -203,14 +206,16 @@ void TestSessionUi::benchTicksFeedTheSession() {
             QVERIFY(m.done);
     // The rates measured are the bench's own for the steady sample.
     const SessionMeasure& strong = s.script().experiments[0].measures[2];
-    const NerveRates model = nerveRates(targetLevel(strong.condition.feu), strong.condition,
-                                        form.bench().curve());
-    QCOMPARE(s.records()[0].measures[2].rate(TraceChannel::Nociceptor), double(model.NociceptorRate));
+    const NerveRates model =
+        nerveRates(targetLevel(strong.condition.feu), strong.condition, form.bench().curve());
+    QCOMPARE(s.records()[0].measures[2].rate(TraceChannel::Nociceptor),
+             double(model.NociceptorRate));
 
     // The challenge hides the title of its trace, and only while it runs.
     s.advance();
     const auto mask = [&]() -> QLabel* {
-        for (QLabel* l : form.clientArea()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+        for (QLabel* l :
+             form.clientArea()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
             if (l->text() == QStringLiteral("Tracé mystère"))
                 return l;
         return nullptr;

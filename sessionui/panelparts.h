@@ -1,0 +1,71 @@
+#pragma once
+// What the session panel's two files share: the traces in order, text
+// helpers and a radio choice whose text wraps.
+
+#include "sessionscript.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QString>
+#include <QWidget>
+#include <array>
+
+namespace noci::panel {
+
+inline constexpr std::array<TraceChannel, 3> Channels{
+    TraceChannel::Nociceptor, TraceChannel::Somesthetic, TraceChannel::Spinal};
+
+inline QString html(const QString& plain) {
+    return plain.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+}
+
+// Short column heads, so that the table fits the panel's third of the screen.
+inline QString columnName(TraceChannel c) {
+    switch (c) {
+    case TraceChannel::Nociceptor:
+        return QStringLiteral("noci&shy;cepteur");
+    case TraceChannel::Somesthetic:
+        return QStringLiteral("somes&shy;thésique");
+    case TraceChannel::Spinal:
+        return QStringLiteral("médul&shy;laire");
+    }
+    return {};
+}
+
+inline QString capitalised(QString s) {
+    if (!s.isEmpty())
+        s[0] = s[0].toUpper();
+    return s;
+}
+
+// A radio button whose text wraps: the button, and a label beside it that
+// a click also checks.
+class Choice : public QWidget {
+public:
+    Choice(const QString& caption, QWidget* parent) : QWidget(parent) {
+        auto* row = new QHBoxLayout(this);
+        row->setContentsMargins(0, 0, 0, 0);
+        button = new QRadioButton(this);
+        button->setAccessibleName(caption);
+        auto* label = new QLabel(caption, this);
+        label->setWordWrap(true);
+        label->setTextFormat(Qt::PlainText);
+        label->installEventFilter(this);
+        row->addWidget(button, 0, Qt::AlignTop);
+        row->addWidget(label, 1);
+    }
+    QRadioButton* button = nullptr;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::MouseButtonRelease) {
+            button->click();
+            button->setFocus(Qt::MouseFocusReason);
+        }
+        return false;
+    }
+};
+
+} // namespace noci::panel
