@@ -4,9 +4,10 @@
 
 #include "bench.h"
 #include "captionfit.h"
-#include "traceaccess.h"
+#include "captionpictures.h"
 #include "moviecommands.h"
 #include "spikesound.h"
+#include "traceaccess.h"
 
 #include <QMainWindow>
 #include <memory>
@@ -155,7 +156,8 @@ private:
     void paintClient(const QPaintEvent* e);
 
     Bench m_bench;
-    CaptionFit m_captionFit; // whether temps1's caption fits its item
+    CaptionFit m_captionFit;           // whether temps1's caption fits its item
+    CaptionPictures m_captionPictures; // temps1's item, painted once per caption
     std::unique_ptr<RecordView> m_recordView;
     TFormSchema* FormSchema = nullptr;
     bool m_activated = false;
