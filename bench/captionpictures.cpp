@@ -34,8 +34,16 @@ void CaptionPictures::take(QMenuBar* bar, QAction* action) {
     const QString key = keyOf(bar, action);
     if (key.isEmpty() || m_pictures.contains(key) || !bar->isVisible())
         return;
-    if (m_pictures.size() >= MaxPictures)
-        m_pictures.clear();
+    // A caption shown once is painted as usual: taking its picture costs
+    // more than one painting, and pays only from its next showing (the next
+    // sweep) on.
+    if (m_pictures.size() + m_seen.size() >= MaxPictures)
+        forget();
+    if (!m_seen.contains(key)) {
+        m_seen.insert(key);
+        return;
+    }
+    m_seen.remove(key);
     m_taking = true;
     const QPixmap picture = bar->grab(m_item);
     m_taking = false;
@@ -56,6 +64,7 @@ bool CaptionPictures::paint(QMenuBar* bar, QAction* action, const QPaintEvent* e
 
 void CaptionPictures::forget() {
     m_pictures.clear();
+    m_seen.clear();
     m_item = QRect();
 }
 

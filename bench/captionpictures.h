@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QPixmap>
 #include <QRect>
+#include <QSet>
 #include <QString>
 
 class QAction;
@@ -19,8 +20,8 @@ namespace noci {
 class CaptionPictures {
 public:
     // Takes the picture of the item of `action` in `bar` with its caption as
-    // it is now, if there is none yet: the bar paints it once into it. To
-    // call when the caption changes, outside any painting of the bar.
+    // it is now, the second time the caption shows: the bar paints it once
+    // into it. To call when the caption changes, outside any painting of the bar.
     void take(QMenuBar* bar, QAction* action);
     // Paints the item from its picture. False, and nothing is painted, when
     // there is no picture of its caption, when the paint reaches beyond the
@@ -35,6 +36,7 @@ private:
     QString keyOf(QMenuBar* bar, QAction* action);
 
     QHash<QString, QPixmap> m_pictures;
+    QSet<QString> m_seen;  // captions shown once, whose picture is not taken yet
     QRect m_item;          // the item's place when its pictures were taken
     bool m_taking = false; // the bar paints itself into a picture
 };
