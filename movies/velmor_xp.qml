@@ -36,7 +36,8 @@ Rectangle {
         Rectangle { width: parent.width; height: 8; radius: 4; color: accent }
         Item { id: pic; x: 24; y: 28; width: parent.width - 48; height: 120 }
         Text { x: 24; y: 160; width: parent.width - 48; text: title; color: accent; font.family: movie.fontName; font.pixelSize: 26; font.bold: true; wrapMode: Text.WordWrap }
-        Text { x: 24; y: 206; width: parent.width - 48; text: body; color: "#e8edf3"; font.family: movie.fontName; font.pixelSize: 21; wrapMode: Text.WordWrap; lineHeight: 1.15 }
+        // Room for a title on two lines, so that the bodies of a row of cards align.
+        Text { x: 24; y: 232; width: parent.width - 48; text: body; color: "#e8edf3"; font.family: movie.fontName; font.pixelSize: 21; wrapMode: Text.WordWrap; lineHeight: 1.15 }
     }
     // A short regular spike train, for the cards.
     component Train: Shape {
@@ -165,12 +166,12 @@ Rectangle {
             Row {
                 x: 60; y: 150; spacing: 30
                 Card {
-                    width: 448; height: 420; title: "1. Fibre du nocicepteur"; accent: movie.teal
+                    width: 448; height: 420; title: "1. Fibre nociceptive C"; accent: movie.teal
                     body: "Fibre C issue d’une terminaison libre de l’épiderme, isolée sur un filament : sa fréquence de décharge code l’intensité de la chaleur."
                     Train { tint: movie.teal; spacing: 16 }
                 }
                 Card {
-                    width: 448; height: 420; title: "2. Fibre somesthésique"; accent: "#ffff00"
+                    width: 448; height: 420; title: "2. Fibre somesthésique Aβ"; accent: "#ffff00"
                     body: "Fibre Aβ issue d’un mécanorécepteur, isolée sur un filament : elle répond au toucher et au grattage ; au repos, 1 impulsion par seconde."
                     Train { tint: "#ffff00"; spacing: 60 }
                 }
