@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QJSEngine>
 #include <algorithm>
+#include <cstdio>
 #include <malloc.h>
 #include <pthread.h>
 #include <unistd.h>
@@ -49,6 +50,16 @@ QString memoryMessage(const QString& movie, qint64 budget) {
                           "programme la mémoire qui lui est permise (%2\u00A0Mo)")
         .arg(movie)
         .arg(budget >> 20);
+}
+
+[[noreturn]] void endForMemory(qint64 resident) {
+    std::fprintf(stderr,
+                 "Nociception\u00A0: un film a fait grossir le programme à %lld\u00A0Mo sans lui "
+                 "rendre la main\u00A0: le programme s’arrête pour ne pas épuiser la mémoire de "
+                 "l’ordinateur.\n",
+                 static_cast<long long>(resident >> 20));
+    std::fflush(nullptr);
+    _exit(ScriptWatchdog::MemoryExitStatus);
 }
 
 QString interruptionMessage(const QString& movie) {
@@ -282,7 +293,10 @@ void ScriptWatchdog::run() {
                                       [now](Clock::time_point t) { return now - t > BurstWindow; }),
                        m_bursts.end());
         const bool bursting = int(m_bursts.size()) >= BurstsReported && silent >= BurstStall;
-        const bool overBudget = silent >= 2 * Beat && residentBytes() > m_budget.load();
+        const qint64 resident = residentBytes();
+        if (resident > 2 * m_budget.load())
+            endForMemory(resident);
+        const bool overBudget = silent >= 2 * Beat && resident > m_budget.load();
         if ((silent < Threshold && !bursting && !overBudget) || now < nextProbe || !busy ||
             m_watched.empty())
             continue;

@@ -30,6 +30,10 @@
 //   with all its movies (about 95 MiB at 1920x1080), but never more than a
 //   quarter of the machine's memory nor less than 256 MiB: a movie is stopped
 //   long before the system would run out, and far above any honest movie.
+//   Growth in Qt's own code cannot be interrupted (a Repeater of ten million
+//   items is made in one go): at twice the budget the program ends, saying
+//   why, rather than take the whole machine down with it (the session's
+//   journal keeps the record for the next start).
 
 #include <QObject>
 #include <QTimer>
@@ -71,6 +75,8 @@ public:
     // The memory budget in bytes, and a new one (tests use a small one).
     static qint64 memoryBudget();
     static void setMemoryBudget(qint64 bytes);
+    // The exit status of a program ended at twice its memory budget.
+    static constexpr int MemoryExitStatus = 3;
     // Forgets `engine`; call before it is destroyed. Once this returns, the
     // watcher no longer touches it.
     static void unwatch(QJSEngine* engine);

@@ -7,11 +7,13 @@
 #include "watchdog.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QProcess>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWidget>
@@ -109,6 +111,7 @@ private slots:
     void burstsReportedOnce();
     void memoryHogUnloaded();
     void editedComponentShownAfresh();
+    void repeaterEndsTheProgram();
 };
 
 void TestHostile::initTestCase() {
@@ -343,6 +346,39 @@ void TestHostile::editedComponentShownAfresh() {
     QCOMPARE(second.GetVariable(QStringLiteral("version")), QStringLiteral("2"));
 }
 
-QTEST_MAIN(TestHostile)
+// Ten million items made in one go, in Qt's own code, which no interruption
+// stops: the program ends at twice its budget, saying why, instead of taking
+// the machine's memory. Run in a process of its own.
+void TestHostile::repeaterEndsTheProgram() {
+    Scene scene;
+    QProcess child;
+    child.setProcessChannelMode(QProcess::SeparateChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--memory-child"), scene.movie(QStringLiteral("repeater.qml"))});
+    QVERIFY(child.waitForFinished(120000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), ScriptWatchdog::MemoryExitStatus);
+    const QString log = QString::fromUtf8(child.readAllStandardError());
+    QVERIFY2(log.contains(QStringLiteral("le programme s’arrête pour ne pas épuiser la mémoire de "
+                                         "l’ordinateur")),
+             qPrintable(log.right(500)));
+}
+
+// The child: a player with a budget of 200 MiB above what it uses now.
+static int memoryChild(int argc, char** argv) {
+    QApplication app(argc, argv);
+    MoviePlayer player;
+    ScriptWatchdog::setMemoryBudget(ScriptWatchdog::residentBytes() + (200 << 20));
+    player.setMovie(QString::fromLocal8Bit(argv[2]));
+    return 0; // not reached: the watchdog ends the process first
+}
+
+int main(int argc, char** argv) {
+    if (argc == 3 && qstrcmp(argv[1], "--memory-child") == 0)
+        return memoryChild(argc, argv);
+    QApplication app(argc, argv);
+    TestHostile test;
+    return QTest::qExec(&test, argc, argv);
+}
 
 #include "tst_hostile.moc"
