@@ -100,6 +100,8 @@ name=$(basename "$archive" .tar.gz)
 in_root="$here/scripts/fresh-check.sh --in-root \"\$1\""
 unpack="cd /root && tar xzf $name.tar.gz && cd $name"
 
+# Each root is tried even when an earlier one failed; the check fails at the end.
+failed=()
 fresh_root() { # title, log, hooks...
   local title=$1 log=$2
   shift 2
@@ -108,28 +110,18 @@ fresh_root() { # title, log, hooks...
   if ! mmdebstrap --variant=important --mode=root "$@" bookworm /dev/null "${sources[@]}" \
     >"$log" 2>&1; then
     tail -n 40 "$log" >&2
-    echo "ÉCHEC : $title (journal complet : $log)" >&2
-    exit 1
+    echo "ÉCHEC en $((SECONDS - start)) s : $title (journal complet : $log)" >&2
+    failed+=("$title")
+    return 1
   fi
   echo "   réussi en $((SECONDS - start)) s (journal : $log)"
 }
 
-if [[ $what != package ]]; then
-  fresh_root "scripts/test.sh, en root, dans une racine neuve" "$out/test.log" \
-    --customize-hook="copy-in $archive /root" \
-    --customize-hook="$in_root '$unpack && scripts/test.sh'"
-fi
-
-if [[ $what != test ]]; then
-  fresh_root "scripts/deps.sh build puis scripts/package.sh, dans une racine neuve" \
-    "$out/package.log" \
-    --customize-hook="copy-in $archive /root" \
-    --customize-hook="$here/scripts/fresh-check.sh --run-as-user \"\$1\" $archive $out/run-as-user.log" \
-    --customize-hook="$in_root '$unpack && scripts/deps.sh build && scripts/package.sh'" \
-    --customize-hook="cp \"\$1\"/root/$name/build-deb/nociception_*.deb $out/"
+# The package made in the package root, alone in a second fresh root, started
+# there by an ordinary user.
+install_package() {
+  local deb display=90
   deb=$(ls "$out"/nociception_*.deb)
-
-  display=90
   while [[ -e /tmp/.X$display-lock || -e /tmp/.X11-unix/X$display ]]; do
     display=$((display + 1))
   done
@@ -143,5 +135,26 @@ if [[ $what != test ]]; then
     --customize-hook="copy-in $deb /root" \
     --customize-hook="$in_root 'apt-get update -q && apt-get install -y -q /root/$(basename "$deb") && useradd -m eleve'" \
     --customize-hook="$here/scripts/fresh-check.sh --start-in \"\$1\" :$display $out/installed.png"
+}
+
+if [[ $what != package ]]; then
+  fresh_root "scripts/test.sh, en root, dans une racine neuve" "$out/test.log" \
+    --customize-hook="copy-in $archive /root" \
+    --customize-hook="$in_root '$unpack && scripts/test.sh'" || true
+fi
+
+if [[ $what != test ]]; then
+  if fresh_root "scripts/deps.sh build puis scripts/package.sh, dans une racine neuve" \
+    "$out/package.log" \
+    --customize-hook="copy-in $archive /root" \
+    --customize-hook="$here/scripts/fresh-check.sh --run-as-user \"\$1\" $archive $out/run-as-user.log" \
+    --customize-hook="$in_root '$unpack && scripts/deps.sh build && scripts/package.sh'" \
+    --customize-hook="cp \"\$1\"/root/$name/build-deb/nociception_*.deb $out/"; then
+    install_package || true
+  fi
+fi
+if [[ ${#failed[@]} -gt 0 ]]; then
+  printf 'ÉCHEC : %s\n' "${failed[@]}" >&2
+  exit 1
 fi
 echo "Racines neuves : tout a réussi."
