@@ -305,6 +305,9 @@ void TestRecording::cursorWhilePaused() {
     BenchFixture fx;
     TFormNoci form;
     QVERIFY(bringUp(form));
+    // Before anything was recorded the arrows are left to the movies.
+    QTest::keyClick(&form, Qt::Key_Right);
+    QVERIFY(!form.recordView().cursorShown());
     form.Demarrer1->trigger();
     setHeat(form, 2);
     ticks(form, 60);
