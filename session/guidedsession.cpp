@@ -215,6 +215,8 @@ void GuidedSession::observe(const SessionTick& tick) {
             m_hint = DoHint::Measuring;
         if (tickCounts(tick, m)) {
             MeasureResult& r = results()[index];
+            if (r.ticks == 0)
+                r.firstSerial = serial;
             ++r.ticks;
             for (size_t c = 0; c < 3; ++c)
                 r.sums[c] += rateOf(tick.rates, c);
@@ -241,7 +243,7 @@ QString mismatchText(const StimulusSample& now, const StimulusSample& wanted) {
                          .arg(is);
     };
     if (now.feu != wanted.feu)
-        parts << QStringLiteral("la plaque à %1 (elle est à %2)")
+        parts << QStringLiteral("la thermode à %1 (elle est à %2)")
                      .arg(heatLabel(wanted.feu), heatLabel(now.feu));
     say("le toucher", now.stim, wanted.stim);
     say("le grattage", now.gratte, wanted.gratte);

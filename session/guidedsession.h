@@ -33,6 +33,7 @@ struct MeasureResult {
     bool skipped = false;
     int ticks = 0;                // recorded ticks at steady level that matched
     std::array<qint64, 3> sums{}; // of the three rates over those ticks
+    qint64 firstSerial = -1;      // the step log's serial of the first counted tick
     qint64 endSerial = -1;        // the step log's serial of the tick that completed it
     // Mean rate over the counted ticks, in impulses per second (0 when none).
     double rate(TraceChannel channel) const;

@@ -26,15 +26,20 @@ QString predictionCell(const ExperimentRecord& r, size_t c) {
     return text;
 }
 
-StepTraces measureTraces(const StepLog& log, qint64 endSerial,
-                         const SessionReport::SweepSource& source) {
-    const QVector<SessionTick> last = log.range(endSerial, endSerial + 1);
-    if (source && !last.isEmpty() && last.first().recordIndex >= 0) {
-        StepTraces recorded = source(last.first());
-        if (!recorded.images[0].isNull())
-            return recorded;
+StepTraces measureTraces(const StepLog& log, const MeasureResult& result,
+                         const SessionMeasure& measure, const SessionReport::SweepSource& source) {
+    if (source) {
+        QVector<qint64> counted;
+        for (const SessionTick& t : log.range(result.firstSerial, result.endSerial + 1))
+            if (t.recordIndex >= 0 && tickCounts(t, measure))
+                counted.append(t.recordIndex);
+        if (!counted.isEmpty()) {
+            StepTraces recorded = source(counted);
+            if (!recorded.images[0].isNull())
+                return recorded;
+        }
     }
-    return drawStepTraces(log, endSerial, TraceImageWidth, TraceImageHeight);
+    return drawStepTraces(log, result.endSerial, TraceImageWidth, TraceImageHeight);
 }
 
 } // namespace
@@ -111,9 +116,9 @@ QVector<Block> buildBlocks(const GuidedSession& s, const ResponseCurveTable& cur
                 continue;
             Block t;
             t.kind = Block::Kind::Traces;
-            t.traces = measureTraces(r.log, mr.endSerial, source);
+            t.traces = measureTraces(r.log, mr, x.measures[m], source);
             t.text = QStringLiteral(
-                         "Tracés à la fin de la mesure «\u00a0%1\u00a0» (1 graduation = 1 seconde)")
+                         "Tracés pendant la mesure «\u00a0%1\u00a0» (1 graduation = 1 seconde)")
                          .arg(x.measures[m].label);
             blocks.append(t);
         }
@@ -167,10 +172,10 @@ QVector<Block> buildBlocks(const GuidedSession& s, const ResponseCurveTable& cur
             const QString answer = r.answer < 0 ? QStringLiteral("sans réponse")
                                                 : channelShortName(TraceChannel(r.answer));
             const bool right = r.answer == int(c.hidden);
-            add(Block::Kind::Text, QStringLiteral("Réponse\u00a0: %1 (%2)")
-                                       .arg(answer, right ? QStringLiteral("juste")
-                                                          : QStringLiteral("c’était le tracé du ") +
-                                                                channelShortName(c.hidden)));
+            add(Block::Kind::Text,
+                QStringLiteral("Réponse\u00a0: %1 (%2)")
+                    .arg(answer, right ? QStringLiteral("juste")
+                                       : QStringLiteral("c’était ") + channelTrace(c.hidden)));
             if (!r.why.isEmpty())
                 add(Block::Kind::Text, QStringLiteral("Justification\u00a0: ") + r.why);
         }

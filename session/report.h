@@ -13,7 +13,7 @@ class QPainter;
 
 namespace noci {
 
-// The plate's temperature for a heat level, through 32 °C at level 20, 45 °C
+// The thermode's temperature for a heat level, through 32 °C at level 20, 45 °C
 // at 60 and 52 °C at 100, linear in between (and beyond, along the end segments).
 double levelTemperature(double level);
 
@@ -32,9 +32,10 @@ public:
     int paint(QPainter& painter, const QRectF& area, const std::function<bool()>& newPage) const;
 
     // Where a measure's traces come from: the session's record, redrawn as
-    // the sweep was drawn live, given the measure's last tick. Without it, or
-    // when it gives no images, the step's own ticks are redrawn from a Clear.
-    using SweepSource = std::function<StepTraces(const SessionTick& last)>;
+    // the sweep was drawn live, given the record's indices of the measure's
+    // counted ticks. Without it, or when it gives no images, the step's own
+    // ticks are redrawn from a Clear.
+    using SweepSource = std::function<StepTraces(const QVector<qint64>& recordIndices)>;
     void setSweepSource(SweepSource source) { m_source = std::move(source); }
 
     // The whole report as an A4 PDF file's bytes.

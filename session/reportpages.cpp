@@ -278,7 +278,7 @@ void Painter::paintCurve(const Block& b) {
                      Qt::AlignRight | Qt::AlignVCenter, QString::number(int(r)));
     }
     m_p.drawText(QRectF(left, bottom + mm(5), right - left, mm(4)), Qt::AlignHCenter,
-                 QStringLiteral("Température de la plaque (°C)"));
+                 QStringLiteral("Température de la thermode (°C)"));
     m_p.save();
     m_p.translate(m_area.left() + mm(2), (top + bottom) / 2);
     m_p.rotate(-90);

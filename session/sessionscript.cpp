@@ -401,13 +401,19 @@ QString trendText(Trend trend) {
 QString channelShortName(TraceChannel channel) {
     switch (channel) {
     case TraceChannel::Nociceptor:
-        return QStringLiteral("fibre du nocicepteur");
+        return QStringLiteral("fibre nociceptive C");
     case TraceChannel::Somesthetic:
-        return QStringLiteral("fibre somesthésique");
+        return QStringLiteral("fibre somesthésique Aβ");
     case TraceChannel::Spinal:
-        return QStringLiteral("neurone médullaire");
+        return QStringLiteral("neurone nociceptif médullaire");
     }
     return {};
+}
+
+QString channelTrace(TraceChannel channel) {
+    return (channel == TraceChannel::Spinal ? QStringLiteral("le tracé du ")
+                                            : QStringLiteral("le tracé de la ")) +
+           channelShortName(channel);
 }
 
 QString sessionFileName() {

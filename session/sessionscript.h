@@ -85,8 +85,10 @@ struct LoadedSession {
 // shipped session, with the teacher's file's mistake in `problem`.
 LoadedSession loadSession(const QString& workingFolder);
 
-// Short French name of a trace for tables: "nocicepteur", "fibre somesthésique",
-// "neurone médullaire".
+// French name of a trace, as the bench's legend gives it: "fibre nociceptive C",
+// "fibre somesthésique Aβ", "neurone nociceptif médullaire".
 QString channelShortName(TraceChannel channel);
+// "le tracé de la fibre nociceptive C", "le tracé du neurone nociceptif médullaire".
+QString channelTrace(TraceChannel channel);
 
 } // namespace noci

@@ -1,10 +1,11 @@
 #include "steplog.h"
 
 #include "layout.h"
+#include "markers.h"
 #include "record.h"
-#include "replay.h"
 
 #include <QStringList>
+#include <limits>
 
 namespace noci {
 
@@ -105,40 +106,81 @@ StepTraces drawStepTraces(const StepLog& log, qint64 endSerial, int width, int h
     return out;
 }
 
-StepTraces recordedSweep(const SessionRecord& record, qint64 index,
+namespace {
+
+// The sweep `span` of `record` redrawn up to tick `upTo`, as the bench drew
+// it, less the marker of its first recorded tick, which compares it with a
+// tick of an earlier sweep.
+void replayOwnSweep(const SessionRecord& record, const SweepSpan& span, qint64 upTo,
+                    TraceSet& traces) {
+    bool recordedBefore = false;
+    record.visit(span.first, upTo, [&](qint64 i, const TickEntry& e, const QString& label) {
+        const bool black = e.has(TickBlack);
+        if (i == span.first) {
+            if (e.has(TickRestarted))
+                traces.SweepPos = std::numeric_limits<qint32>::max() - e.sweepStep;
+            else
+                clearTraces(traces, e.has(TickCleared) ? e.has(TickClearedBlack) : black,
+                            e.sweepStep);
+        }
+        if (!e.has(TickRecorded))
+            return;
+        sweepTraces(traces, e.rates, e.sweepStep, black);
+        if (!label.isEmpty() && recordedBefore)
+            markSweepStep(traces, label, black);
+        recordedBefore = true;
+    });
+    copyTraces(traces);
+}
+
+} // namespace
+
+StepTraces recordedSweep(const SessionRecord& record, const QVector<qint64>& indices,
                          const std::array<QSize, 3>& sizes) {
     StepTraces out;
-    if (index < record.firstIndex() || index >= record.endIndex())
-        return out;
-    for (const SweepSpan& span : record.sweeps()) {
-        if (index < span.first || index > span.last)
-            continue;
-        const SweepSpan upTo{span.first, index};
-        TraceSet traces;
-        BenchLayout places;
-        places.ImageOscilloN = QRect(QPoint(0, 0), sizes[0]);
-        places.ImageOscilloN2 = QRect(QPoint(0, 0), sizes[1]);
-        places.ImageOscilloN3 = QRect(QPoint(0, 0), sizes[2]);
-        placeTraces(traces, places);
-        replaySweep(record, upTo, traces);
-        // The colour the sweep's Clear (or its restart at the right edge) filled it with.
-        const TickEntry& begin = record.at(span.first);
-        const bool black =
-            begin.has(TickCleared) ? begin.has(TickClearedBlack) : begin.has(TickBlack);
-        const QRgb background = backgroundColour(black);
-        for (size_t c = 0; c < 3; ++c) {
-            QImage ink = traces.canvas[c].image.convertToFormat(QImage::Format_RGB32);
-            for (int y = 0; y < ink.height(); ++y) {
-                auto* line = reinterpret_cast<QRgb*>(ink.scanLine(y));
-                for (int x = 0; x < ink.width(); ++x)
-                    line[x] = (line[x] & 0xffffff) == (background & 0xffffff) ? qRgb(255, 255, 255)
-                                                                              : qRgb(0, 0, 0);
+    const QVector<SweepSpan> spans = record.sweeps();
+    int best = -1;
+    int bestCount = 0;
+    qint64 bestLast = -1;
+    for (int s = 0; s < spans.size(); ++s) {
+        int count = 0;
+        qint64 last = -1;
+        for (qint64 i : indices)
+            if (i >= spans[s].first && i <= spans[s].last) {
+                ++count;
+                last = std::max(last, i);
             }
-            out.images[c] = ink;
+        if (count > 0 && count >= bestCount) {
+            best = s;
+            bestCount = count;
+            bestLast = last;
         }
-        out.sweepStep = record.at(index).sweepStep;
-        return out;
     }
+    if (best < 0)
+        return out;
+    const SweepSpan& span = spans[best];
+    TraceSet traces;
+    BenchLayout places;
+    places.ImageOscilloN = QRect(QPoint(0, 0), sizes[0]);
+    places.ImageOscilloN2 = QRect(QPoint(0, 0), sizes[1]);
+    places.ImageOscilloN3 = QRect(QPoint(0, 0), sizes[2]);
+    placeTraces(traces, places);
+    replayOwnSweep(record, span, bestLast, traces);
+    // The colour the sweep's Clear (or its restart at the right edge) filled it with.
+    const TickEntry& begin = record.at(span.first);
+    const bool black = begin.has(TickCleared) ? begin.has(TickClearedBlack) : begin.has(TickBlack);
+    const QRgb background = backgroundColour(black);
+    for (size_t c = 0; c < 3; ++c) {
+        QImage ink = traces.canvas[c].image.convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < ink.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(ink.scanLine(y));
+            for (int x = 0; x < ink.width(); ++x)
+                line[x] = (line[x] & 0xffffff) == (background & 0xffffff) ? qRgb(255, 255, 255)
+                                                                          : qRgb(0, 0, 0);
+        }
+        out.images[c] = ink;
+    }
+    out.sweepStep = record.at(bestLast).sweepStep;
     return out;
 }
 

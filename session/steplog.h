@@ -52,11 +52,16 @@ struct StepTraces {
 
 class SessionRecord;
 
-// The sweep of `record` that holds tick `index`, redrawn up to that tick as
-// it was drawn live (its stimulus markers included) on traces of `sizes`,
-// then turned to ink on paper: the background white, everything drawn black.
-// Empty images when the record no longer holds the tick.
-StepTraces recordedSweep(const SessionRecord& record, qint64 index,
+// The sweep of `record` that holds most of the ticks `indices` (a measure's
+// counted ticks; of two sweeps holding as many, the later), redrawn as it was
+// drawn live on traces of `sizes` up to the last of those ticks it holds, then
+// turned to ink on paper: the background white, everything drawn black. A
+// measure whose last tick falls at a sweep's wrap thus shows the sweep that
+// holds it, not the nearly empty one that follows. Only the markers of
+// changes within the sweep are drawn: a change from a tick of an earlier
+// sweep (another recording, minutes before) is not what the learner did
+// there. Empty images when the record holds none of the ticks.
+StepTraces recordedSweep(const SessionRecord& record, const QVector<qint64>& indices,
                          const std::array<QSize, 3>& sizes);
 
 // "32 °C", "45 °C", "52 °C" for heat 0, 1, 2.

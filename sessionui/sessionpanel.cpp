@@ -65,11 +65,16 @@ SessionPanel::SessionPanel(QWidget* parent) : QWidget(parent) {
     }
     m_leave->setToolTip(QStringLiteral("Revenir au panneau de commandes ; la séance reste en cours "
                                        "(menu Fichier, Séance guidée…)."));
-    buttons->addWidget(m_leave);
-    buttons->addStretch(1);
+    // Two rows, so that the longest captions ("Terminer sans le défi",
+    // "Relever le défi") fit the panel's third of a 1024-pixel screen.
     buttons->addWidget(m_skip);
+    buttons->addStretch(1);
     buttons->addWidget(m_next);
     column->addLayout(buttons);
+    auto* leaveRow = new QHBoxLayout;
+    leaveRow->addWidget(m_leave);
+    leaveRow->addStretch(1);
+    column->addLayout(leaveRow);
 
     connect(m_next, &QPushButton::clicked, this, [this] {
         if (m_session)

@@ -117,7 +117,9 @@ void SessionPanel::buildObserve() {
         if (from.done && to.done) {
             const Trend seen = trendBetween(from.rate(c), to.rate(c));
             lines +=
-                QStringLiteral("\u00a0; observé «\u00a0%1\u00a0» (%2 → %3 imp/s)\u00a0: <b>%4</b>")
+                QStringLiteral(
+                    "\u00a0; observé «\u00a0%1\u00a0» (%2\u00a0→ %3\u00a0imp/\u2060s)\u00a0: "
+                    "<b>%4</b>")
                     .arg(trendText(seen), rateText(from.rate(c)), rateText(to.rate(c)),
                          seen == predicted ? QStringLiteral("prévu") : QStringLiteral("non prévu"));
         } else {
@@ -178,8 +180,8 @@ void SessionPanel::buildChallengeOffer() {
     layout->addWidget(
         text(QStringLiteral("Les trois expériences sont faites. Pour finir, un défi "
                             "facultatif\u00a0: le titre d’un tracé sera masqué, à vous de "
-                            "reconnaître la fibre d’après sa réponse à la chaleur et au "
-                            "toucher.")));
+                            "reconnaître l’élément enregistré (fibre ou neurone) d’après sa "
+                            "réponse à la chaleur et au toucher.")));
 }
 
 void SessionPanel::buildChallengeAnswer() {
@@ -221,11 +223,10 @@ void SessionPanel::buildChallengeExplain() {
     auto* layout = static_cast<QVBoxLayout*>(m_page->layout());
     const SessionChallenge& c = *m_session->script().challenge;
     const bool right = m_session->challengeRecord().answer == int(c.hidden);
-    layout->addWidget(text(right
-                               ? QStringLiteral("Bonne réponse\u00a0!")
-                               : QStringLiteral("Ce n’est pas cela\u00a0: c’était le tracé du %1.")
-                                     .arg(channelShortName(c.hidden)),
-                           true));
+    layout->addWidget(text(
+        right ? QStringLiteral("Bonne réponse\u00a0!")
+              : QStringLiteral("Ce n’est pas cela\u00a0: c’était %1.").arg(channelTrace(c.hidden)),
+        true));
     for (const QString& p : c.explanation.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
         layout->addWidget(text(html(p)));
 }

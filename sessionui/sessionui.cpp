@@ -163,8 +163,8 @@ SessionReport SessionUi::report() const {
         std::array<QSize, 3> sizes;
         for (size_t c = 0; c < 3; ++c)
             sizes[c] = m_host.bench->traces().canvas[c].image.size();
-        report.setSweepSource([record, sizes](const SessionTick& last) {
-            return recordedSweep(*record, last.recordIndex, sizes);
+        report.setSweepSource([record, sizes](const QVector<qint64>& indices) {
+            return recordedSweep(*record, indices, sizes);
         });
     }
     return report;

@@ -105,9 +105,10 @@ void TestReport::reportHoldsTheSession() {
     QVERIFY(all.contains(QStringLiteral("Groupe\u00a0: TP 3")));
     QVERIFY(all.contains(QStringLiteral("23 décembre 2026")));
     // Each experiment's predictions beside what was observed.
-    QVERIFY(all.contains(QStringLiteral("fibre du nocicepteur | augmente\u00a0; pourquoi\u00a0: la "
+    QVERIFY(all.contains(QStringLiteral("fibre nociceptive C | augmente\u00a0; pourquoi\u00a0: la "
                                         "chaleur l’active | augmente | oui")));
-    QVERIFY(all.contains(QStringLiteral("neurone médullaire | diminue | augmente | non")));
+    QVERIFY(
+        all.contains(QStringLiteral("neurone nociceptif médullaire | diminue | augmente | non")));
     // The measured rates are the model's at each measure's steady level.
     const SessionExperiment& heat = s.script().experiments[0];
     for (const SessionMeasure& m : heat.measures) {
@@ -124,7 +125,7 @@ void TestReport::reportHoldsTheSession() {
     QVERIFY(all.contains(QStringLiteral("Réponse\u00a0: ") + heat.answers.first()));
     QVERIFY(all.contains(QStringLiteral("Réponse\u00a0: Le toucher ferme la porte.")));
     QVERIFY(all.contains(QStringLiteral(
-        "Réponse\u00a0: fibre du nocicepteur (c’était le tracé du neurone médullaire)")));
+        "Réponse\u00a0: fibre nociceptive C (c’était le tracé du neurone nociceptif médullaire)")));
     QVERIFY(all.contains(QStringLiteral("Aucune étape passée.")));
     QVERIFY(!all.contains(QStringLiteral("non mesurée")));
 }
@@ -189,9 +190,9 @@ void TestReport::pdfReadsBack() {
     QVERIFY2(text.contains(QStringLiteral("Léa Martin")), qPrintable(text.left(400)));
     QVERIFY(text.contains(QStringLiteral("La chaleur et le codage en fréquence")));
     QVERIFY(text.contains(QStringLiteral("la chaleur l’active")));
-    QVERIFY(text.contains(QStringLiteral("fibre du nocicepteur"))); // letters, not a ligature glyph
+    QVERIFY(text.contains(QStringLiteral("fibre nociceptive C"))); // letters, not a ligature glyph
     QVERIFY(text.contains(QStringLiteral("Le toucher ferme la porte.")));
-    QVERIFY(text.contains(QStringLiteral("Température de la plaque")));
+    QVERIFY(text.contains(QStringLiteral("Température de la thermode")));
     QVERIFY(text.count(QLatin1Char('\f')) >= 1); // more than one page
 }
 

@@ -1,6 +1,8 @@
 // The guided session: its file, its steps, and the rates it measures from the ticks.
 #include "error.h"
 #include "guidedsession.h"
+#include "markers.h"
+#include "record.h"
 #include "sessionfixture.h"
 #include "sessionscript.h"
 
@@ -57,6 +59,7 @@ private slots:
     void wholeSessionMeasuresTheModel();
     void skippingIsRecorded();
     void stepTracesRedrawTheLastSweep();
+    void reportSweepHoldsTheMeasure();
 };
 
 void TestSession::shippedSession() {
@@ -218,7 +221,7 @@ void TestSession::mismatch() {
     QCOMPARE(mismatchText({2, 1, 0, 2}, {2, 0, 0, 0}),
              QStringLiteral("Il faut le toucher à 0 (il est à 1), la morphine à 0 (il est à 2)."));
     QVERIFY(mismatchText({0, 0, 0, 0}, {2, 0, 0, 0})
-                .contains(QStringLiteral("la plaque à 52\u00a0°C")));
+                .contains(QStringLiteral("la thermode à 52\u00a0°C")));
 }
 
 void TestSession::stepsWaitForTheLearner() {
@@ -388,6 +391,59 @@ void TestSession::stepTracesRedrawTheLastSweep() {
     const int at = t.markers[1].x;
     QVERIFY(spikesIn(touch, at + 16, at + 96) >= 18);
     QVERIFY(spikesIn(touch, 24, at - 8) <= (at - 8 - 24) / 80 + 1); // one a second before
+}
+
+// A measure whose last tick begins a new sweep (the sweep wrapped) shows the
+// sweep that holds most of it, without the marker that compares its first
+// tick with an earlier recording's.
+void TestSession::reportSweepHoldsTheMeasure() {
+    SessionRecord record;
+    const auto add = [&record](const StimulusSample& sample, bool recorded) {
+        TickEntry e;
+        e.sample = sample;
+        e.rates = {20, 1 + 20 * sample.stim, 20};
+        e.level = 100;
+        e.sweepStep = 8;
+        e.flags = quint8((recorded ? TickRecorded : 0) | TickBlack);
+        record.append(e);
+    };
+    for (int i = 0; i < 3; ++i) // an earlier recording, with touch
+        add({2, 1, 0, 0}, true);
+    for (int i = 3; i < 10; ++i) // stopped
+        add({2, 0, 0, 0}, false);
+    record.noteClear(true);
+    for (int i = 10; i < 50; ++i)
+        add({2, 0, 0, 0}, true);
+    record.noteClear(true); // the next sweep begins at the measure's last tick
+    add({2, 0, 0, 0}, true);
+    QCOMPARE(record.sweeps().size(), 3);
+
+    QVector<qint64> measure;
+    for (qint64 i = 20; i <= 50; ++i)
+        measure.append(i);
+    const std::array<QSize, 3> sizes{QSize(680, 160), QSize(680, 160), QSize(680, 160)};
+    const StepTraces shown = recordedSweep(record, measure, sizes);
+    const StepTraces sweepUpTo49 = recordedSweep(record, {49}, sizes);
+    const StepTraces lastTickOnly = recordedSweep(record, {50}, sizes);
+    QCOMPARE(shown.images[0], sweepUpTo49.images[0]);
+    QVERIFY(shown.images[0] != lastTickOnly.images[0]);
+    const auto inkIn = [](const QImage& image, int top, int bottom) {
+        int n = 0;
+        for (int y = top; y <= bottom; ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += image.pixel(x, y) == qRgb(0, 0, 0);
+        return n;
+    };
+    const QImage& noci = shown.images[0];
+    QVERIFY(inkIn(noci, noci.height() / 4, noci.height() - 1) > 40 * 4); // 40 ticks of spikes
+    // The band above the spikes is blank: no "fin du toucher" at the sweep's start.
+    const MarkerBand band = markerBand(noci);
+    QVERIFY(!band.isEmpty());
+    QCOMPARE(inkIn(noci, band.top, band.bottom), 0);
+    // A change within the sweep keeps its marker.
+    add({2, 1, 0, 0}, true);
+    const StepTraces touched = recordedSweep(record, {50, 51}, sizes);
+    QVERIFY(inkIn(touched.images[0], band.top, band.bottom) > 0);
 }
 
 QTEST_MAIN(TestSession)

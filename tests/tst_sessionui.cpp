@@ -60,10 +60,25 @@ void checkReportTracesAreTheLiveOnes(TFormNoci& form, const GuidedSession& s) {
     std::array<QSize, 3> sizes;
     for (size_t c = 0; c < 3; ++c)
         sizes[c] = form.bench().traces().canvas[c].image.size();
-    const StepTraces redrawn = recordedSweep(record, tick[0].recordIndex, sizes);
+    const StepTraces redrawn = recordedSweep(record, {tick[0].recordIndex}, sizes);
     for (size_t c = 0; c < 3; ++c)
         QCOMPARE(redrawn.images[c],
                  ink(form.bench().traces().canvas[c].image, form.bench().blackBackground()));
+}
+
+// Every button the panel shows is whole and inside the panel.
+bool buttonsFit(const SessionPanel* panel) {
+    QCoreApplication::processEvents();
+    for (const QPushButton* b : panel->findChildren<QPushButton*>()) {
+        if (!b->isVisibleTo(panel))
+            continue;
+        const QRect inPanel(b->mapTo(panel, QPoint(0, 0)), b->size());
+        if (b->width() < b->sizeHint().width() || !panel->rect().contains(inPanel)) {
+            qWarning() << b->text() << inPanel << b->sizeHint() << panel->rect();
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -201,6 +216,10 @@ void TestSessionUi::benchTicksFeedTheSession() {
         s.advance();
     }
     QCOMPARE(s.step(), SessionStep::ChallengeOffer);
+    // The offer's three buttons, the longest captions, fit a 1024 × 768 screen.
+    form.resize(1024, 768);
+    QTRY_COMPARE(form.size(), QSize(1024, 768));
+    QVERIFY(buttonsFit(form.Session->panel()));
     for (const ExperimentRecord& r : s.records())
         for (const MeasureResult& m : r.measures)
             QVERIFY(m.done);
