@@ -5,21 +5,29 @@
 #include "convert.h"
 #include "datafolder.h"
 #include "errorreport.h"
+#include "keyboardback.h"
 #include "movieplayer.h"
 #include "recordview.h"
+#include "sessionpanel.h"
 #include "sessionui.h"
 
+#include <QAbstractSpinBox>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTextEdit>
 #include <QTimer>
 
 namespace noci {
@@ -42,6 +50,43 @@ StimulusSample sampleOf(const MoviePlayer& experiment) {
     s.gratte = textToInt(experiment.GetVariable(QStringLiteral("gratte")));
     s.morphine = textToInt(experiment.GetVariable(QStringLiteral("morphine")));
     return s;
+}
+
+// The experiment movie's own keys (its Keys.onPressed): 0, 1, 2 (and the
+// AZERTY digit row's à, &, é), C, T, G, M, N, R, without Ctrl, Alt or Meta.
+bool isExperimentKey(const QKeyEvent* e) {
+    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    switch (e->key()) {
+    case Qt::Key_0:
+    case Qt::Key_1:
+    case Qt::Key_2:
+    case Qt::Key_Agrave:
+    case Qt::Key_Ampersand:
+    case Qt::Key_Eacute:
+    case Qt::Key_C:
+    case Qt::Key_T:
+    case Qt::Key_G:
+    case Qt::Key_M:
+    case Qt::Key_N:
+    case Qt::Key_R:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A widget the learner types text into.
+bool isTextField(const QWidget* w) {
+    if (!w)
+        return false;
+    if (const auto* edit = qobject_cast<const QTextEdit*>(w))
+        return !edit->isReadOnly();
+    if (const auto* edit = qobject_cast<const QPlainTextEdit*>(w))
+        return !edit->isReadOnly();
+    if (const auto* combo = qobject_cast<const QComboBox*>(w))
+        return combo->isEditable();
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w);
 }
 
 } // namespace
@@ -100,6 +145,8 @@ TFormNoci::TFormNoci(QWidget* parent) : QMainWindow(parent) {
     // Full screen below the task bar; a window manager maximizes it as well.
     setGeometry(screenOf(this)->availableGeometry());
     setWindowState(Qt::WindowMaximized);
+
+    takeKeyboardBackAfterDialogs(this);
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(TimerInterval);
@@ -240,17 +287,21 @@ void TFormNoci::paintClient(const QPaintEvent* e) {
 
 // A key no widget took while the bench is the active screen: the panel or
 // the window had the keyboard (after a click on a panel button, or back from
-// help). The experiment's keys still reach the experiment, which takes the
-// keyboard back. The program's shortcuts never come this way.
+// help). The experiment's own keys still reach the experiment, which takes
+// the keyboard back, except from the guided session's panel: there the key
+// acts and the keyboard stays where the learner put it. A key a text field
+// left (a function key, a key the keyboard map lacks) is never the
+// experiment's: the learner is typing. The program's shortcuts never come
+// this way.
 void TFormNoci::keyPressEvent(QKeyEvent* e) {
-    const auto chords = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
-    // Shift and the like alone are half of a key typed in a field (the
-    // guided session's): they must not take the keyboard from it.
-    const bool modifierAlone = e->key() == Qt::Key_Shift || e->key() == Qt::Key_Control ||
-                               e->key() == Qt::Key_Alt || e->key() == Qt::Key_AltGr ||
-                               e->key() == Qt::Key_Meta || e->key() == Qt::Key_CapsLock;
-    if (!(e->modifiers() & chords) && !modifierAlone && FlashXP->passKey(e))
-        return;
+    QWidget* focused = QApplication::focusWidget();
+    if (isExperimentKey(e) && !isTextField(focused)) {
+        const QWidget* session = Session ? Session->panel() : nullptr;
+        const bool inSession = focused && session && session->isAncestorOf(focused);
+        if (FlashXP->passKey(e, inSession ? MoviePlayer::Keyboard::Leave
+                                          : MoviePlayer::Keyboard::Take))
+            return;
+    }
     QMainWindow::keyPressEvent(e);
 }
 

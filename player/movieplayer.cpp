@@ -411,16 +411,22 @@ void MoviePlayer::showMovie(const QString& path) {
     focusMovie();
 }
 
-bool MoviePlayer::passKey(QKeyEvent* event) {
+bool MoviePlayer::passKey(QKeyEvent* event, Keyboard keyboard) {
     if (!m_root || (m_view->hasFocus() && m_root->hasActiveFocus()))
         return false;
-    focusMovie();
+    if (keyboard == Keyboard::Take)
+        focusMovie();
     // Straight to the scene: a key the movie leaves must not go back up the
-    // widgets to whoever passed it.
+    // widgets to whoever passed it. Without the keyboard the scene has no
+    // item to give it to, so it goes to the root item, whose key handler
+    // answers whether or not it has the focus.
     QKeyEvent copy(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
                    event->nativeVirtualKey(), event->nativeModifiers(), event->text(),
                    event->isAutoRepeat(), event->count());
-    QCoreApplication::sendEvent(m_view->quickWindow(), &copy);
+    if (keyboard == Keyboard::Take)
+        QCoreApplication::sendEvent(m_view->quickWindow(), &copy);
+    else
+        QCoreApplication::sendEvent(m_root, &copy);
     event->setAccepted(copy.isAccepted());
     return true;
 }

@@ -50,11 +50,14 @@ public:
     // The screens' usual order: loads the movie at `path`, plays it and gives
     // it the keyboard.
     void showMovie(const QString& path);
-    // A key pressed while the movie did not have the keyboard: gives it the
-    // keyboard and delivers the key to it. False when the movie already had
-    // the keyboard (it has seen the key) or there is no movie; otherwise the
-    // event is accepted as the movie left it.
-    bool passKey(QKeyEvent* event);
+    // Whether passKey gives the movie the keyboard or leaves it where it is.
+    enum class Keyboard { Take, Leave };
+    // A key pressed while the movie did not have the keyboard: delivers the
+    // key to the movie's root item and, with Keyboard::Take, gives the movie
+    // the keyboard. False when the movie already had the keyboard (it has
+    // seen the key) or there is no movie; otherwise the event is accepted as
+    // the movie left it.
+    bool passKey(QKeyEvent* event, Keyboard keyboard = Keyboard::Take);
 
     bool isLoaded() const { return m_root != nullptr; }
     bool isPlaying() const { return m_playing; }

@@ -56,6 +56,8 @@ private slots:
     void shortcutsWithThePlayerFocused();
     void experimentKeysWhateverHasTheKeyboard_data();
     void experimentKeysWhateverHasTheKeyboard();
+    void keyboardBackAfterADialog_data();
+    void keyboardBackAfterADialog();
     void helpWhileRecording();
     void modelLimits();
 };
@@ -395,6 +397,47 @@ void TestControls::experimentKeysWhateverHasTheKeyboard() {
     press(Qt::Key_Return);
     QCOMPARE(form.bench().recording(), true);
     QCOMPARE(form.FlashXP->GetVariable(QStringLiteral("stim")), QStringLiteral("2"));
+    QVERIFY(fx.reports.isEmpty());
+}
+
+// Without a window manager (as here and in a bare X session) nothing gives
+// the keyboard back to the main window when a dialog closes.
+void TestControls::keyboardBackAfterADialog_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addRow("À propos") << QStringLiteral("À propos");
+    QTest::addRow("the export's file dialog") << QStringLiteral("Enregistrer les tracés…");
+}
+
+void TestControls::keyboardBackAfterADialog() {
+    QFETCH(QString, entry);
+    BenchFixture fx;
+    TFormNoci form;
+    QVERIFY(bringUp(form));
+    form.Timer1->stop();
+    QTRY_COMPARE(QApplication::focusWidget(), form.FlashXP->view());
+    QAction* action = nullptr;
+    for (QAction* a : form.findChildren<QAction*>())
+        if (a->text().remove(u'&') == entry)
+            action = a;
+    QVERIFY(action);
+    bool shown = false;
+    whenReady(
+        &form,
+        [] {
+            QWidget* modal = QApplication::activeModalWidget();
+            return modal && modal->isVisible() && QApplication::activeWindow() == modal;
+        },
+        [&] {
+            shown = true;
+            QApplication::activeModalWidget()->close();
+        });
+    action->trigger();
+    QVERIFY(shown);
+    QTRY_COMPARE(QApplication::activeWindow(), &form);
+    QWidget* target = QApplication::focusWidget();
+    QVERIFY(target);
+    QTest::keyClick(target, Qt::Key_T);
+    QCOMPARE(form.FlashXP->GetVariable(QStringLiteral("stim")), QStringLiteral("1"));
     QVERIFY(fx.reports.isEmpty());
 }
 

@@ -8,6 +8,7 @@
 #include "sessionui.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -88,6 +89,8 @@ class TestSessionUi : public QObject {
 private slots:
     void opensBesideTheBench();
     void typingStaysInTheFields();
+    void keysTheFieldOrPanelLeaves_data();
+    void keysTheFieldOrPanelLeaves();
     void eachPageTakesTheKeyboard();
     void teacherFileWithAMistake();
     void benchTicksFeedTheSession();
@@ -141,6 +144,66 @@ void TestSessionUi::typingStaysInTheFields() {
     QCOMPARE(name->text(), QStringLiteral("Lea 2T"));
     QCOMPARE(form.FlashXP->GetVariable(QStringLiteral("feu")), QStringLiteral("0"));
     QCOMPARE(form.Session->session()->name(), QStringLiteral("Lea 2T"));
+}
+
+// A key the name field leaves (a function key, a key the keyboard map lacks)
+// reaches the main window: it must not send the rest of the name to the
+// experiment. An experiment's key the panel's button leaves acts on the
+// experiment, and the keyboard stays on the button.
+enum class Stray { FunctionKey, UnknownKey, ExperimentKeyOnButton };
+
+void TestSessionUi::keysTheFieldOrPanelLeaves_data() {
+    QTest::addColumn<Stray>("stray");
+    QTest::addRow("F3 in the field") << Stray::FunctionKey;
+    QTest::addRow("a key the keyboard map lacks") << Stray::UnknownKey;
+    QTest::addRow("T on the panel's button") << Stray::ExperimentKeyOnButton;
+}
+
+void TestSessionUi::keysTheFieldOrPanelLeaves() {
+    QFETCH(Stray, stray);
+    BenchFixture fx;
+    TFormNoci form;
+    QVERIFY(bringUp(form));
+    form.Timer1->stop();
+    form.Seance1->trigger();
+    SessionPanel* panel = form.Session->panel();
+    auto* name = panel->findChild<QLineEdit*>();
+    QVERIFY(name);
+    name->setFocus();
+    QTRY_VERIFY(name->hasFocus());
+    const auto typed = [](const QString& text) {
+        for (const QChar c : text)
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    };
+    typed(QStringLiteral("Jean"));
+    QWidget* keyboard = name;
+    switch (stray) {
+    case Stray::FunctionKey:
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+        break;
+    case Stray::UnknownKey: {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString());
+        QApplication::sendEvent(QApplication::focusWidget(), &press);
+    } break;
+    case Stray::ExperimentKeyOnButton: {
+        QPushButton* button = panel->nextButton();
+        QVERIFY(button->isVisible());
+        button->setFocus();
+        QTRY_VERIFY(button->hasFocus());
+        QTest::keyClick(button, Qt::Key_T);
+        QCOMPARE(form.FlashXP->GetVariable(QStringLiteral("stim")), QStringLiteral("1"));
+        keyboard = button;
+    } break;
+    }
+    QCOMPARE(QApplication::focusWidget(), keyboard);
+    if (keyboard == name) {
+        typed(QStringLiteral("Dupont"));
+        QCOMPARE(name->text(), QStringLiteral("JeanDupont"));
+    }
+    // The test experiment counts T: "Dupont" holds one, which the field kept.
+    QCOMPARE(form.FlashXP->GetVariable(QStringLiteral("stim")),
+             stray == Stray::ExperimentKeyOnButton ? QStringLiteral("1") : QStringLiteral("0"));
+    QVERIFY(fx.reports.isEmpty());
 }
 
 // Keyboard only: each page's first choice or field has the keyboard, Faire
