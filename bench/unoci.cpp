@@ -235,20 +235,12 @@ bool TFormNoci::eventFilter(QObject* watched, QEvent* e) {
     if (watched == menuBar()) {
         if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange)
             m_captionFit.forget();
-        if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange ||
-            e->type() == QEvent::PaletteChange)
-            m_captionPictures.forget();
-        if (e->type() == QEvent::Paint &&
-            m_captionPictures.paint(menuBar(), temps1, static_cast<QPaintEvent*>(e)))
-            return true;
         if (e->type() == QEvent::ActionChanged &&
             static_cast<QActionEvent*>(e)->action() == temps1 &&
             m_captionFit.fits(menuBar(), temps1)) {
             // The sweep position changes temps1's caption at every recorded
             // tick, and the bar would lay out and repaint its whole width for
-            // it. While the caption fits its item, only the item is repainted,
-            // from its picture with this caption.
-            m_captionPictures.take(menuBar(), temps1);
+            // it. While the caption fits its item, only the item is repainted.
             menuBar()->update(menuBar()->actionGeometry(temps1));
             return true;
         }

@@ -4,10 +4,9 @@
 
 #include "bench.h"
 #include "captionfit.h"
-#include "captionpictures.h"
+#include "traceaccess.h"
 #include "moviecommands.h"
 #include "spikesound.h"
-#include "traceaccess.h"
 
 #include <QMainWindow>
 #include <memory>
@@ -156,8 +155,7 @@ private:
     void paintClient(const QPaintEvent* e);
 
     Bench m_bench;
-    CaptionFit m_captionFit;           // whether temps1's caption fits its item
-    CaptionPictures m_captionPictures; // temps1's item, painted once per caption
+    CaptionFit m_captionFit; // whether temps1's caption fits its item
     std::unique_ptr<RecordView> m_recordView;
     TFormSchema* FormSchema = nullptr;
     bool m_activated = false;

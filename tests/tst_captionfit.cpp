@@ -1,12 +1,9 @@
 // Whether a caption fits its menu-bar item, as the cache answers it against
-// the measure taken afresh each time, across captions and a font change; and
-// the item painted from its pictures, against the bar painting it itself.
+// the measure taken afresh each time, across captions and a font change.
 #include "captionfit.h"
-#include "captionpictures.h"
 
 #include <QAction>
 #include <QMenuBar>
-#include <QPaintEvent>
 #include <QStyle>
 #include <QStyleOptionMenuItem>
 #include <QTest>
@@ -33,26 +30,6 @@ protected:
     bool eventFilter(QObject*, QEvent* e) override { return e->type() == QEvent::ActionChanged; }
 };
 
-// Paints an item from its pictures, as the main screen does with temps1.
-class FromPictures : public QObject {
-public:
-    FromPictures(QMenuBar* bar, QAction* action) : bar(bar), action(action) {}
-    QMenuBar* bar;
-    QAction* action;
-    CaptionPictures pictures;
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::ActionChanged) {
-            pictures.take(bar, action);
-            bar->update(bar->actionGeometry(action));
-            return true;
-        }
-        return e->type() == QEvent::Paint &&
-               pictures.paint(bar, action, static_cast<QPaintEvent*>(e));
-    }
-};
-
 } // namespace
 
 class TestCaptionFit : public QObject {
@@ -60,7 +37,6 @@ class TestCaptionFit : public QObject {
 private slots:
     void sameAnswerAsMeasuring_data();
     void sameAnswerAsMeasuring();
-    void picturesShowWhatTheBarPaints();
 };
 
 void TestCaptionFit::sameAnswerAsMeasuring_data() {
@@ -119,37 +95,6 @@ void TestCaptionFit::sameAnswerAsMeasuring() {
         temps->setText(caption);
         QVERIFY2(fit.fits(&bar, temps) == fitsAfresh(&bar, temps), qPrintable(caption));
     }
-}
-
-// Each caption, shown once, twice, and after the others: its picture shows
-// what the bar paints for it.
-void TestCaptionFit::picturesShowWhatTheBarPaints() {
-    QMenuBar bar;
-    bar.setNativeMenuBar(false);
-    bar.addAction(QStringLiteral("Fichier"));
-    QAction* temps = bar.addAction(QStringLiteral("temps"));
-    bar.resize(600, bar.sizeHint().height());
-    bar.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&bar));
-    const QRect item = bar.actionGeometry(temps);
-    FromPictures fromPictures(&bar, temps);
-    KeepLayout keep;
-    const QStringList captions{"8", "96", "temps", "1272", "96", "8", "temps"};
-    QStringList differing;
-    for (const QString& caption : captions) {
-        bar.installEventFilter(&fromPictures);
-        temps->setText(caption);
-        QCoreApplication::processEvents();
-        const QImage pictured = bar.grab(item).toImage();
-        bar.removeEventFilter(&fromPictures);
-        bar.installEventFilter(&keep);
-        const QImage painted = bar.grab(item).toImage();
-        bar.removeEventFilter(&keep);
-        if (pictured != painted)
-            differing << caption;
-    }
-    QCOMPARE(differing, QStringList());
-    QCOMPARE(bar.actionGeometry(temps), item);
 }
 
 QTEST_MAIN(TestCaptionFit)
