@@ -45,6 +45,8 @@ constexpr qsizetype MaxWarnings = 100;
 // overflow the GUI thread's 8 MiB stack first and end the program. At this
 // depth the recursion ends in a RangeError with room to spare.
 const char* const MaxCallDepth = "200";
+// The event Qt posts to a grab result when its picture is ready.
+constexpr auto GrabCompleted = QEvent::Type(QEvent::User + 1);
 
 // A movie may only read what lies on this machine.
 bool isLocalScheme(const QUrl& url) {
@@ -228,6 +230,11 @@ MoviePlayer::~MoviePlayer() {
     // destruction handlers are scripts too); the watchdog lets go of the
     // engine before it goes, the engine before the factory and guard it borrows.
     QCoreApplication::instance()->removeEventFilter(this);
+    // A picture the movie asked of its items (grabToImage) is handed over,
+    // and its holder freed, by an event Qt posts once the scene has rendered:
+    // it is delivered now, while the movie is whole, or the holder and its
+    // picture would stay behind once the player is gone.
+    QCoreApplication::sendPostedEvents(nullptr, GrabCompleted);
     unload();
     ScriptWatchdog::unwatch(m_view->engine());
     delete m_view;
