@@ -179,7 +179,8 @@ void SessionPanel::buildChallengeOffer() {
     auto* layout = static_cast<QVBoxLayout*>(m_page->layout());
     layout->addWidget(
         text(QStringLiteral("Les trois expériences sont faites. Pour finir, un défi "
-                            "facultatif\u00a0: le titre d’un tracé sera masqué, à vous de "
+                            "facultatif\u00a0: le titre d’un tracé sera masqué et ce tracé dessiné "
+                            "en gris, à vous de "
                             "reconnaître l’élément enregistré (fibre ou neurone) d’après sa "
                             "réponse à la chaleur et au toucher.")));
 }

@@ -41,6 +41,41 @@ QString reportFileName(const GuidedSession& s) {
 
 } // namespace
 
+// The hidden trace drawn again in grey over the bench's own, so that its
+// colour does not name it: everything but the background is one grey.
+class GreyTrace : public QWidget {
+public:
+    GreyTrace(const TraceCanvas& canvas, QWidget* parent) : QWidget(parent), m_canvas(canvas) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+    void follow(bool blackBackground) {
+        m_black = blackBackground;
+        const QRect place(m_canvas.topLeft, m_canvas.image.size());
+        if (geometry() != place)
+            setGeometry(place);
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QImage grey = m_canvas.image.convertToFormat(QImage::Format_RGB32);
+        const QRgb background = backgroundColour(m_black) & 0xffffff;
+        const QRgb ink = m_black ? qRgb(175, 175, 175) : qRgb(80, 80, 80);
+        for (int y = 0; y < grey.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(grey.scanLine(y));
+            for (int x = 0; x < grey.width(); ++x)
+                if ((line[x] & 0xffffff) != background)
+                    line[x] = ink;
+        }
+        QPainter(this).drawImage(0, 0, grey);
+    }
+
+private:
+    const TraceCanvas& m_canvas;
+    bool m_black = true;
+};
+
 SessionUi::SessionUi(Host host, QObject* parent) : QObject(parent), m_host(std::move(host)) {
     connect(m_host.bench, &Bench::ticked, this, &SessionUi::follow);
 }
@@ -121,7 +156,8 @@ void SessionUi::follow(const TickResult& tick) {
         updateMask();
 }
 
-// During the challenge a plain band covers the hidden trace's title.
+// During the challenge a plain band covers the hidden trace's title, and
+// the trace itself is shown in grey.
 void SessionUi::updateMask() {
     const bool hiding = m_session && isOpen() && m_session->script().challenge &&
                         (m_session->step() == SessionStep::ChallengeDo ||
@@ -129,8 +165,18 @@ void SessionUi::updateMask() {
     if (!hiding) {
         if (m_mask)
             m_mask->hide();
+        if (m_grey)
+            m_grey->hide();
         return;
     }
+    const TraceCanvas& c =
+        m_host.bench->traces().canvas[size_t(m_session->script().challenge->hidden)];
+    const bool black = m_host.bench->blackBackground();
+    if (!m_grey)
+        m_grey = new GreyTrace(c, m_host.traceArea);
+    m_grey->follow(black);
+    m_grey->show();
+    m_grey->raise();
     if (!m_mask) {
         m_mask = new QLabel(QStringLiteral("Tracé mystère"), m_host.traceArea);
         m_mask->setAutoFillBackground(true);
@@ -138,9 +184,6 @@ void SessionUi::updateMask() {
         m_mask->setContentsMargins(2, 0, 0, 0);
         m_mask->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
-    const TraceCanvas& c =
-        m_host.bench->traces().canvas[size_t(m_session->script().challenge->hidden)];
-    const bool black = m_host.bench->blackBackground();
     QPalette p = m_mask->palette();
     p.setColor(QPalette::Window, black ? Qt::black : Qt::white);
     p.setColor(QPalette::WindowText, black ? QColor(220, 220, 220) : Qt::black);

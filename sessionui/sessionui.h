@@ -18,6 +18,7 @@ class QWidget;
 namespace noci {
 
 class SessionPanel;
+class GreyTrace;
 class SessionRecord;
 class SessionReport;
 
@@ -70,6 +71,7 @@ private:
     std::unique_ptr<GuidedSession> m_session;
     QPointer<SessionPanel> m_panel;
     QPointer<QLabel> m_mask;
+    QPointer<GreyTrace> m_grey;
 };
 
 } // namespace noci

@@ -98,7 +98,7 @@ void TestReport::thresholdAndRates() {
 void TestReport::reportHoldsTheSession() {
     GuidedSession s(shippedSessionScript());
     ModelBench bench;
-    runWholeSession(s, bench, 0);
+    runWholeSession(s, bench, 2);
     const QStringList lines = SessionReport(s, bench.curve).lines();
     const QString all = lines.join(QLatin1Char('\n'));
     QVERIFY(all.contains(QStringLiteral("Nom\u00a0: Léa Martin")));
@@ -124,8 +124,8 @@ void TestReport::reportHoldsTheSession() {
     QVERIFY(all.contains(QStringLiteral("seuil vers")));
     QVERIFY(all.contains(QStringLiteral("Réponse\u00a0: ") + heat.answers.first()));
     QVERIFY(all.contains(QStringLiteral("Réponse\u00a0: Le toucher ferme la porte.")));
-    QVERIFY(all.contains(QStringLiteral(
-        "Réponse\u00a0: fibre nociceptive C (c’était le tracé du neurone nociceptif médullaire)")));
+    QVERIFY(all.contains(QStringLiteral("Réponse\u00a0: neurone nociceptif médullaire (c’était le "
+                                        "tracé de la fibre nociceptive C)")));
     QVERIFY(all.contains(QStringLiteral("Aucune étape passée.")));
     QVERIFY(!all.contains(QStringLiteral("non mesurée")));
 }

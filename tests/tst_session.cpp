@@ -81,7 +81,7 @@ void TestSession::shippedSession() {
     QCOMPARE(morphine.measures[2].condition.morphine, 0);
     QVERIFY(morphine.measures[2].label.contains(QStringLiteral("naloxone")));
     QVERIFY(s.challenge.has_value());
-    QCOMPARE(s.challenge->hidden, TraceChannel::Spinal);
+    QCOMPARE(s.challenge->hidden, TraceChannel::Nociceptor);
     // The copy beside the movies is the same file.
     QFile beside(QStringLiteral(NOCI_DATA_DIR "/seance.txt"));
     QFile built(QStringLiteral(":/session/seance.txt"));

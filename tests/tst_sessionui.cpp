@@ -310,6 +310,18 @@ void TestSessionUi::benchTicksFeedTheSession() {
     form.Seance1->trigger();
     QVERIFY(mask()->isVisible());
     doMeasures(form, s);
+    // …and draws that trace in grey: its colour does not name it.
+    const auto inColour = [&hidden](const QImage& image) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += (image.pixel(x, y) & 0xffffff) == (hidden.pen & 0xffffff);
+        return n;
+    };
+    QVERIFY(inColour(hidden.image) > 0);
+    const QImage shown =
+        form.clientArea()->grab(QRect(hidden.topLeft, hidden.image.size())).toImage();
+    QCOMPARE(inColour(shown), 0);
     s.advance();
     s.setChallengeAnswer(2, QString());
     s.advance();
