@@ -42,13 +42,14 @@ QScreen* screenOf(const QWidget* w) {
     return QGuiApplication::primaryScreen();
 }
 
-// The four variables of the experiment movie, read as text.
+// The experiment movie's variables, read as text (a movie without naloxone reads 0).
 StimulusSample sampleOf(const MoviePlayer& experiment) {
     StimulusSample s;
     s.feu = textToInt(experiment.GetVariable(QStringLiteral("feu")));
     s.stim = textToInt(experiment.GetVariable(QStringLiteral("stim")));
     s.gratte = textToInt(experiment.GetVariable(QStringLiteral("gratte")));
     s.morphine = textToInt(experiment.GetVariable(QStringLiteral("morphine")));
+    s.naloxone = textToInt(experiment.GetVariable(QStringLiteral("naloxone")));
     return s;
 }
 

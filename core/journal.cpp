@@ -27,6 +27,10 @@ constexpr int EndFrame = 1 + 2;
 // A damaged frame this close to the end is the write a crash left unfinished.
 constexpr qint64 TailBytes = 2 * qint64(TicksPerSecond) * TickFrame;
 constexpr qint32 MaxSweepStep = 1 << 16;
+// A tick frame holds four of the sample's variables; the naloxone, 0 or 1,
+// is the flags' bit above the record's own, so journals written before it
+// read back with none.
+constexpr quint8 NaloxoneBit = 64;
 
 void putCrc(QByteArray& frame, qsizetype from) {
     const quint16 crc = qChecksum(QByteArrayView(frame.constData() + from, frame.size() - from));
@@ -54,7 +58,7 @@ void appendTick(QByteArray& out, const TickEntry& e) {
          {e.sample.feu, e.sample.stim, e.sample.gratte, e.sample.morphine, e.rates.NociceptorRate,
           e.rates.SomestheticRate, e.rates.SpinalRate, e.level, e.sweepPos, e.sweepStep})
         put32(out, v);
-    out.append(char(e.flags));
+    out.append(char(e.flags | (e.sample.naloxone != 0 ? NaloxoneBit : 0)));
     putCrc(out, from);
 }
 
@@ -81,7 +85,7 @@ bool frameIntact(const char* frame, int size) {
 bool plausible(const TickEntry& e) {
     return e.level >= MinLevel && e.level <= MaxLevel && e.sweepStep >= 0 &&
            e.sweepStep <= MaxSweepStep && e.sweepPos >= 0 && e.rates.NociceptorRate >= 0 &&
-           e.rates.SpinalRate >= 0 && e.flags < 64;
+           e.rates.SpinalRate >= 0 && e.flags < NaloxoneBit;
 }
 
 } // namespace
@@ -280,6 +284,8 @@ JournalContents readJournal(const QString& path) {
             e.sweepPos = v[8];
             e.sweepStep = v[9];
             e.flags = quint8(*p);
+            e.sample.naloxone = (e.flags & NaloxoneBit) ? 1 : 0;
+            e.flags &= quint8(~NaloxoneBit);
             if (!plausible(e))
                 break;
             record->restore(e);

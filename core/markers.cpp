@@ -23,7 +23,7 @@ QString heatLabel(qint32 feu) {
 }
 
 bool atRest(const StimulusSample& s) {
-    return s.feu == 0 && s.stim == 0 && s.gratte == 0 && s.morphine == 0;
+    return s.feu == 0 && s.stim == 0 && s.gratte == 0 && s.morphine == 0 && s.naloxone == 0;
 }
 
 // Text box height on a trace image: the title's font is sized in points, so
@@ -35,8 +35,8 @@ int textBoxHeight(const QFont& font, const QImage& image) {
 // Rows the labels' ink takes, from the tallest letter to the lowest descender,
 // relative to the baseline.
 QRect labelInk(const QFont& font) {
-    static const QString letters =
-        QStringLiteral("chaleur 0123456789 °C, toucher fin du grattage morphine naloxone repos");
+    static const QString letters = QStringLiteral(
+        "chaleur 0123456789 °C, toucher fin du grattage de la morphine naloxone repos");
     return QFontMetrics(font).tightBoundingRect(letters);
 }
 
@@ -44,10 +44,15 @@ QRect labelInk(const QFont& font) {
 
 QString markerLabel(const StimulusSample& before, const StimulusSample& after) {
     const int changes = (before.feu != after.feu) + (before.stim != after.stim) +
-                        (before.gratte != after.gratte) + (before.morphine != after.morphine);
+                        (before.gratte != after.gratte) + (before.morphine != after.morphine) +
+                        (before.naloxone != after.naloxone);
     if (changes == 0)
         return {};
-    if (changes >= 2 && atRest(after))
+    const bool naloxoneGiven = before.naloxone == 0 && after.naloxone != 0;
+    // Several things, the dose or the naloxone brought back to rest at once:
+    // what R (Repos) does. Heat alone brought back to 32 °C says so.
+    const bool drugEnded = before.morphine != after.morphine || before.naloxone != after.naloxone;
+    if (!naloxoneGiven && atRest(after) && (changes >= 2 || drugEnded))
         return QStringLiteral("repos");
     QStringList parts;
     if (before.feu != after.feu)
@@ -59,9 +64,14 @@ QString markerLabel(const StimulusSample& before, const StimulusSample& after) {
         parts << (after.gratte == 0   ? QStringLiteral("fin du grattage")
                   : after.gratte == 1 ? QStringLiteral("grattage")
                                       : QStringLiteral("grattage %1").arg(after.gratte));
-    if (before.morphine != after.morphine)
-        parts << (after.morphine == 0 ? QStringLiteral("naloxone")
+    // The naloxone brings the dose back to none: the dose's end is its effect.
+    if (naloxoneGiven)
+        parts << QStringLiteral("naloxone");
+    else if (before.morphine != after.morphine)
+        parts << (after.morphine == 0 ? QStringLiteral("fin de la morphine")
                                       : QStringLiteral("morphine %1").arg(after.morphine));
+    if (before.naloxone != 0 && after.naloxone == 0)
+        parts << QStringLiteral("fin de la naloxone");
     return parts.join(QStringLiteral(", "));
 }
 

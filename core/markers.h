@@ -13,10 +13,11 @@ namespace noci {
 
 // The label of the change from `before` to `after`, in the order heat, touch,
 // scratching, morphine, parts joined by ", ": "52 °C", "toucher 1",
-// "fin du toucher", "grattage", "fin du grattage", "morphine 2". A dose
-// brought back to none is "naloxone", the experiment's antagonist; everything
-// brought back to rest at once (two changes or more ending with all four at 0)
-// is "repos". Empty when nothing changed.
+// "fin du toucher", "grattage", "fin du grattage", "morphine 2". "naloxone"
+// when the antagonist is given (whatever it does to the dose); everything
+// brought back to rest (all five variables at 0 after two changes or more,
+// or after the end of the dose or of the naloxone) is "repos". Empty when
+// nothing changed.
 QString markerLabel(const StimulusSample& before, const StimulusSample& after);
 
 // Rows of a trace image a marker may use: from just below the title's text

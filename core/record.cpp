@@ -4,14 +4,6 @@
 
 namespace noci {
 
-namespace {
-
-bool sameSample(const StimulusSample& a, const StimulusSample& b) {
-    return a.feu == b.feu && a.stim == b.stim && a.gratte == b.gratte && a.morphine == b.morphine;
-}
-
-} // namespace
-
 SessionRecord::SessionRecord(const QDateTime& start) {
     m_segments.append({0, start});
 }
@@ -26,7 +18,7 @@ QString SessionRecord::append(TickEntry entry) {
     }
     QString label;
     if (entry.has(TickRecorded)) {
-        if (m_hasLastRecorded && !sameSample(m_lastRecorded, entry.sample)) {
+        if (m_hasLastRecorded && m_lastRecorded != entry.sample) {
             label = markerLabel(m_lastRecorded, entry.sample);
             entry.flags |= TickMarked;
         }

@@ -9,30 +9,7 @@
 
 namespace noci {
 
-namespace {
-
-// What changed from `before` to `after`, in the markers' short words.
-QString changeLabel(const StimulusSample& before, const StimulusSample& after) {
-    QStringList parts;
-    if (before.feu != after.feu)
-        parts << heatLabel(after.feu);
-    if (before.stim != after.stim)
-        parts << (after.stim > 0 ? QStringLiteral("toucher %1").arg(after.stim)
-                                 : QStringLiteral("sans toucher"));
-    if (before.gratte != after.gratte)
-        parts << (after.gratte > 0 ? QStringLiteral("grattage") : QStringLiteral("sans grattage"));
-    if (before.morphine != after.morphine)
-        parts << (after.morphine > before.morphine
-                      ? QStringLiteral("morphine %1").arg(after.morphine)
-                      : QStringLiteral("naloxone"));
-    return parts.join(QStringLiteral(", "));
-}
-
-bool sameSample(const StimulusSample& a, const StimulusSample& b) {
-    return a.feu == b.feu && a.stim == b.stim && a.gratte == b.gratte && a.morphine == b.morphine;
-}
-
-} // namespace
+namespace {} // namespace
 
 qint64 StepLog::append(const SessionTick& tick) {
     m_ticks.push_back(tick);
@@ -66,6 +43,8 @@ QString sampleLabel(const StimulusSample& s) {
         parts << QStringLiteral("grattage");
     if (s.morphine > 0)
         parts << QStringLiteral("morphine %1").arg(s.morphine);
+    if (s.naloxone > 0)
+        parts << QStringLiteral("naloxone");
     if (parts.size() == 1 && s.feu == 0)
         return QStringLiteral("repos");
     return parts.join(QStringLiteral(", "));
@@ -98,8 +77,8 @@ StepTraces drawStepTraces(const StepLog& log, qint64 endSerial, int width, int h
         const int x = traces.SweepPos + SweepMargin;
         if (i == first)
             out.markers.append({x, sampleLabel(ticks[i].sample)});
-        else if (!sameSample(ticks[i - 1].sample, ticks[i].sample))
-            out.markers.append({x, changeLabel(ticks[i - 1].sample, ticks[i].sample)});
+        else if (ticks[i - 1].sample != ticks[i].sample)
+            out.markers.append({x, markerLabel(ticks[i - 1].sample, ticks[i].sample)});
     }
     for (size_t c = 0; c < 3; ++c)
         out.images[c] = traces.canvas[c].image;

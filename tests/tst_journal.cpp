@@ -14,7 +14,7 @@ const QDateTime SessionStart(QDate(2026, 3, 9), QTime(14, 5, 0));
 
 TickEntry tickNumber(qint64 i) {
     TickEntry e;
-    e.sample = {qint32(i % 3), qint32(i % 2), 0, qint32(i / 50 % 4)};
+    e.sample = {qint32(i % 3), qint32(i % 2), 0, qint32(i / 50 % 4), qint32(i / 30 % 2)};
     e.rates = {qint32(i % 41), qint32(20 * (i % 2) + 1), qint32(i % 7)};
     e.level = qint32(20 + i % 81);
     e.sweepPos = qint32(8 * (i % 80));
@@ -24,9 +24,7 @@ TickEntry tickNumber(qint64 i) {
 }
 
 bool sameTick(const TickEntry& a, const TickEntry& b) {
-    return a.sample.feu == b.sample.feu && a.sample.stim == b.sample.stim &&
-           a.sample.gratte == b.sample.gratte && a.sample.morphine == b.sample.morphine &&
-           a.rates.NociceptorRate == b.rates.NociceptorRate &&
+    return a.sample == b.sample && a.rates.NociceptorRate == b.rates.NociceptorRate &&
            a.rates.SomestheticRate == b.rates.SomestheticRate &&
            a.rates.SpinalRate == b.rates.SpinalRate && a.level == b.level &&
            a.sweepPos == b.sweepPos && a.sweepStep == b.sweepStep && a.flags == b.flags;

@@ -12,8 +12,9 @@ Q_DECLARE_METATYPE(noci::StimulusSample)
 
 namespace {
 
-StimulusSample sample(qint32 feu, qint32 stim = 0, qint32 gratte = 0, qint32 morphine = 0) {
-    return {feu, stim, gratte, morphine};
+StimulusSample sample(qint32 feu, qint32 stim = 0, qint32 gratte = 0, qint32 morphine = 0,
+                      qint32 naloxone = 0) {
+    return {feu, stim, gratte, morphine, naloxone};
 }
 
 // The traces of a 1024 × 768 screen: a 680-pixel width, 122 and 123 rows.
@@ -55,7 +56,18 @@ void TestMarkers::labels_data() {
         << sample(2, 0, 1) << sample(2) << QStringLiteral("fin du grattage");
     QTest::addRow("morphine") << sample(2, 0, 0, 1) << sample(2, 0, 0, 2)
                               << QStringLiteral("morphine 2");
-    QTest::addRow("naloxone") << sample(2, 0, 0, 3) << sample(2) << QStringLiteral("naloxone");
+    QTest::addRow("naloxone after morphine")
+        << sample(2, 0, 0, 3) << sample(2, 0, 0, 0, 1) << QStringLiteral("naloxone");
+    QTest::addRow("naloxone without morphine")
+        << sample(0) << sample(0, 0, 0, 0, 1) << QStringLiteral("naloxone");
+    QTest::addRow("rest after morphine alone")
+        << sample(0, 0, 0, 2) << sample(0) << QStringLiteral("repos");
+    QTest::addRow("rest after naloxone")
+        << sample(2, 0, 0, 0, 1) << sample(0) << QStringLiteral("repos");
+    QTest::addRow("rest after naloxone alone")
+        << sample(0, 0, 0, 0, 1) << sample(0) << QStringLiteral("repos");
+    QTest::addRow("dose ended, not at rest")
+        << sample(2, 0, 0, 1) << sample(2) << QStringLiteral("fin de la morphine");
     QTest::addRow("rest") << sample(2, 1, 1, 2) << sample(0) << QStringLiteral("repos");
     QTest::addRow("two changes, not at rest")
         << sample(0) << sample(2, 1) << QStringLiteral("52\u00a0°C, toucher 1");

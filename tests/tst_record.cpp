@@ -221,20 +221,28 @@ void TestRecord::csvOpensInAFrenchSpreadsheet() {
     hot.rates = {3, 21, 0};
     for (int i = 0; i < 11; ++i)
         r.append(hot);
+    TickEntry given = idle;
+    given.flags = TickRecorded;
+    given.sample = {1, 0, 0, 0, 1};
+    r.append(given);
 
     const QByteArray csv = recordCsv(r);
     QVERIFY(csv.startsWith("\xEF\xBB\xBF"));
     const QList<QByteArray> lines = csv.mid(3).split('\n');
-    QCOMPARE(lines.size(), 1 + 13 + 1); // header, ticks, the empty rest after the last CR LF
+    QCOMPARE(lines.size(), 1 + 14 + 1); // header, ticks, the empty rest after the last CR LF
     QCOMPARE(QString::fromUtf8(lines[0]),
-             QStringLiteral("temps (s);chaleur (feu);toucher (stim);grattage (gratte);morphine;"
-                            "niveau;nocicepteur (imp/s);fibre somesthésique (imp/s);"
-                            "neurone spinal (imp/s);enregistré;repère\r"));
-    QCOMPARE(lines[1], QByteArray("\"0,0\";0;0;0;0;20;0;1;0;non;\r"));
-    QCOMPARE(lines[2], QByteArray("\"0,1\";0;0;0;0;20;0;1;0;oui;\r"));
+             QStringLiteral("temps (s);chaleur (°C);toucher (intensité);grattage;morphine (dose);"
+                            "naloxone;niveau;fibre nociceptive C (imp/s);"
+                            "fibre somesthésique Aβ (imp/s);"
+                            "neurone nociceptif médullaire (imp/s);enregistré;repère\r"));
+    QCOMPARE(lines[1], QByteArray("\"0,0\";32;0;0;0;0;20;0;1;0;non;\r"));
+    QCOMPARE(lines[2], QByteArray("\"0,1\";32;0;0;0;0;20;0;1;0;oui;\r"));
     QCOMPARE(QString::fromUtf8(lines[3]),
-             QStringLiteral("\"0,2\";2;1;0;0;28;3;21;0;oui;\"52\u00a0°C, toucher 1\"\r"));
-    QCOMPARE(lines[13], QByteArray("\"1,2\";2;1;0;0;28;3;21;0;oui;\r"));
+             QStringLiteral("\"0,2\";52;1;0;0;0;28;3;21;0;oui;\"52\u00a0°C, toucher 1\"\r"));
+    QCOMPARE(lines[13], QByteArray("\"1,2\";52;1;0;0;0;28;3;21;0;oui;\r"));
+    QCOMPARE(
+        lines[14],
+        QByteArray("\"1,3\";45;0;0;0;1;20;0;1;0;oui;\"45\u00a0°C, fin du toucher, naloxone\"\r"));
     QVERIFY(lines.last().isEmpty());
 }
 

@@ -100,16 +100,18 @@ void TestRecording::exportWritesPictureAndSpreadsheet() {
     int markers = 0;
     for (qsizetype i = 1; i < rows.size(); ++i) {
         const QStringList f = fieldsOf(rows[i]);
-        QCOMPARE(f.size(), 11);
-        const StimulusSample s{f[1].toInt(), f[2].toInt(), f[3].toInt(), f[4].toInt()};
-        const NerveRates model = nerveRates(f[5].toInt(), s, form.bench().curve());
-        QCOMPARE(f[6].toInt(), model.NociceptorRate);
-        QCOMPARE(f[7].toInt(), model.SomestheticRate);
-        QCOMPARE(f[8].toInt(), model.SpinalRate);
-        markers += !f[10].isEmpty();
+        QCOMPARE(f.size(), 12);
+        const qint32 feu = QStringList{"32", "45", "52"}.indexOf(f[1]);
+        QVERIFY(feu >= 0);
+        const StimulusSample s{feu, f[2].toInt(), f[3].toInt(), f[4].toInt(), f[5].toInt()};
+        const NerveRates model = nerveRates(f[6].toInt(), s, form.bench().curve());
+        QCOMPARE(f[7].toInt(), model.NociceptorRate);
+        QCOMPARE(f[8].toInt(), model.SomestheticRate);
+        QCOMPARE(f[9].toInt(), model.SpinalRate);
+        markers += !f[11].isEmpty();
     }
     QCOMPARE(markers, 2);
-    QCOMPARE(fieldsOf(rows.last())[9], QStringLiteral("oui"));
+    QCOMPARE(fieldsOf(rows.last())[10], QStringLiteral("oui"));
 }
 
 void TestRecording::exportToAFolderThatCannotTakeIt_data() {
