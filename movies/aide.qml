@@ -105,7 +105,8 @@ Rectangle {
         Rectangle { x: sc.x0 - 10; y: -14; width: sc.width - sc.x0 + 20; height: sc.height + 4; radius: 6; color: "#11161f" }
         Repeater {
             model: [[sc.barLabel, 6, "#9fb0c4"], ["52 °C", 30, "#9fb0c4"], ["Chaleur", 62, "#ff9a3c"], ["32 °C", 98, "#9fb0c4"],
-                ["Fibre C (nocicepteur)", 206, movie.teal], ["Fibre somesthésique Aβ", 326, "#ffff00"], ["Neurone nociceptif médullaire", 440, "#ff3030"]]
+                // The traces' names in lighter tints of their colours, to be read on the dark card.
+                ["Fibre C (nocicepteur)", 206, "#3cb8b8"], ["Fibre somesthésique Aβ", 326, "#ffff00"], ["Neurone nociceptif médullaire", 440, "#ff6b6b"]]
             Text {
                 required property var modelData
                 x: 0; y: modelData[1] - 14; width: sc.x0 - 20; text: modelData[0]; color: modelData[2]
@@ -145,6 +146,17 @@ Rectangle {
             Text { anchors.centerIn: parent; text: key; color: "#e8edf3"; font.family: movie.fontName; font.pixelSize: 22; font.bold: true }
         }
         Text { y: 12; text: action; color: "#e8edf3"; font.family: movie.fontName; font.pixelSize: 22 }
+    }
+    // One line of the keyboard page: the key and what it does.
+    component KeyLine: Row {
+        property string key
+        property string action
+        spacing: 16
+        Rectangle {
+            width: 250; height: 38; radius: 7; color: "#1b2330"; border.color: "#9fb0c4"; border.width: 2
+            Text { anchors.centerIn: parent; text: key; color: "#e8edf3"; font.family: movie.fontName; font.pixelSize: 19; font.bold: true }
+        }
+        Text { y: 7; text: action; color: "#e8edf3"; font.family: movie.fontName; font.pixelSize: 19 }
     }
     // A titled box of the concept page.
     component Notion: Rectangle {
@@ -382,6 +394,34 @@ Rectangle {
                     + "• La <b>morphine</b> diminue la transmission dans la corne dorsale ; le nocicepteur, enregistré en amont, continue de décharger. La <b>naloxone</b> lève cet effet.<br><br>"
                     + "Le <b>schéma des voies</b> et la <b>vue du dispositif</b> s’ouvrent par les boutons en haut à droite. "
                     + "Ce modèle simplifie beaucoup : ses limites sont décrites par le bouton « Limites du modèle » du panneau de commande (menu Aide, En savoir plus)."
+            }
+
+            Page {
+                index: 8
+                heading: "Le clavier"
+                textWidth: 600
+                bodySize: 20
+                body: "Tout se fait aussi au clavier.<br><br>"
+                    + "<b>L’expérience</b> : 0, 1, 2 (ou à, &amp;, é) choisissent 32, 45 ou 52\u00a0°C, C passe à la chaleur suivante ; "
+                    + "T stimule la voie du toucher, G gratte, M donne une dose de morphine, N la naloxone, R ramène tout au repos.<br><br>"
+                    + "<b>Les menus</b> : Alt+F (Fichier), Alt+A (Aide) ou Alt+S (Son) ouvrent un menu ; les flèches passent aux autres menus, "
+                    + "dont Ecran (couleur de l’écran, échelle temporelle) ; Entrée choisit.<br><br>"
+                    + "<b>L’aide, les limites, le schéma, la vue du dispositif</b> : les flèches, Page\u00a0préc. et Page\u00a0suiv., Origine et Fin tournent les pages ; "
+                    + "Tab passe d’un bouton à l’autre (un cadre jaune montre lequel), Entrée ou Espace l’actionne ; Échap ferme."
+                Column {
+                    spacing: 8
+                    KeyLine { key: "Entrée"; action: "démarrer l’enregistrement" }
+                    KeyLine { key: "Espace"; action: "pause / reprendre" }
+                    KeyLine { key: "Échap"; action: "arrêter l’enregistrement" }
+                    KeyLine { key: "F1"; action: "ouvrir cette aide" }
+                    KeyLine { key: "F5"; action: "recopier les tracés à l’écran" }
+                    KeyLine { key: "S"; action: "entendre les impulsions, ou les faire taire" }
+                    KeyLine { key: "Ctrl+F"; action: "fréquences sur les tracés" }
+                    KeyLine { key: "← →, Maj+← →"; action: "curseur sur les tracés (en pause)" }
+                    KeyLine { key: "Page préc. / suiv."; action: "balayages d’avant, d’après (en pause)" }
+                    KeyLine { key: "Ctrl+S"; action: "enregistrer les tracés" }
+                    KeyLine { key: "Ctrl+P"; action: "imprimer le compte rendu" }
+                }
             }
         }
     }

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWidget>
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlProperty>
 #include <QQuickWindow>
@@ -37,20 +38,37 @@ void accessibleItems(QQuickItem* item, QList<QQuickItem*>& out) {
     }
 }
 
-class AccessibleScene : public QAccessibleObject {
-public:
-    explicit AccessibleScene(QQuickWindow* scene) : QAccessibleObject(scene) {}
+const char* const StageMark = "nociMovieStage";
 
-    QQuickWindow* scene() const { return static_cast<QQuickWindow*>(object()); }
+// The stage the movie stands on in its view's scene (see makeMovieStage).
+QQuickItem* stageOf(const QQuickWidget* view) {
+    QQuickItem* content = view && view->quickWindow() ? view->quickWindow()->contentItem() : nullptr;
+    if (content)
+        for (QQuickItem* child : content->childItems())
+            if (child->property(StageMark).toBool())
+                return child;
+    return nullptr;
+}
+
+// The scene's node: the stage, whose parent is the view and whose children
+// are the movie's accessible items. The items' own parent is the stage, the
+// nearest accessible item above them (were it the scene's root, Qt 6.4 would
+// give them no parent at all).
+class AccessibleStage : public QAccessibleObject {
+public:
+    explicit AccessibleStage(QQuickItem* stage) : QAccessibleObject(stage) {}
+
+    QQuickItem* stage() const { return static_cast<QQuickItem*>(object()); }
+    QQuickWidget* view() const { return stage() ? viewOfScene(stage()->window()) : nullptr; }
     QList<QQuickItem*> items() const {
         QList<QQuickItem*> list;
-        if (QQuickWindow* w = scene(); w && w->contentItem())
-            accessibleItems(w->contentItem(), list);
+        if (stage())
+            accessibleItems(stage(), list);
         return list;
     }
 
     QAccessibleInterface* parent() const override {
-        return QAccessible::queryAccessibleInterface(viewOfScene(scene()));
+        return QAccessible::queryAccessibleInterface(view());
     }
     int childCount() const override { return int(items().size()); }
     QAccessibleInterface* child(int index) const override {
@@ -70,42 +88,42 @@ public:
         return nullptr;
     }
     QAccessibleInterface* focusChild() const override {
-        QQuickItem* focus = scene() ? scene()->activeFocusItem() : nullptr;
-        for (; focus; focus = focus->parentItem())
+        QQuickItem* focus = stage() && stage()->window() ? stage()->window()->activeFocusItem() : nullptr;
+        for (; focus && focus != stage(); focus = focus->parentItem())
             if (QAccessibleInterface* i = QAccessible::queryAccessibleInterface(focus))
                 return i;
         return nullptr;
     }
     QWindow* window() const override {
-        QQuickWidget* view = viewOfScene(scene());
+        QQuickWidget* view = this->view();
         return view && view->window() ? view->window()->windowHandle() : nullptr;
     }
     QAccessible::Role role() const override { return QAccessible::Client; }
     QAccessible::State state() const override {
         QAccessible::State s;
-        QQuickWidget* view = viewOfScene(scene());
+        QQuickWidget* view = this->view();
         s.invisible = !view || !view->isVisible();
         return s;
     }
     QString text(QAccessible::Text) const override { return {}; }
     QRect rect() const override {
-        QQuickWidget* view = viewOfScene(scene());
+        QQuickWidget* view = this->view();
         return view ? QRect(view->mapToGlobal(QPoint(0, 0)), view->size()) : QRect();
     }
 };
 
-// The view: its one child is its scene.
+// The view: its one child is its scene's stage.
 class AccessibleView : public QAccessibleWidget {
 public:
     explicit AccessibleView(QQuickWidget* view) : QAccessibleWidget(view, QAccessible::Client) {}
 
     QQuickWidget* view() const { return static_cast<QQuickWidget*>(widget()); }
-    int childCount() const override { return view()->quickWindow() ? 1 : 0; }
+    int childCount() const override { return stageOf(view()) ? 1 : 0; }
     QAccessibleInterface* child(int index) const override {
-        return index == 0 ? QAccessible::queryAccessibleInterface(view()->quickWindow()) : nullptr;
+        return index == 0 ? QAccessible::queryAccessibleInterface(stageOf(view())) : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
-        return child && child->object() == view()->quickWindow() ? 0 : -1;
+        return child && child->object() && child->object() == stageOf(view()) ? 0 : -1;
     }
     QAccessibleInterface* childAt(int x, int y) const override {
         QAccessibleInterface* scene = child(0);
@@ -146,8 +164,8 @@ public:
 QAccessibleInterface* movieAccessibility(const QString&, QObject* object) {
     if (auto* view = qobject_cast<QQuickWidget*>(object))
         return new AccessibleView(view);
-    if (auto* window = qobject_cast<QQuickWindow*>(object); window && viewOfScene(window))
-        return new AccessibleScene(window);
+    if (auto* item = qobject_cast<QQuickItem*>(object); item && item->property(StageMark).toBool())
+        return new AccessibleStage(item);
     if (object && object == qApp)
         return new AccessibleProgram;
     return nullptr;
@@ -209,8 +227,25 @@ void exposeTexts(QQuickItem* root) {
         exposeUnder(root, new TextNames(root));
 }
 
+QQuickItem* makeMovieStage(QQuickWidget* view) {
+    QQmlComponent component(view->engine());
+    component.setData("import QtQuick\nItem { Accessible.role: Accessible.Client }", QUrl());
+    auto* stage = qobject_cast<QQuickItem*>(component.create());
+    if (!stage)
+        return nullptr;
+    stage->setProperty(StageMark, true);
+    // Made before it was marked, it may already have a node of Qt Quick's own.
+    QAccessibleInterface* early = QAccessible::queryAccessibleInterface(stage);
+    if (early && !dynamic_cast<AccessibleStage*>(early))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(early));
+    stage->setParent(view);
+    stage->setParentItem(view->quickWindow()->contentItem());
+    return stage;
+}
+
 void installMovieAccessibility() {
-    // Qt keeps a factory once, however often it is installed.
+    // Qt asks the factory installed last first: this one goes (back) to the end.
+    QAccessible::removeFactory(movieAccessibility);
     QAccessible::installFactory(movieAccessibility);
 }
 

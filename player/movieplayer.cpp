@@ -164,7 +164,8 @@ MoviePlayer::MoviePlayer(QWidget* parent)
     refuseExternalUrls();
 
     m_view = new QQuickWidget(this);
-    // After Qt Quick Widgets has installed its own, so that this one is asked first.
+    m_stage = makeMovieStage(m_view);
+    // After Qt Quick and its widget have installed theirs, so that this one is asked first.
     installMovieAccessibility();
     m_guard = std::make_unique<MovieUrlGuard>([this] {
         QMetaObject::invokeMethod(this, &MoviePlayer::showRefusals, Qt::QueuedConnection);
@@ -299,7 +300,7 @@ void MoviePlayer::finishLoading() {
     }
 
     m_root = item;
-    m_root->setParentItem(m_view->quickWindow()->contentItem());
+    m_root->setParentItem(m_stage ? m_stage : m_view->quickWindow()->contentItem());
     m_root->setTransformOrigin(QQuickItem::TopLeft);
     m_root->setSmooth(true);
     m_root->setAntialiasing(true);

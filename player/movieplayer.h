@@ -105,6 +105,7 @@ private:
     QStackedLayout* m_stack = nullptr;
     QQmlComponent* m_component = nullptr;
     QQuickItem* m_root = nullptr;
+    QQuickItem* m_stage = nullptr; // what the movie stands on, for screen readers
     // Outlives the engine, which only borrows it.
     std::unique_ptr<QQmlNetworkAccessManagerFactory> m_network;
     std::unique_ptr<MovieUrlGuard> m_guard;

@@ -48,8 +48,12 @@ void TestAccessibility::sceneHangsUnderItsView() {
     QAccessibleInterface* view = QAccessible::queryAccessibleInterface(player->view());
     QVERIFY(view);
     QCOMPARE(view->childCount(), 1);
+    // The stage the movie stands on, in the movie's scene.
     QAccessibleInterface* scene = view->child(0);
-    QCOMPARE(scene->object(), player->view()->quickWindow());
+    auto* stage = qobject_cast<QQuickItem*>(scene->object());
+    QVERIFY(stage);
+    QCOMPARE(stage->window(), player->view()->quickWindow());
+    QCOMPARE(player->rootItem()->parentItem(), stage);
     QCOMPARE(scene->parent(), view);
     QCOMPARE(view->indexOfChild(scene), 0);
     // The button and the texts; the button's own text is not read again.
@@ -57,6 +61,7 @@ void TestAccessibility::sceneHangsUnderItsView() {
              QStringList({"Démarrer", "a gras\nsuite", "Première ligne", "nommé"}));
     for (int i = 0; i < scene->childCount(); ++i) {
         QCOMPARE(scene->indexOfChild(scene->child(i)), i);
+        QCOMPARE(scene->child(i)->parent(), scene);
     }
     QCOMPARE(scene->child(0)->role(), QAccessible::Button);
     QCOMPARE(scene->child(1)->role(), QAccessible::StaticText);

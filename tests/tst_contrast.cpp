@@ -170,7 +170,8 @@ void TestContrast::textsStandOut() {
         const int pages = player->GetVariable(QStringLiteral("pageCount")).toInt();
         if (pages > 0) {
             for (int p = 0; p < pages; ++p) {
-                QMetaObject::invokeMethod(player->rootItem(), "go", Q_ARG(QVariant, p));
+                QVERIFY(player->SetVariable(QStringLiteral("page"), QString::number(p)));
+                QCOMPARE(player->GetVariable(QStringLiteral("page")), QString::number(p));
                 readAll(QStringLiteral("page %1").arg(p + 1));
             }
         } else {
