@@ -21,8 +21,7 @@ void TFormNoci::buildSoundMenu() {
     Ecouter1->setShortcut(Qt::Key_S);
     Ecouter1->setShortcutContext(Qt::WindowShortcut);
     // The check mark has already changed when the entry or its key fires it.
-    connect(Ecouter1, &QAction::triggered, this,
-            [this] { guarded([this] { m_sound->setEnabled(Ecouter1->isChecked()); }); });
+    connect(Ecouter1, &QAction::triggered, this, [this] { guarded([this] { followSound(); }); });
     Son1->addSeparator();
 
     soundSources = new QActionGroup(this);
@@ -43,7 +42,13 @@ void TFormNoci::buildSoundMenu() {
 
 void TFormNoci::Ecouter1Click() {
     Ecouter1->setChecked(!Ecouter1->isChecked());
-    m_sound->setEnabled(Ecouter1->isChecked());
+    followSound();
+}
+
+// The audio output is open only while the sound is on and the bench records:
+// an open stream costs the machine about one per cent of a core.
+void TFormNoci::followSound(bool recording) {
+    m_sound->setEnabled(Ecouter1->isChecked() && recording);
 }
 
 void TFormNoci::setSoundSource(QAction* entry, SoundSource source) {
@@ -65,8 +70,11 @@ void TFormNoci::SonTous1Click() {
 }
 
 // The sound's part of a tick: heard as it is drawn, and only while recording.
+// Nothing is made while no output plays it, so a bench without sound ticks as
+// fast with the sound on as off.
 void TFormNoci::hearTick(const TickResult& tick) {
-    if (tick.recorded && m_sound->isEnabled())
+    followSound(tick.recorded);
+    if (tick.recorded && m_sound->isOpen())
         m_sound->play(tickSound(tick, m_soundSource));
 }
 

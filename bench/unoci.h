@@ -147,6 +147,8 @@ private:
     void buildSoundMenu();
     void setSoundSource(QAction* entry, SoundSource source);
     void hearTick(const TickResult& tick);
+    void followSound(bool recording);
+    void followSound() { followSound(m_bench.recording()); }
     void FormClose();
     void setTimeScale(QAction* entry, qint32 step);
     void showExplanation(const QString& movieName);

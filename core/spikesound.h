@@ -11,7 +11,7 @@
 
 namespace noci {
 
-constexpr int SoundSampleRate = 44100;            // samples per second
+constexpr int SoundSampleRate = 22050;            // samples per second
 constexpr int TickSamples = SoundSampleRate / 10; // one 100 ms tick
 
 // What the monitor plays: one trace alone, or the three mixed.
@@ -25,8 +25,8 @@ using SpikeColumns = std::array<QVector<int>, 3>;
 constexpr std::array<int, 3> ClickFrequency{3600, 500, 1600};
 // A click's length in samples; each fits in the room one column leaves in a
 // tick even on the widest scale (17 columns), so a tick never spills over.
-constexpr std::array<int, 3> ClickLength{132, 220, 176};
-constexpr int MaxClickLength = 220;
+constexpr std::array<int, 3> ClickLength{66, 110, 88}; // 3, 5 and 4 ms
+constexpr int MaxClickLength = 110;
 
 // The click of one trace at full level: a damped sine, starting at its peak.
 const QVector<float>& clickShape(int channel);

@@ -41,6 +41,8 @@ void SoundMonitor::play(const QVector<qint16>& samples) {
     if (!m_enabled || !m_open)
         return;
     m_queue->push(samples);
+    if (!m_queue->drainAsked.exchange(true))
+        QMetaObject::invokeMethod(m_output, &SoundOutput::drain, Qt::QueuedConnection);
 }
 
 qint64 SoundMonitor::droppedSamples() const {

@@ -16,10 +16,10 @@ namespace noci {
 namespace {
 
 // The output's own buffer: one tick, so that a click is heard about a tick
-// after it is drawn. The queue is drained on a shorter rhythm than the tick,
-// so the buffer never waits long for room to be used.
+// after it is drawn. The queue is drained as each tick's sound arrives, and
+// on a slower rhythm for what the buffer had no room for then.
 constexpr int BufferMs = 100;
-constexpr int PumpMs = 20;
+constexpr int PumpMs = 50;
 
 QString noOutputMessage() {
     return QStringLiteral("Son indisponible\u00A0: aucune sortie audio n’est accessible sur cet "
@@ -91,7 +91,6 @@ void SoundOutput::open() {
     m_queue->clear();
     m_pump = new QTimer(this);
     m_pump->setInterval(PumpMs);
-    m_pump->setTimerType(Qt::PreciseTimer);
     connect(m_pump, &QTimer::timeout, this, &SoundOutput::drain);
     m_pump->start();
     emit openChanged(true);
@@ -124,21 +123,22 @@ void SoundOutput::closeOutput(bool withinSinkSignal) {
 }
 
 void SoundOutput::drain() {
+    m_queue->drainAsked = false;
     if (!m_device)
         return;
-    const qsizetype room = m_sink->bytesFree() / qsizetype(sizeof(qint16));
-    QVector<qint16> samples(std::max<qsizetype>(room, 0));
-    samples.resize(m_queue->take(samples.data(), samples.size()));
-    if (!samples.isEmpty()) {
-        const qint64 bytes = qint64(samples.size()) * qint64(sizeof(qint16));
-        if (m_device->write(reinterpret_cast<const char*>(samples.constData()), bytes) < 0) {
+    const qsizetype size = m_sink->bufferSize() / qsizetype(sizeof(qint16));
+    const qsizetype room = std::min(size, m_sink->bytesFree() / qsizetype(sizeof(qint16)));
+    m_samples.resize(std::max<qsizetype>(room, 0));
+    const qsizetype taken = m_queue->take(m_samples.data(), m_samples.size());
+    if (taken > 0) {
+        const qint64 bytes = qint64(taken) * qint64(sizeof(qint16));
+        if (m_device->write(reinterpret_cast<const char*>(m_samples.constData()), bytes) < 0) {
             fail(lostMessage());
             return;
         }
     }
-    const qsizetype buffered = (m_sink->bufferSize() - m_sink->bytesFree()) / qsizetype(sizeof(qint16));
     QMutexLocker lock(&m_queue->mutex);
-    m_queue->backlog = m_queue->samples.size() + std::max<qsizetype>(buffered, 0);
+    m_queue->backlog = m_queue->samples.size() + std::max<qsizetype>(size - room + taken, 0);
 }
 
 void SoundOutput::fail(const QString& message, bool withinSinkSignal) {

@@ -6,6 +6,7 @@
 #include <QMutex>
 #include <QObject>
 #include <QVector>
+#include <atomic>
 #include <memory>
 
 class QAudioSink;
@@ -24,6 +25,8 @@ struct SoundQueue {
     // Sound waiting in the queue and in the output's buffer at the last
     // drain, in samples: how long a click waits before it is heard.
     qsizetype backlog = 0;
+    // A drain is on its way to the audio thread: the tick need not ask again.
+    std::atomic<bool> drainAsked{false};
 
     // Appends, dropping the oldest samples beyond the capacity.
     void push(const QVector<qint16>& more);
@@ -56,6 +59,7 @@ private:
     QAudioSink* m_sink = nullptr;
     QIODevice* m_device = nullptr;
     QTimer* m_pump = nullptr;
+    QVector<qint16> m_samples; // what one drain hands to the output
 };
 
 } // namespace noci

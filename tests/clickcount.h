@@ -1,7 +1,7 @@
 #pragma once
 // Finds the clicks in mono 16-bit sound and tells which traces' timbres each
 // holds. A click begins where the sound leaves silence (a clicks starts at
-// its peak); the 256 samples from there are weighed at each trace's
+// its peak); the 128 samples from there are weighed at each trace's
 // frequency, and a trace is heard in them when its weight reaches a quarter
 // of what a lone click of that trace in the mix gives. Clicks of the
 // nociceptor fibre and of the spinal neuron that fall together are both found.
@@ -14,7 +14,7 @@
 
 namespace clickcount {
 
-constexpr int Window = 256;
+constexpr int Window = 128;
 
 // Power at `frequency` of the Hann-windowed samples from `at` (Goertzel).
 inline double powerAt(const QVector<qint16>& sound, qsizetype at, int frequency) {

@@ -15,12 +15,14 @@
 #include <QTest>
 #include <QVector>
 
+#include "spikesound.h"
+
 #include <csignal>
 #include <sys/prctl.h>
 
 namespace soundserver {
 
-constexpr int Rate = 44100;
+constexpr int Rate = noci::SoundSampleRate; // the sink plays what the monitor makes, unchanged
 
 // The server and its clients end with the test, even when it crashes.
 inline void endsWithTheTest(QProcess& process) {

@@ -31,6 +31,7 @@ private slots:
     void cleanupTestCase();
     void clicksFollowTheRates_data();
     void clicksFollowTheRates();
+    void openOnlyWhileRecording();
     void offIsSilent();
     void closesWhilePlaying();
     void serverGoneIsReportedOnce();
@@ -133,6 +134,16 @@ void TestSound::clicksFollowTheRates() {
     QVERIFY(std::abs(found[0].size() / seconds - form->bench().curve()[MaxLevel]) <= 1);
     QCOMPARE(form->soundMonitor()->droppedSamples(), droppedBefore);
     qInfo("sound waits %d ms in the queue and the output's buffer", form->soundMonitor()->backlogMs());
+    QVERIFY(fixture->reports.isEmpty());
+}
+
+// The output stays closed while nothing is recorded, sound on or not.
+void TestSound::openOnlyWhileRecording() {
+    QVERIFY(form->Ecouter1->isChecked());
+    form->Reprendrelenregistrement1Click(); // pause
+    QTRY_VERIFY_WITH_TIMEOUT(!form->soundMonitor()->isOpen(), 10000);
+    form->Reprendrelenregistrement1Click(); // resume
+    QTRY_VERIFY_WITH_TIMEOUT(form->soundMonitor()->isOpen(), 10000);
     QVERIFY(fixture->reports.isEmpty());
 }
 

@@ -46,9 +46,9 @@ void TestSpikeSound::offsets_data() {
     QTest::addColumn<int>("last");
     QTest::addColumn<int>("offset");
     QTest::addRow("first column starts the tick") << 17 << 17 << 24 << 0;
-    QTest::addRow("last of 8 columns") << 24 << 17 << 24 << 7 * 4410 / 8;
-    QTest::addRow("middle of 8") << 20 << 17 << 24 << 3 * 4410 / 8;
-    QTest::addRow("last of 17 after a clear") << 24 << 8 << 24 << 16 * 4410 / 17;
+    QTest::addRow("last of 8 columns") << 24 << 17 << 24 << 7 * TickSamples / 8;
+    QTest::addRow("middle of 8") << 20 << 17 << 24 << 3 * TickSamples / 8;
+    QTest::addRow("last of 17 after a clear") << 24 << 8 << 24 << 16 * TickSamples / 17;
     QTest::addRow("one column") << 12 << 12 << 12 << 0;
     QTest::addRow("before the run") << 16 << 17 << 24 << -1;
     QTest::addRow("after the run") << 25 << 17 << 24 << -1;
