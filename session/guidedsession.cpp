@@ -11,12 +11,14 @@ qint32 rateOf(const NerveRates& r, size_t channel) {
     return channel == 0 ? r.NociceptorRate : channel == 1 ? r.SomestheticRate : r.SpinalRate;
 }
 
-bool matches(const StimulusSample& s, const StimulusSample& wanted) {
-    return s.feu == wanted.feu && s.stim == wanted.stim && s.gratte == wanted.gratte &&
-           s.morphine == wanted.morphine;
-}
-
 } // namespace
+
+bool conditionMet(const StimulusSample& s, const SessionMeasure& measure) {
+    const StimulusSample& wanted = measure.condition;
+    return s.feu == wanted.feu && s.stim == wanted.stim && s.gratte == wanted.gratte &&
+           s.morphine == wanted.morphine &&
+           (!measure.naloxoneMatters || s.naloxone == wanted.naloxone);
+}
 
 double MeasureResult::rate(TraceChannel channel) const {
     if (ticks <= 0)
@@ -25,7 +27,7 @@ double MeasureResult::rate(TraceChannel channel) const {
 }
 
 bool tickCounts(const SessionTick& tick, const SessionMeasure& measure) {
-    return tick.recorded && matches(tick.sample, measure.condition) &&
+    return tick.recorded && conditionMet(tick.sample, measure) &&
            tick.level == targetLevel(measure.condition.feu);
 }
 
@@ -198,7 +200,7 @@ void GuidedSession::observe(const SessionTick& tick) {
     if (m_step != SessionStep::Do && m_step != SessionStep::ChallengeDo)
         return;
     const DoHint before = m_hint;
-    const bool sampleChanged = !matches(tick.sample, m_lastSample);
+    const bool sampleChanged = tick.sample != m_lastSample;
     m_lastSample = tick.sample;
     const int index = currentMeasure();
     const qint64 serial = tick.recorded ? log().append(tick) : -1;
@@ -207,7 +209,7 @@ void GuidedSession::observe(const SessionTick& tick) {
         const SessionMeasure& m = currentMeasures()[index];
         if (!tick.recorded)
             m_hint = DoHint::NotRecording;
-        else if (!matches(tick.sample, m.condition))
+        else if (!conditionMet(tick.sample, m))
             m_hint = DoHint::WrongCondition;
         else if (tick.level != targetLevel(m.condition.feu))
             m_hint = DoHint::Settling;
@@ -233,7 +235,8 @@ void GuidedSession::observe(const SessionTick& tick) {
         emit changed();
 }
 
-QString mismatchText(const StimulusSample& now, const StimulusSample& wanted) {
+QString mismatchText(const StimulusSample& now, const SessionMeasure& measure) {
+    const StimulusSample& wanted = measure.condition;
     QStringList parts;
     const auto say = [&](const char* what, qint32 is, qint32 should) {
         if (is != should)
@@ -248,6 +251,10 @@ QString mismatchText(const StimulusSample& now, const StimulusSample& wanted) {
     say("le toucher", now.stim, wanted.stim);
     say("le grattage", now.gratte, wanted.gratte);
     say("la morphine", now.morphine, wanted.morphine);
+    if (measure.naloxoneMatters && now.naloxone != wanted.naloxone)
+        parts << (wanted.naloxone > 0 ? QStringLiteral("injecter la naloxone (touche N)")
+                                      : QStringLiteral("tout remettre au repos (touche R) pour "
+                                                       "que la naloxone n’agisse plus"));
     if (parts.isEmpty())
         return {};
     return QStringLiteral("Il faut ") + parts.join(QStringLiteral(", ")) + QLatin1Char('.');

@@ -57,6 +57,10 @@ struct ChallengeRecord {
     StepLog log;
 };
 
+// Whether the experiment does what a measure asks: heat, touch, scratching and
+// morphine as its condition says, and the naloxone too when the condition names it.
+bool conditionMet(const StimulusSample& sample, const SessionMeasure& measure);
+
 // Whether a tick counts for a measure: recorded, the experiment doing what
 // the measure asks, and the level settled at that heat's target.
 bool tickCounts(const SessionTick& tick, const SessionMeasure& measure);
@@ -68,7 +72,7 @@ Trend trendBetween(double from, double to);
 
 // What to change for the experiment to do what a measure asks, in French
 // ("Il faut le toucher à 0 (il est à 1)."), or empty when it does.
-QString mismatchText(const StimulusSample& now, const StimulusSample& wanted);
+QString mismatchText(const StimulusSample& now, const SessionMeasure& wanted);
 
 class GuidedSession : public QObject {
     Q_OBJECT

@@ -58,7 +58,7 @@ private:
     void keyValue(int line, const QString& key, const QString& value);
     bool once(int line, const QString& key);
     SessionMeasure measure(int line, const QString& value) const;
-    StimulusSample condition(int line, const QString& text) const;
+    StimulusSample condition(int line, const QString& text, bool* naloxoneSet) const;
     int number(int line, const QString& text, int min, int max, const QString& what) const;
     QStringList list(int line, const QString& value, int min) const;
     void require(const QString& key, const QString& what) const;
@@ -114,8 +114,9 @@ QStringList Parser::list(int line, const QString& value, int min) const {
     return items;
 }
 
-StimulusSample Parser::condition(int line, const QString& text) const {
+StimulusSample Parser::condition(int line, const QString& text, bool* naloxoneSet) const {
     StimulusSample s;
+    *naloxoneSet = false;
     const QString spaced = QString(text).replace(QLatin1Char(','), QLatin1Char(' '));
     const QStringList tokens = spaced.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (tokens.isEmpty())
@@ -127,7 +128,8 @@ StimulusSample Parser::condition(int line, const QString& text) const {
         if (eq <= 0)
             fail(line,
                  QStringLiteral(
-                     "%1 n’est pas de la forme « variable=valeur » (feu, stim, gratte, morphine).")
+                     "%1 n’est pas de la forme « variable=valeur » (feu, stim, gratte, morphine, "
+                     "naloxone).")
                      .arg(quoted(token)));
         const QString value = token.mid(eq + 1);
         if (name == QLatin1String("feu"))
@@ -138,10 +140,14 @@ StimulusSample Parser::condition(int line, const QString& text) const {
             s.gratte = number(line, value, 0, 99, QStringLiteral("gratte"));
         else if (name == QLatin1String("morphine"))
             s.morphine = number(line, value, 0, 99, QStringLiteral("morphine"));
-        else
+        else if (name == QLatin1String("naloxone")) {
+            s.naloxone = number(line, value, 0, 1, QStringLiteral("naloxone"));
+            *naloxoneSet = true;
+        } else
             fail(line,
                  QStringLiteral(
-                     "variable %1 inconnue : les variables sont feu, stim, gratte et morphine.")
+                     "variable %1 inconnue : les variables sont feu, stim, gratte, morphine et "
+                     "naloxone.")
                      .arg(quoted(token.left(eq))));
     }
     return s;
@@ -158,7 +164,7 @@ SessionMeasure Parser::measure(int line, const QString& value) const {
     m.label = parts[0].trimmed();
     if (m.label.isEmpty())
         fail(line, QStringLiteral("la mesure n’a pas de nom."));
-    m.condition = condition(line, parts[1]);
+    m.condition = condition(line, parts[1], &m.naloxoneMatters);
     m.seconds =
         number(line, parts[2], 1, MaxMeasureSeconds, QStringLiteral("la durée en secondes"));
     m.instruction = parts[3].trimmed();

@@ -23,10 +23,11 @@ QString trendText(Trend trend);
 
 // One measure of a step: a steady state the learner sets up and records.
 struct SessionMeasure {
-    QString label;            // "52 °C", shown in tables and on the report
-    StimulusSample condition; // what the experiment must be doing
-    int seconds = 5;          // recorded seconds at steady level that the measure needs
-    QString instruction;      // the "Faire" sentence
+    QString label;                // "52 °C", shown in tables and on the report
+    StimulusSample condition;     // what the experiment must be doing
+    bool naloxoneMatters = false; // whether the condition names the naloxone (0 or 1)
+    int seconds = 5;              // recorded seconds at steady level that the measure needs
+    QString instruction;          // the "Faire" sentence
 };
 
 struct SessionExperiment {

@@ -9,8 +9,6 @@
 
 namespace noci {
 
-namespace {} // namespace
-
 qint64 StepLog::append(const SessionTick& tick) {
     m_ticks.push_back(tick);
     if (m_ticks.size() > size_t(MaxStepTicks))

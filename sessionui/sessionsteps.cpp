@@ -51,7 +51,7 @@ QString SessionPanel::doStatus() const {
                                "Espace le reprend.");
             break;
         case DoHint::WrongCondition:
-            out += html(mismatchText(m_session->lastSample(), measures[current].condition));
+            out += html(mismatchText(m_session->lastSample(), measures[current]));
             break;
         case DoHint::Settling:
             out += QStringLiteral("La température se stabilise…");

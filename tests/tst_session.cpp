@@ -80,6 +80,14 @@ void TestSession::shippedSession() {
     QVERIFY(morphine.measures[1].condition.morphine > 0);
     QCOMPARE(morphine.measures[2].condition.morphine, 0);
     QVERIFY(morphine.measures[2].label.contains(QStringLiteral("naloxone")));
+    // The control needs the naloxone given: R then 2, without it, is not the control.
+    const SessionMeasure& control = morphine.measures[2];
+    QVERIFY(control.naloxoneMatters);
+    QVERIFY(conditionMet({2, 0, 0, 0, 1}, control));
+    QVERIFY(!conditionMet({2, 0, 0, 0, 0}, control));
+    // The other measures do not look at it (it stays given until R).
+    QVERIFY(!morphine.measures[0].naloxoneMatters);
+    QVERIFY(conditionMet({2, 0, 0, 0, 1}, s.challenge->measures[0]));
     QVERIFY(s.challenge.has_value());
     QCOMPARE(s.challenge->hidden, TraceChannel::Nociceptor);
     // The copy beside the movies is the same file.
@@ -120,6 +128,8 @@ void TestSession::mistakes_data() {
                                       << 9 << "variable «\u00a0chaleur\u00a0» inconnue";
     QTest::addRow("heat out of range") << head + "mesure : a | feu=3 | 5 | b\n"
                                        << 9 << "feu doit être un nombre entier de 0 à 2";
+    QTest::addRow("naloxone is 0 or 1") << head + "mesure : a | feu=2 naloxone=2 | 5 | b\n"
+                                        << 9 << "naloxone doit être un nombre entier de 0 à 1";
     QTest::addRow("seconds") << head + "mesure : a | feu=1 | 0 | b\n"
                              << 9 << "la durée en secondes";
     QTest::addRow("no condition") << head + "mesure : a |  | 5 | b\n"
@@ -217,11 +227,23 @@ void TestSession::trends() {
 }
 
 void TestSession::mismatch() {
-    QCOMPARE(mismatchText({2, 1, 0, 0}, {2, 1, 0, 0}), QString());
-    QCOMPARE(mismatchText({2, 1, 0, 2}, {2, 0, 0, 0}),
+    const auto measure = [](const StimulusSample& condition, bool naloxoneMatters = false) {
+        SessionMeasure m;
+        m.condition = condition;
+        m.naloxoneMatters = naloxoneMatters;
+        return m;
+    };
+    QCOMPARE(mismatchText({2, 1, 0, 0}, measure({2, 1, 0, 0})), QString());
+    QCOMPARE(mismatchText({2, 1, 0, 2}, measure({2, 0, 0, 0})),
              QStringLiteral("Il faut le toucher à 0 (il est à 1), la morphine à 0 (il est à 2)."));
-    QVERIFY(mismatchText({0, 0, 0, 0}, {2, 0, 0, 0})
+    QVERIFY(mismatchText({0, 0, 0, 0}, measure({2, 0, 0, 0}))
                 .contains(QStringLiteral("la thermode à 52\u00a0°C")));
+    // The naloxone only when the condition names it.
+    QCOMPARE(mismatchText({2, 0, 0, 0, 1}, measure({2, 0, 0, 0})), QString());
+    QCOMPARE(mismatchText({2, 0, 0, 0, 0}, measure({2, 0, 0, 0, 1}, true)),
+             QStringLiteral("Il faut injecter la naloxone (touche N)."));
+    QVERIFY(mismatchText({2, 0, 0, 0, 1}, measure({2, 0, 0, 0, 0}, true))
+                .contains(QStringLiteral("touche R")));
 }
 
 void TestSession::stepsWaitForTheLearner() {
