@@ -100,41 +100,128 @@ QRgb markerColour(bool blackBackground) {
     return blackBackground ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
 }
 
-void drawMarker(TraceCanvas& canvas, int x, const QString& label, const MarkerBand& band,
-                bool blackBackground) {
+namespace {
+
+constexpr int MarkerGap = 4; // between a label's end and the next dotted line or label
+
+QRect bandRows(const QImage& image, const MarkerBand& band) {
+    return QRect(0, band.top, image.width(), band.bottom - band.top + 1) & image.rect();
+}
+
+// Clears the band from column `from` to the right edge, then draws the dotted
+// lines and the label at `labelX`.
+void paintMarkers(TraceCanvas& canvas, int from, const QVector<int>& lines, int labelX,
+                  const QString& label, const MarkerBand& band, bool blackBackground) {
     QImage& image = canvas.image;
-    const QRect rows = QRect(0, band.top, image.width(), band.bottom - band.top + 1) & image.rect();
-    if (image.isNull() || band.isEmpty() || rows.isEmpty() || x < 0 || x >= image.width())
+    const QRect rows = bandRows(image, band);
+    from = qMax(0, from);
+    if (image.isNull() || band.isEmpty() || rows.isEmpty() || from >= image.width())
         return;
-    const QRect area(x, rows.top(), image.width() - x, rows.height());
+    const QRect area(from, rows.top(), image.width() - from, rows.height());
     const QRgb ink = markerColour(blackBackground);
     QPainter painter(&image);
     painter.setClipRect(rows);
     painter.fillRect(area, QColor::fromRgb(backgroundColour(blackBackground)));
     // Every other pixel, two rows clear of the spikes' tops: it never reads as a spike.
-    for (int y = rows.bottom() - 1; y >= rows.top(); y -= 2)
-        reinterpret_cast<QRgb*>(image.scanLine(y))[x] = ink;
+    for (int x : lines)
+        if (x >= from && x < image.width())
+            for (int y = rows.bottom() - 1; y >= rows.top(); y -= 2)
+                reinterpret_cast<QRgb*>(image.scanLine(y))[x] = ink;
     if (band.fontPixels > 0 && !label.isEmpty()) {
         painter.setRenderHint(QPainter::TextAntialiasing, false);
         const QFont font = markerFont(band.fontPixels);
         painter.setFont(font);
         painter.setPen(QColor::fromRgb(ink));
         // The ink in the middle of the band, an odd spare row below, away from the title.
-        const QRect ink = labelInk(font);
-        const int spare = rows.height() - ink.height();
-        const int baseline = rows.top() + spare / 2 - ink.top();
-        painter.drawText(x + LabelGap, baseline, label);
+        const QRect inkRows = labelInk(font);
+        const int spare = rows.height() - inkRows.height();
+        const int baseline = rows.top() + spare / 2 - inkRows.top();
+        painter.drawText(labelX, baseline, label);
     }
     canvas.dirty |= area;
 }
 
-void markSweepStep(TraceSet& traces, const QString& label, bool blackBackground) {
-    const MarkerBand band = markerBand(traces.canvas[size_t(TraceChannel::Nociceptor)].image);
-    const qint64 x = qint64(traces.SweepPos) + SweepMargin;
-    if (x > std::numeric_limits<int>::max())
+// Places the group's label right of its last line, else left of its first
+// one when it fits there from `boundary` on; false when neither fits.
+bool placeGroup(MarkerGroup& g, int textWidth, int boundary, int width) {
+    if (textWidth <= 0) {
+        g.labelX = g.lines.back() + LabelGap;
+        g.left = g.lines.front();
+        g.right = g.lines.back();
+        return true;
+    }
+    const int rightStart = g.lines.back() + LabelGap;
+    if (rightStart + textWidth <= width) {
+        g.labelX = rightStart;
+        g.left = g.lines.front();
+        g.right = rightStart + textWidth - 1;
+        return true;
+    }
+    const int leftStart = g.lines.front() - LabelGap - textWidth + 1;
+    if (leftStart >= boundary) {
+        g.labelX = leftStart;
+        g.left = leftStart;
+        g.right = g.lines.back();
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void drawMarker(TraceCanvas& canvas, int x, const QString& label, const MarkerBand& band,
+                bool blackBackground) {
+    if (x < 0 || x >= canvas.image.width())
         return;
+    paintMarkers(canvas, x, {x}, x + LabelGap, label, band, blackBackground);
+}
+
+void markSweepStep(TraceSet& traces, const QString& label, bool blackBackground) {
+    const QImage& top = traces.canvas[size_t(TraceChannel::Nociceptor)].image;
+    const MarkerBand band = markerBand(top);
+    const qint64 column = qint64(traces.SweepPos) + SweepMargin;
+    if (column > std::numeric_limits<int>::max() || column >= top.width() || band.isEmpty())
+        return;
+    const int x = int(column);
+    const int width = top.width();
+    const QFontMetrics metrics(markerFont(band.fontPixels));
+    const auto textWidth = [&](const QString& text) {
+        return band.fontPixels > 0 && !text.isEmpty() ? metrics.horizontalAdvance(text) : 0;
+    };
+    QVector<MarkerGroup>& groups = traces.markerGroups;
+    const auto boundaryBefore = [&](qsizetype index) {
+        return index > 0 ? groups[index - 1].right + MarkerGap : 0;
+    };
+    MarkerGroup fresh;
+    fresh.lines = {x};
+    fresh.text = label;
+    int from = x;
+    // A marker under the last group's label, or whose label fits nowhere,
+    // joins that group: one label after the group's last line tells the
+    // changes in their order.
+    const bool join = !groups.isEmpty() &&
+                      (x <= groups.last().right + MarkerGap ||
+                       !placeGroup(fresh, textWidth(label), boundaryBefore(groups.size()), width));
+    if (join) {
+        MarkerGroup& g = groups.last();
+        from = g.left;
+        g.lines.append(x);
+        if (!label.isEmpty())
+            g.text = g.text.isEmpty() ? label : g.text + QStringLiteral(", ") + label;
+        fresh = g;
+        groups.removeLast();
+    }
+    if (!placeGroup(fresh, textWidth(fresh.text), boundaryBefore(groups.size()), width)) {
+        // Room for none of it: the latest changes that fit right of the last
+        // line, the earlier ones shortened to "…".
+        const int room = width - (fresh.lines.back() + LabelGap);
+        fresh.text = metrics.elidedText(fresh.text, Qt::ElideLeft, qMax(0, room));
+        placeGroup(fresh, textWidth(fresh.text), 0, width);
+    }
+    from = qMin(from, fresh.left);
     for (TraceCanvas& c : traces.canvas)
-        drawMarker(c, int(x), label, band, blackBackground);
+        paintMarkers(c, from, fresh.lines, fresh.labelX, fresh.text, band, blackBackground);
+    groups.append(fresh);
 }
 
 } // namespace noci

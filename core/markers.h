@@ -48,7 +48,13 @@ void drawMarker(TraceCanvas& canvas, int x, const QString& label, const MarkerBa
                 bool blackBackground);
 
 // The marker of the sweep step just drawn, at its column (SweepPos + 8) on
-// the three traces, in the band the top trace's height gives.
+// the three traces, in the band the top trace's height gives. Its label goes
+// right of its line, or left of it where the right edge would cut it and the
+// band is free there. A marker that comes under the sweep's last label (or
+// whose label fits nowhere) joins it: the lines stay where the changes were,
+// and one label after the last of them names the changes in order
+// ("morphine 1, morphine 2"). So every label stays whole; only a group too
+// long for the room left before the right edge loses its first changes to "…".
 void markSweepStep(TraceSet& traces, const QString& label, bool blackBackground);
 
 } // namespace noci

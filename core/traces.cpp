@@ -228,11 +228,13 @@ void placeTraces(TraceSet& traces, const BenchLayout& layout) {
         c.lastSpike = -1;
         traces.windowUpdate |= QRect(c.topLeft, c.image.size());
     }
+    traces.markerGroups.clear();
 }
 
 void clearTraces(TraceSet& traces, bool blackBackground, qint32 sweepStep) {
     traces.SweepPos = 0;
     traces.PenState = -1;
+    traces.markerGroups.clear();
     const QRgb background = backgroundColour(blackBackground);
     for (TraceChannel channel : DrawOrder) {
         TraceCanvas& c = canvasOf(traces, channel);

@@ -33,11 +33,22 @@ struct TraceCanvas {
 };
 
 // The traces of the main screen, indexed by TraceChannel.
+// Stimulus markers of the sweep in progress whose labels stand as one, so
+// that no label covers another (markers.h lays them out).
+struct MarkerGroup {
+    QVector<int> lines; // columns of the dotted lines, left to right
+    QString text;       // what the label shows
+    int labelX = 0;     // where the label's text begins
+    int left = 0;       // columns the group takes, its label included
+    int right = -1;
+};
+
 struct TraceSet {
     std::array<TraceCanvas, 3> canvas;
     qint32 SweepPos = 0;
     qint32 PenState = -1; // ≤ 0: the next sweep step only places the pens
     QRect windowUpdate;   // window area changed by copies since the screen last repainted
+    QVector<MarkerGroup> markerGroups; // of the sweep in progress
 };
 
 constexpr int TicksPerSecond = 10; // 1000 ms div the 100 ms timer

@@ -5,6 +5,8 @@
 #include "markers.h"
 #include "tracefixture.h"
 
+#include <QFontMetrics>
+
 using namespace noci;
 using namespace tracetest;
 
@@ -33,6 +35,8 @@ private slots:
     void band();
     void markerStaysInItsBand_data();
     void markerStaysInItsBand();
+    void closeMarkersKeepTheirLabelsWhole_data();
+    void closeMarkersKeepTheirLabelsWhole();
     void laterMarkerCutsEarlierLabel();
     void liveRateCountsTheLastSecond_data();
     void liveRateCountsTheLastSecond();
@@ -113,6 +117,7 @@ void TestMarkers::markerStaysInItsBand_data() {
     QTest::addRow("black, under the title") << true << 40;
     QTest::addRow("white, under the title") << false << 40;
     QTest::addRow("black, right edge") << true << 670;
+    QTest::addRow("white, right edge") << false << 660;
 }
 
 // Outside the band nothing changes: the title, the spikes, the baseline and
@@ -126,8 +131,8 @@ void TestMarkers::markerStaysInItsBand() {
         sweepTraces(t, {80, 80, 80}, 8, black); // a spike on every column
     const TraceSet before = t;
     const MarkerBand band = markerBand(canvasOf(t, TraceChannel::Nociceptor).image);
-    for (TraceCanvas& c : t.canvas)
-        drawMarker(c, x, QStringLiteral("morphine 2"), band, black);
+    t.SweepPos = x - SweepMargin;
+    markSweepStep(t, QStringLiteral("morphine 2"), black);
 
     for (TraceChannel channel : AllChannels) {
         const QImage& now = canvasOf(t, channel).image;
@@ -135,7 +140,7 @@ void TestMarkers::markerStaysInItsBand() {
         int ink = 0;
         for (int yy = 0; yy < now.height(); ++yy) {
             for (int xx = 0; xx < now.width(); ++xx) {
-                const bool inBand = yy >= band.top && yy <= band.bottom && xx >= x;
+                const bool inBand = yy >= band.top && yy <= band.bottom;
                 if (!inBand && now.pixel(xx, yy) != was.pixel(xx, yy))
                     QFAIL(qPrintable(QStringLiteral("pixel %1,%2 changed").arg(xx).arg(yy)));
                 if (inBand) {
@@ -145,11 +150,75 @@ void TestMarkers::markerStaysInItsBand() {
                 }
             }
         }
-        // A label's worth of ink, more than the dotted line alone.
-        QVERIFY2(ink > (x < 600 ? 60 : 4), qPrintable(QString::number(ink)));
+        // A label's worth of ink, more than the dotted line alone, at the
+        // right edge too (the label goes left of its line there).
+        QVERIFY2(ink > 60, qPrintable(QString::number(ink)));
         QCOMPARE(now.pixel(x, band.bottom - 1), markerColour(black));
         QCOMPARE(now.pixel(x, band.bottom), backgroundColour(black));
         QVERIFY(canvasOf(t, channel).dirty.contains(QRect(x, band.top, 1, 1)));
+    }
+}
+
+// Markers that come close together keep their lines where the changes were
+// and their labels whole: the band shows what one label naming the changes
+// in order shows, after the last line; at the right edge the label goes left
+// of its line.
+void TestMarkers::closeMarkersKeepTheirLabelsWhole_data() {
+    QTest::addColumn<QList<int>>("columns");
+    QTest::addColumn<QStringList>("labels");
+    QTest::addColumn<QList<int>>("expectedLines");
+    QTest::addColumn<int>("expectedLabelX"); // -1: right of the last line
+    QTest::addColumn<QString>("expectedText");
+    QTest::addRow("two doses half a second apart")
+        << QList<int>{100, 140} << QStringList{"morphine 1", "morphine 2"} << QList<int>{100, 140}
+        << -1 << QStringLiteral("morphine 1, morphine 2");
+    QTest::addRow("three changes on the narrow scale")
+        << QList<int>{100, 120, 140} << QStringList{"repos", "52\u00a0°C", "morphine 1"}
+        << QList<int>{100, 120, 140} << -1 << QStringLiteral("repos, 52\u00a0°C, morphine 1");
+    QTest::addRow("far apart: two labels")
+        << QList<int>{100, 300} << QStringList{"toucher 1", "grattage"} << QList<int>{300} << -1
+        << QStringLiteral("grattage");
+    QTest::addRow("at the right edge")
+        << QList<int>{660} << QStringList{"fin du grattage"} << QList<int>{660} << -2
+        << QStringLiteral("fin du grattage");
+}
+
+void TestMarkers::closeMarkersKeepTheirLabelsWhole() {
+    QFETCH(QList<int>, columns);
+    QFETCH(QStringList, labels);
+    QFETCH(QList<int>, expectedLines);
+    QFETCH(int, expectedLabelX);
+    QFETCH(QString, expectedText);
+    TraceSet t = clearedTraces(smallScreen(), 8, true);
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        t.SweepPos = columns[i] - SweepMargin;
+        markSweepStep(t, labels[i], true);
+    }
+    const QImage& image = canvasOf(t, TraceChannel::Spinal).image;
+    const MarkerBand band = markerBand(canvasOf(t, TraceChannel::Nociceptor).image);
+    // What the band must show from the last group's first line on: its
+    // lines, and its label whole where it must stand.
+    const int first = expectedLines.first();
+    const int last = expectedLines.last();
+    const int textWidth = QFontMetrics(markerFont(band.fontPixels)).horizontalAdvance(expectedText);
+    const int labelX = expectedLabelX == -1 ? last + 3 : first - 3 - textWidth + 1;
+    QVERIFY(labelX + textWidth <= image.width());
+    TraceSet alone = clearedTraces(smallScreen(), 8, true);
+    TraceCanvas& text = canvasOf(alone, TraceChannel::Spinal);
+    drawMarker(text, 3, expectedText, band, true); // the label alone, from column 6
+    const QRect rows(0, band.top, image.width(), band.bottom - band.top + 1);
+    const int from = qMin(first, labelX);
+    for (int y = rows.top(); y <= rows.bottom(); ++y) {
+        for (int x = from; x < image.width(); ++x) {
+            const bool line =
+                expectedLines.contains(x) && y <= band.bottom - 1 && (band.bottom - 1 - y) % 2 == 0;
+            const int tx = x - labelX + 6;
+            const bool letter =
+                tx >= 6 && tx < text.image.width() && text.image.pixel(tx, y) == markerColour(true);
+            const bool inkExpected = line || letter;
+            if ((image.pixel(x, y) == markerColour(true)) != inkExpected)
+                QFAIL(qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
+        }
     }
 }
 
