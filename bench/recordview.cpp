@@ -4,12 +4,14 @@
 #include "errorreport.h"
 #include "export.h"
 #include "liverates.h"
+#include "markers.h"
 #include "replay.h"
 
 #include <QAction>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
@@ -34,6 +36,13 @@ QFont overlayFont() {
     font.setPixelSize(ReadoutPixels);
     font.setBold(true);
     return font;
+}
+
+// The top of a box of height h in the title's row of a trace: ending above
+// the markers' band, so that no label under it loses its top.
+int titleRowTop(const TraceSet& traces, const TraceCanvas& c, int h) {
+    const int bandTop = markerBand(traces.canvas[0].image).top;
+    return c.topLeft.y() + qMax(0, qMin(ReadoutY - BoxPadding, bandTop - h));
 }
 
 QString impulses(int n) {
@@ -285,7 +294,7 @@ QRect RecordView::readoutRect(int channel) const {
     const QFontMetrics fm(overlayFont());
     const int w = fm.horizontalAdvance(QStringLiteral("8888\u00a0imp/s")) + 2 * BoxPadding;
     const int h = fm.height() + 2 * BoxPadding;
-    return QRect(c.topLeft.x() + c.image.width() - w - 4, c.topLeft.y() + ReadoutY - BoxPadding, w,
+    return QRect(c.topLeft.x() + c.image.width() - w - 4, titleRowTop(m_bench.traces(), c, h), w,
                  h);
 }
 
@@ -340,9 +349,8 @@ void RecordView::paintOver(QPainter& p, const QRect& exposed) const {
                                          .timeOf(m_viewedSpan.first)
                                          .toString(QStringLiteral("HH:mm:ss")));
         const int w = p.fontMetrics().horizontalAdvance(tag) + 4 * BoxPadding;
-        const QRect box(top.topLeft.x() + top.image.width() - w - 4,
-                        top.topLeft.y() + ReadoutY - BoxPadding, w,
-                        p.fontMetrics().height() + 2 * BoxPadding);
+        const int h = p.fontMetrics().height() + 2 * BoxPadding;
+        const QRect box(top.topLeft.x() + top.image.width() - w - 4, titleRowTop(t, top, h), w, h);
         drawTag(p, box, tag, top.image.pixel(0, 0), CursorColour, CursorColour);
     }
     if (cursorShown()) {
@@ -373,19 +381,38 @@ void RecordView::saveTraces() {
         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH'h'mm"));
     const QString name = QStringLiteral("tracés %1.png").arg(stamp);
     const QString folder = exportFolder.isEmpty() ? QDir::homePath() : exportFolder;
-    const QString chosen = chooseFile
-                               ? chooseFile(folder, name)
-                               : QFileDialog::getSaveFileName(
-                                     m_client->window(), QStringLiteral("Enregistrer les tracés"),
-                                     QDir(folder).filePath(name),
-                                     QStringLiteral("Image PNG et tableau CSV (*.png *.csv)"),
-                                     nullptr, QFileDialog::DontUseNativeDialog);
+    const QString chosen =
+        chooseFile ? chooseFile(folder, name)
+                   : QFileDialog::getSaveFileName(
+                         m_client->window(), QStringLiteral("Enregistrer les tracés"),
+                         QDir(folder).filePath(name),
+                         QStringLiteral("Image PNG et tableau CSV (*.png *.csv)"), nullptr,
+                         QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
     if (chosen.isEmpty())
         return;
     QString base = chosen;
     for (const QString& suffix : {QStringLiteral(".png"), QStringLiteral(".csv")})
         if (base.endsWith(suffix, Qt::CaseInsensitive))
             base.chop(suffix.size());
+    // The dialog knows of one file; both are written, so the question names
+    // every one that would be replaced.
+    QStringList existing;
+    for (const QString& suffix : {QStringLiteral(".png"), QStringLiteral(".csv")})
+        if (QFileInfo::exists(base + suffix))
+            existing << QStringLiteral("«\u00a0%1\u00a0»").arg(QFileInfo(base + suffix).fileName());
+    if (!existing.isEmpty()) {
+        const QString question =
+            existing.size() == 1
+                ? QStringLiteral("%1 existe déjà. Le remplacer\u00a0?").arg(existing[0])
+                : QStringLiteral("%1 et %2 existent déjà. Les remplacer\u00a0?")
+                      .arg(existing[0], existing[1]);
+        const bool replace = ask ? ask(question)
+                                 : QMessageBox::question(m_client->window(),
+                                                         QStringLiteral("Enregistrer les tracés"),
+                                                         question) == QMessageBox::Yes;
+        if (!replace)
+            return;
+    }
 
     const SessionRecord& r = m_recorder.record();
     QDateTime begun = QDateTime::currentDateTime();
@@ -406,7 +433,7 @@ void RecordView::saveTraces() {
     if (!problems.isEmpty())
         throw Error(problems.join(QLatin1Char('\n')) +
                     QStringLiteral("\nL’enregistrement de la séance est intact\u00a0: vous "
-                                   "pouvez réessayer ailleurs"));
+                                   "pouvez réessayer ailleurs."));
 }
 
 void RecordView::beginSession() {

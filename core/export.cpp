@@ -106,7 +106,11 @@ QImage sweepPicture(const TraceSet& traces, const QString& caption) {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(13);
     const QFontMetrics fm(font);
-    const int strip = fm.height() + 2 * CaptionPadding;
+    // On as many lines as the picture's width needs (two at 1024 × 768).
+    const int textWidth = qMax(1, area.width() - 2 * CaptionPadding);
+    const QRect text =
+        fm.boundingRect(QRect(0, 0, textWidth, 1 << 16), Qt::AlignLeft | Qt::TextWordWrap, caption);
+    const int strip = qMax(fm.height(), text.height()) + 2 * CaptionPadding;
     QImage picture(area.width(), area.height() + strip, QImage::Format_RGB32);
     picture.fill(GapColour);
     QPainter p(&picture);
@@ -118,7 +122,7 @@ QImage sweepPicture(const TraceSet& traces, const QString& caption) {
     p.setFont(font);
     p.setPen(Qt::black);
     p.drawText(captionBox.adjusted(CaptionPadding, 0, -CaptionPadding, 0),
-               Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, caption);
+               Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap, caption);
     return picture;
 }
 

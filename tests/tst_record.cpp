@@ -268,6 +268,17 @@ void TestRecord::pictureHoldsTracesAndCaption() {
              2 * strip.width());
     const QImage back = QImage::fromData(pngBytes(picture), "PNG");
     QCOMPARE(back.convertToFormat(QImage::Format_RGB32), picture);
+
+    // Wider than the picture, the caption goes on two lines: nothing is cut
+    // at the right edge, and the strip is taller.
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(13);
+    const QFontMetrics fm(font);
+    QVERIFY(fm.horizontalAdvance(caption) > picture.width());
+    QVERIFY(strip.height() >= 2 * fm.lineSpacing());
+    QCOMPARE(
+        countColour(picture, QRect(picture.width() - 4, strip.top(), 4, strip.height()), White),
+        4 * strip.height());
 }
 
 QTEST_MAIN(TestRecord)

@@ -4,10 +4,12 @@
 #include "benchfixture.h"
 
 #include "journal.h"
+#include "markers.h"
 #include "recordview.h"
 
 #include <QAction>
 #include <QFile>
+#include <QPainter>
 #include <QTest>
 
 using namespace noci;
@@ -54,6 +56,8 @@ class TestRecording : public QObject {
     Q_OBJECT
 private slots:
     void exportWritesPictureAndSpreadsheet();
+    void exportAsksBeforeReplacing_data();
+    void exportAsksBeforeReplacing();
     void exportToAFolderThatCannotTakeIt_data();
     void exportToAFolderThatCannotTakeIt();
     void previousSessionOfferedBack_data();
@@ -112,6 +116,56 @@ void TestRecording::exportWritesPictureAndSpreadsheet() {
     }
     QCOMPARE(markers, 2);
     QCOMPARE(fieldsOf(rows.last())[10], QStringLiteral("oui"));
+}
+
+// The file dialog knows of the name chosen; the question names every file
+// the export would replace, and "non" leaves them as they were.
+void TestRecording::exportAsksBeforeReplacing_data() {
+    QTest::addColumn<QStringList>("present");
+    QTest::addColumn<bool>("replace");
+    QTest::addColumn<QString>("question");
+    QTest::addRow("the spreadsheet only, kept")
+        << QStringList{"csv"} << false
+        << QStringLiteral("«\u00a0essai.csv\u00a0» existe déjà. Le remplacer\u00a0?");
+    QTest::addRow("both, replaced") << QStringList{"png", "csv"} << true
+                                    << QStringLiteral("«\u00a0essai.png\u00a0» et "
+                                                      "«\u00a0essai.csv\u00a0» existent déjà. "
+                                                      "Les remplacer\u00a0?");
+    QTest::addRow("none: no question") << QStringList{} << true << QString();
+}
+
+void TestRecording::exportAsksBeforeReplacing() {
+    QFETCH(QStringList, present);
+    QFETCH(bool, replace);
+    QFETCH(QString, question);
+    BenchFixture fx;
+    for (const QString& suffix : present) {
+        QFile f(fx.root.filePath(QStringLiteral("essai.") + suffix));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("ancien");
+    }
+    TFormNoci form;
+    QVERIFY(bringUp(form));
+    QStringList asked;
+    form.recordView().ask = [&](const QString& q) {
+        asked << q;
+        return replace;
+    };
+    form.recordView().chooseFile = [&](const QString&, const QString&) {
+        return fx.root.filePath(QStringLiteral("essai.png"));
+    };
+    form.Demarrer1->trigger();
+    ticks(form, 3);
+    form.Enregistrertraces1Click();
+    QCOMPARE(asked, question.isEmpty() ? QStringList() : QStringList{question});
+    for (const QString& suffix : {QStringLiteral("png"), QStringLiteral("csv")}) {
+        QFile f(fx.root.filePath(QStringLiteral("essai.") + suffix));
+        const bool kept = !replace && present.contains(suffix);
+        QCOMPARE(f.open(QIODevice::ReadOnly) && f.readAll() == "ancien", kept);
+        if (!replace)
+            QCOMPARE(f.exists(), present.contains(suffix));
+    }
+    QVERIFY(fx.reports.isEmpty());
 }
 
 void TestRecording::exportToAFolderThatCannotTakeIt_data() {
@@ -289,6 +343,28 @@ void TestRecording::pastSweepsWhilePaused() {
         QCOMPARE(form.recordView().shownTraces().canvas[c].image, ends[0][c]);
     QTest::keyClick(&form, Qt::Key_PageDown);
     QCOMPARE(form.recordView().viewedSweep(), 1);
+    // The sweep's tag, in the title's row, leaves the markers' band whole.
+    {
+        const TraceCanvas& top = form.recordView().shownTraces().canvas[0];
+        QImage over(form.centralWidget()->size(), QImage::Format_ARGB32_Premultiplied);
+        over.fill(Qt::transparent);
+        QPainter p(&over);
+        form.recordView().paintOver(p, over.rect());
+        p.end();
+        const MarkerBand band = markerBand(top.image);
+        const QRect bandArea(top.topLeft + QPoint(0, band.top),
+                             QSize(top.image.width(), band.bottom - band.top + 1));
+        const auto painted = [&](const QRect& area) {
+            int n = 0;
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x)
+                    n += qAlpha(over.pixel(x, y)) != 0;
+            return n;
+        };
+        QVERIFY(!bandArea.isEmpty());
+        QCOMPARE(painted(bandArea), 0);
+        QVERIFY(painted(QRect(top.topLeft, QSize(top.image.width(), band.top))) > 100);
+    }
     // Resuming: the live sweep, where it stood.
     form.Reprendrelenregistrement1->trigger();
     QVERIFY(!form.recordView().reviewing());
