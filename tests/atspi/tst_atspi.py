@@ -114,15 +114,23 @@ def rate_words(name, rate):
 
 
 def start_x_server():
-    """An X server of its own, on the display number it picks itself."""
-    read_end, write_end = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
-                               "-nolisten", "tcp"], pass_fds=(write_end,),
-                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as f:
-        display = f.readline().strip()
-    return server, ":" + display
+    """An X server of its own, on a display number it picks itself; tried
+    again if it does not answer (another server may take the same number)."""
+    for _ in range(3):
+        read_end, write_end = os.pipe()
+        server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+                                   "1024x768x24", "-nolisten", "tcp"], pass_fds=(write_end,),
+                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as f:
+            display = ":" + f.readline().strip()
+        answers = subprocess.run(["xdpyinfo", "-display", display], stdout=subprocess.DEVNULL,
+                                 stderr=subprocess.DEVNULL).returncode == 0
+        if answers and server.poll() is None:
+            return server, display
+        server.terminate()
+        server.wait(10)
+    sys.exit(77)
 
 
 def main():
