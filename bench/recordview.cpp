@@ -127,7 +127,8 @@ void RecordView::addEntries(QMenu* fileMenu, QMenu* screenMenu, QWidget* window)
     nextEntry->setShortcut(Qt::Key_PageDown);
 
     // The cursor's keys, in no menu; they act only while the sweep stands
-    // still. With Shift, the cursor moves by one tick of sweep.
+    // still. The cursor moves by one tick of sweep (the readout's tenth of a
+    // second), with Shift by one second.
     const std::pair<QKeySequence, int> keys[] = {{Qt::Key_Left, -1},
                                                  {Qt::Key_Right, 1},
                                                  {Qt::SHIFT | Qt::Key_Left, -2},
@@ -138,7 +139,10 @@ void RecordView::addEntries(QMenu* fileMenu, QMenu* screenMenu, QWidget* window)
         a->setShortcutContext(Qt::WindowShortcut);
         const int by = code;
         connect(a, &QAction::triggered, this, [this, by] {
-            guarded([&] { moveCursor(qAbs(by) == 2 ? by / 2 * shownSweepStep() : by); });
+            guarded([&] {
+                moveCursor(qAbs(by) == 2 ? by / 2 * TicksPerSecond * shownSweepStep()
+                                         : by * shownSweepStep());
+            });
         });
         window->addAction(a);
         m_cursorKeys << a;

@@ -240,7 +240,7 @@ Rectangle {
                     + "• <b>Morphine</b> (M) : une dose de plus à chaque appui, trois au plus ;<br>"
                     + "• <b>Naloxone</b> (N) : l’antagoniste ; elle lève l’effet de la morphine, et aucune dose n’agit plus ensuite ;<br>"
                     + "• <b>Repos</b> (R) : chaleur, toucher, grattage, morphine et naloxone reviennent à zéro.<br><br>"
-                    + "Le niveau de chaleur suit la consigne en 3 s environ."
+                    + "Le niveau de chaleur suit la consigne en 3,4 s environ."
                 Column {
                     y: 10; spacing: 16
                     Text { text: "Les trois niveaux de chaleur"; color: "#9fb0c4"; font.family: movie.fontName; font.pixelSize: 22 }
@@ -252,7 +252,7 @@ Rectangle {
                             Rectangle { width: 16; height: parent.height; radius: 4; color: modelData[3] }
                             Text { x: 40; y: 14; text: "niveau " + modelData[0]; color: "#9fb0c4"; font.family: movie.fontName; font.pixelSize: 20 }
                             Text { x: 40; y: 44; text: modelData[2]; color: "#e8edf3"; font.family: movie.fontName; font.pixelSize: 26 }
-                            Text { x: 690 - width; anchors.verticalCenter: parent.verticalCenter; text: "« " + modelData[1] + " »"; color: modelData[3]; font.family: movie.fontName; font.pixelSize: 40; font.bold: true }
+                            Text { x: 690 - width; anchors.verticalCenter: parent.verticalCenter; text: modelData[1]; color: modelData[3]; font.family: movie.fontName; font.pixelSize: 40; font.bold: true }
                         }
                     }
                     Paragraphe {
@@ -309,7 +309,7 @@ Rectangle {
                 bodySize: 21
                 body: "Démarrez l’enregistrement, puis appliquez la chaleur forte (52 °C) quelques secondes avant de revenir au repos.<br><br>"
                     + "• La <b>fibre C</b> du nocicepteur (bleu-vert) se tait au repos et décharge d’autant plus vite que la chaleur est forte : à 45 °C quelques impulsions par seconde, à 52 °C une vingtaine.<br>"
-                    + "• La montée n’est pas instantanée : le niveau de stimulation suit la consigne en 3 s environ, et redescend de même.<br>"
+                    + "• La montée n’est pas instantanée : le niveau de stimulation suit la consigne en 3,4 s environ, et redescend de même.<br>"
                     + "• Le <b>neurone nociceptif médullaire</b> (rouge) suit ici exactement le nocicepteur.<br>"
                     + "• La <b>fibre somesthésique</b> (jaune) garde sa décharge de repos, 1 impulsion par seconde.<br><br>"
                     + "<font color='#9fb0c4'>Comparez ensuite 32 °C, 45 °C et 52 °C.</font>"

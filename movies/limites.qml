@@ -71,18 +71,19 @@ Rectangle {
             title: "La morphine : une règle de calcul",
             model: "La fréquence du neurone nociceptif médullaire est <b>divisée par (dose + 1)</b>, puis <b>diminuée de la dose</b>, sans descendre sous zéro, de une à trois doses : "
                 + "à 45 °C, deux doses le font taire ; à 52 °C, les trois doses le ralentissent chacune davantage. "
-                + "L’effet est immédiat et constant : ni délai d’action, ni durée, ni élimination ; la naloxone ramène la dose à zéro. "
+                + "L’effet est immédiat et constant : ni délai d’action, ni durée, ni élimination ; la naloxone ramène la dose à zéro et empêche toute nouvelle dose jusqu’au retour au repos (R) : c’est une règle de ce modèle. "
                 + "Le calcul ne touche pas la fibre du nocicepteur, enregistrée dans le nerf, en amont de la moelle.",
             formula: "spinal = spinal / (dose + 1) − dose",
             real: "La morphine est un agoniste des <b>récepteurs opioïdes μ</b>. Dans la corne dorsale, ils sont <b>présynaptiques</b>, sur les terminaisons centrales des fibres Aδ et C "
                 + "(moins de glutamate et de substance P libérés), et <b>postsynaptiques</b> (hyperpolarisation du neurone de projection). Elle agit aussi en périphérie et aux étages "
-                + "supraspinaux, avec une cinétique et une relation dose-effet. La <b>naloxone</b>, antagoniste compétitif, la déplace des récepteurs ; son action est plus brève que celle de la morphine."
+                + "supraspinaux, avec une cinétique et une relation dose-effet. La <b>naloxone</b>, antagoniste compétitif, la déplace des récepteurs ; son action est plus brève que celle de la morphine, "
+                + "et une dose plus forte de morphine peut la surmonter : rien n’attend un retour au repos pour agir de nouveau."
         },
         {
             title: "Des décharges parfaitement régulières",
             model: "Les potentiels d’action d’une fréquence donnée sont <b>régulièrement espacés</b> ; chaque tracé montre un seul élément, sans bruit, "
                 + "et les trois changent dans le même pas de 100 ms, sans délai de conduction ni délai synaptique. "
-                + "Le tracé place chaque potentiel sur un <b>pixel entier</b> : l’écart vaut (10 × pas) / fréquence, arrondi, si bien que des fréquences proches et élevées se ressemblent "
+                + "Le tracé place chaque potentiel sur un <b>pixel entier</b> : l’écart vaut (10 × pas) / fréquence, arrondi à l’entier inférieur, si bien que des fréquences proches et élevées se ressemblent "
                 + "(sur l’échelle normale, de 17 à 20 impulsions par seconde, un potentiel tous les 4 pixels).",
             formula: "écart = (10 × pas) / fréquence",
             real: "Les intervalles entre potentiels d’action sont <b>irréguliers</b> ; une électrode capte souvent <b>plusieurs unités</b>, d’amplitudes différentes, dans du <b>bruit</b>. "

@@ -40,14 +40,34 @@ bool TFormSchema::event(QEvent* e) {
 
 void TFormSchema::FormActivate() {
     SchemaFolder = dataFolder();
+    m_standingIn = false;
     Flash->setMovie(SchemaFolder + u'/' + MovieName);
     Flash->Play();
     Flash->Stop();
     Flash->focusMovie();
 }
 
+// Échap or the movie's own close: the diagram or the photo opened from the
+// help (or the limits) goes back to it; the help closes the screen.
 void TFormSchema::Quitter1Click() {
+    if (m_standingIn) {
+        m_standingIn = false;
+        Flash->setMovie(SchemaFolder + u'/' + MovieName);
+        Flash->Play();
+        Flash->Stop();
+        if (!m_returnPage.isEmpty())
+            Flash->SetVariable(QStringLiteral("page"), m_returnPage);
+        Flash->focusMovie();
+        return;
+    }
     close();
+}
+
+void TFormSchema::showInstead(const QString& movie) {
+    if (!m_standingIn)
+        m_returnPage = Flash->GetVariable(QStringLiteral("page"));
+    m_standingIn = true;
+    Flash->showMovie(SchemaFolder + u'/' + movie);
 }
 
 // The explanation movies' commands, beside the menu's one entry.
@@ -65,11 +85,11 @@ void TFormSchema::FlashFSCommand(const QString& command, const QString&) {
 }
 
 void TFormSchema::showSchema() {
-    Flash->showMovie(SchemaFolder + QStringLiteral("/velmor_schema.swf"));
+    showInstead(QStringLiteral("velmor_schema.swf"));
 }
 
 void TFormSchema::showPhoto() {
-    Flash->showMovie(SchemaFolder + QStringLiteral("/velmor_photo.swf"));
+    showInstead(QStringLiteral("velmor_photo.swf"));
 }
 
 } // namespace noci

@@ -42,7 +42,13 @@ private:
     void showSchema();
     void showPhoto();
 
+    // The diagram or the photo stands in for the screen's own movie: closing
+    // it goes back to that movie, at the page it showed.
+    void showInstead(const QString& movie);
+
     bool m_activeThisShowing = false;
+    bool m_standingIn = false;
+    QString m_returnPage;
 };
 
 } // namespace noci

@@ -394,9 +394,18 @@ void TestRecording::cursorWhilePaused() {
     form.Reprendrelenregistrement1->trigger();
     QTest::keyClick(&form, Qt::Key_Right);
     QVERIFY(form.recordView().cursorShown());
-    for (int i = 0; i < 20; ++i)
-        QTest::keyClick(&form, Qt::Key_Right, Qt::ShiftModifier);
+    // A tick a press; with Shift, a second.
     const int step = form.bench().sweepStep();
+    const int shown = form.recordView().cursorColumn();
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(&form, Qt::Key_Right);
+    QCOMPARE(form.recordView().cursorColumn(), shown + 3 * step);
+    QTest::keyClick(&form, Qt::Key_Left);
+    QTest::keyClick(&form, Qt::Key_Left);
+    QTest::keyClick(&form, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(&form, Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(form.recordView().cursorColumn(), shown + step + 20 * step);
+    QTest::keyClick(&form, Qt::Key_Left);
     QCOMPARE(form.recordView().cursorColumn(), SweepMargin + 20 * step);
     const QStringList texts = form.recordView().cursorTexts();
     QCOMPARE(texts[0], QStringLiteral("2,0\u00a0s"));

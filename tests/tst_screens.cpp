@@ -105,10 +105,14 @@ void TestScreens::commandsSwapTheMovie() {
         playing = schema.Flash->isPlaying();
         raise(schema.Flash, QStringLiteral("showphoto"));
         seen << shownName(schema.Flash);
+        // The photo's own close goes back to the help, the help's closes the screen.
+        raise(schema.Flash, QStringLiteral("quitter"));
+        seen << shownName(schema.Flash);
+        QCOMPARE(schema.isVisible(), true);
         raise(schema.Flash, QStringLiteral("quitter"));
         QCOMPARE(schema.isVisible(), false);
     });
-    QCOMPARE(seen, QStringList({"aide", "velmor_schema", "velmor_photo"}));
+    QCOMPARE(seen, QStringList({"aide", "velmor_schema", "velmor_photo", "aide"}));
     QVERIFY(playing);
 }
 
@@ -178,16 +182,24 @@ void TestScreens::closedScreenKeepsNoBuffers() {
     QCOMPARE(drawn, (QList<bool>{true, true}));
 }
 
+// Échap closes the help; on the diagram or the photo opened from it, Échap
+// goes back to the help, then closes it.
 void TestScreens::escapeCloses() {
     BenchFixture fx;
     TFormSchema schema;
     schema.MovieName = QStringLiteral("aide.swf");
-    bool closed = false;
+    QStringList after;
     showModally(schema, [&] {
+        for (const char* command : {"showschema", "showphoto"}) {
+            schema.FlashFSCommand(QString::fromLatin1(command), QString());
+            QTest::keyClick(schema.Flash->view(), Qt::Key_Escape);
+            after << (schema.isVisible() ? QFileInfo(schema.Flash->movie()).fileName()
+                                         : QStringLiteral("fermé"));
+        }
         QTest::keyClick(schema.Flash->view(), Qt::Key_Escape);
-        closed = !schema.isVisible();
+        after << (schema.isVisible() ? schema.Flash->movie() : QStringLiteral("fermé"));
     });
-    QVERIFY(closed);
+    QCOMPARE(after, (QStringList{"aide.swf", "aide.swf", "fermé"}));
 }
 
 void TestScreens::presentationHandlers() {
