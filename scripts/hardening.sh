@@ -59,7 +59,12 @@ echo "== Sanitizer build (AddressSanitizer, UndefinedBehaviorSanitizer) in build
 configure build-asan -DNOCI_SANITIZE=ON
 cmake --build build-asan -j"$jobs"
 supp=$root/tests/sanitizers
-export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1:strict_string_checks=1:check_initialization_order=1:detect_stack_use_after_return=1:suppressions=$supp/asan.supp"
+# intercept_tls_get_addr=0: GCC 12's leak checker follows the dynamic thread
+# storage of libraries loaded at run time (the sound and platform plugins),
+# and with Debian 12's glibc it reads a freed block's bounds there and
+# crashes at exit (about one run in two of the session panel's test); the
+# program's own thread storage is static and is still scanned.
+export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1:strict_string_checks=1:check_initialization_order=1:detect_stack_use_after_return=1:intercept_tls_get_addr=0:suppressions=$supp/asan.supp"
 export LSAN_OPTIONS="suppressions=$supp/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:abort_on_error=1:print_stacktrace=1:suppressions=$supp/ubsan.supp"
 # The sanitizers find a fault the first time a path runs; a third of the
