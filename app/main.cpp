@@ -46,8 +46,8 @@ void useUtf8Characters() {
 constexpr int ExitDeadlineSeconds = 4;
 
 // Once the event loop has ended, nothing the program or a movie queued runs any
-// more: a WorkerScript's engine handles events while it is destroyed, and the
-// screens would then be half gone under their own timers and queued calls.
+// more: the screens would be half gone under their own timers and queued
+// calls while the movies are unloaded.
 class AfterTheEnd : public QObject {
 public:
     using QObject::QObject;
@@ -148,8 +148,7 @@ int main(int argc, char* argv[]) {
     noci::confineProcess({noci::programWritableFolders()});
     const int code = app.exec();
     // Whatever a movie does while it is unloaded (a destruction handler that
-    // never returns, a WorkerScript that loops for ever, which nothing in Qt
-    // can interrupt), the process ends a few seconds after "Quitter".
+    // never returns), the process ends a few seconds after "Quitter".
     std::thread([code] {
         std::this_thread::sleep_for(std::chrono::seconds(ExitDeadlineSeconds));
         std::fflush(nullptr);

@@ -3,6 +3,7 @@
 #include "benchview.h"
 #include "errorreport.h"
 #include "moviekeeper.h"
+#include "movieworker.h"
 #include "urlguard.h"
 #include "watchdog.h"
 
@@ -162,8 +163,10 @@ MoviePlayer::MoviePlayer(QWidget* parent)
     // its old look. Movies are small and compile in a few milliseconds.
     qputenv("QML_DISABLE_DISK_CACHE", "1");
     refuseExternalUrls();
+    useMovieWorkers();
 
     m_view = new QQuickWidget(this);
+    m_view->engine()->addImportPath(movieWorkerImportPath());
     m_stage = makeMovieStage(m_view);
     // After Qt Quick and its widget have installed theirs, so that this one is asked first.
     installMovieAccessibility();
@@ -513,6 +516,9 @@ void MoviePlayer::deliverCommand(const QString& command, const QString& args) {
 }
 
 void MoviePlayer::unload() {
+    // Workers first: one the movie no longer holds would otherwise run on.
+    if (m_view)
+        MovieWorker::stopAll(m_view->engine());
     if (m_root) {
         disconnect(m_root, nullptr, this, nullptr);
         m_root->setParentItem(nullptr);

@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include <algorithm>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -80,6 +81,27 @@ struct Scene {
 
 QStringList g_reports;
 
+// The processor time (user and system, in clock ticks) of each of this
+// process's threads that bear the movies' workers' name.
+QList<qint64> workerThreadTicks() {
+    QList<qint64> ticks;
+    for (const QString& task : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs)) {
+        QFile stat(QStringLiteral("/proc/self/task/%1/stat").arg(task));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = stat.readAll();
+        const qsizetype open = line.indexOf('(');
+        const qsizetype close = line.lastIndexOf(')');
+        if (open < 0 || close < open || line.mid(open + 1, close - open - 1) != "noci-ouvrier")
+            continue;
+        // After the name: state is field 3, utime and stime fields 14 and 15.
+        const QList<QByteArray> fields = line.mid(close + 2).split(' ');
+        if (fields.size() > 12)
+            ticks << fields[11].toLongLong() + fields[12].toLongLong();
+    }
+    return ticks;
+}
+
 QStringList g_desktopWarnings;
 QtMessageHandler g_previousHandler = nullptr;
 
@@ -111,6 +133,7 @@ private slots:
     void burstsReportedOnce();
     void memoryHogUnloaded();
     void editedComponentShownAfresh();
+    void workersEndWithTheirMovie();
     void repeaterEndsTheProgram();
 };
 
@@ -131,6 +154,7 @@ void TestHostile::refusedAddresses_data() {
     QTest::addRow("image outside") << "outside_image.qml" << true << outside;
     QTest::addRow("component outside") << "outside_loader.qml" << true << outside;
     QTest::addRow("import outside") << "outside_import.qml" << false << outside;
+    QTest::addRow("worker script outside") << "outside_worker.qml" << true << outside;
     QTest::addRow("named pipe as image")
         << "pipe_image.qml" << true << QStringLiteral("n’est pas un fichier ordinaire");
 }
@@ -344,6 +368,29 @@ void TestHostile::editedComponentShownAfresh() {
     MoviePlayer second;
     second.setMovie(scene.movies + QStringLiteral("/film.qml"));
     QCOMPARE(second.GetVariable(QStringLiteral("version")), QStringLiteral("2"));
+}
+
+// Workers looping for ever, one in a message handler and one as its script
+// loads, each on its thread: once their movie is replaced, the threads end,
+// and the player does not wait on them.
+void TestHostile::workersEndWithTheirMovie() {
+    Scene scene;
+    scene.movie(QStringLiteral("boucle.mjs"));
+    scene.movie(QStringLiteral("boucle.js"));
+    MoviePlayer player;
+    player.setMovie(scene.movie(QStringLiteral("worker.qml")));
+    QVERIFY2(player.isLoaded(), qPrintable(player.failure()));
+    // Both busy: each has used a tenth of a second of processor at least.
+    const auto bothBusy = [] {
+        const QList<qint64> ticks = workerThreadTicks();
+        return ticks.size() == 2 &&
+               std::all_of(ticks.cbegin(), ticks.cend(), [](qint64 t) { return t >= 10; });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(bothBusy(), 20000);
+    player.setMovie(QStringLiteral(NOCI_TEST_DATA "/player/variables.qml"));
+    QVERIFY(player.isLoaded());
+    QTRY_COMPARE(workerThreadTicks(), QList<qint64>());
+    QVERIFY(g_reports.isEmpty());
 }
 
 // Ten million items made in one go, in Qt's own code, which no interruption

@@ -66,6 +66,7 @@ private slots:
     void brokenMovieShowsMessage_data();
     void brokenMovieShowsMessage();
     void runtimeWarningsCollected();
+    void workersAnswerAndReportErrors();
     void programNameLoadsAsQml();
 
     void showAllFit_data();
@@ -324,6 +325,18 @@ void TestPlayer::runtimeWarningsCollected() {
     QVERIFY(player.warnings().first().contains("fonctionInconnue"));
     player.setMovie(fixture("variables.qml"));
     QCOMPARE(player.warnings(), QStringList());
+}
+
+// A movie's workers run their scripts, module or plain, answer its messages
+// with copies of plain data, and a failing script is the movie's warning.
+void TestPlayer::workersAnswerAndReportErrors() {
+    MoviePlayer player;
+    player.setMovie(fixture("workers.qml"));
+    QVERIFY2(player.isLoaded(), qPrintable(player.failure()));
+    QTRY_COMPARE(player.GetVariable(QStringLiteral("module")), QStringLiteral("bonjour 42"));
+    QTRY_COMPARE(player.GetVariable(QStringLiteral("plain")), QStringLiteral("salut 2"));
+    QTRY_VERIFY(
+        player.warnings().join(u'\n').contains(QLatin1String("fonctionInconnueDuTravailleur")));
 }
 
 void TestPlayer::programNameLoadsAsQml() {

@@ -1,0 +1,3 @@
+WorkerScript.onMessage = function () {
+    for (;;) {}
+}

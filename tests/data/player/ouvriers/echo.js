@@ -1,0 +1,3 @@
+WorkerScript.onMessage = function (message) {
+    WorkerScript.sendMessage({ text: message.text, count: message.count + 1 })
+}
