@@ -1,6 +1,7 @@
 // The main menu, its shortcuts and the command panel's table of commands.
 #include "unoci.h"
 
+#include "coveredwindow.h"
 #include "errorreport.h"
 #include "movieplayer.h"
 #include "recordview.h"
@@ -195,7 +196,10 @@ void TFormNoci::Reprendrelenregistrement1Click() {
 void TFormNoci::showExplanation(const QString& movieName) {
     if (FormSchema) {
         FormSchema->MovieName = movieName;
-        FormSchema->exec();
+        {
+            CoveredWindow covered(this, FormSchema, {FlashXP, FlashMenu});
+            FormSchema->exec();
+        }
         // Without a window manager nothing would give the keyboard back.
         activateWindow();
         FlashXP->focusMovie();

@@ -445,14 +445,23 @@ bool MoviePlayer::passKey(QKeyEvent* event, Keyboard keyboard) {
 void MoviePlayer::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
     // A window the desktop minimizes keeps its picture: it is shown again as it was.
-    if (event->spontaneous() || m_pictureReleased)
+    if (!event->spontaneous())
+        releasePicture();
+}
+
+void MoviePlayer::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    redrawPicture();
+}
+
+void MoviePlayer::releasePicture() {
+    if (m_pictureReleased)
         return;
     // The view's own slot, the one its scene graph calls when it goes.
     m_pictureReleased = QMetaObject::invokeMethod(m_view, "destroyFramebufferObject");
 }
 
-void MoviePlayer::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
+void MoviePlayer::redrawPicture() {
     if (!m_pictureReleased)
         return;
     m_pictureReleased = false;

@@ -70,6 +70,12 @@ public:
     QQuickItem* rootItem() const { return m_root; }
     QQuickWidget* view() const { return m_view; }
 
+    // While something covers the player, its picture (four bytes a pixel of
+    // its area) can go; the movie runs on meanwhile. Drawn whole again, as
+    // the movie is now, before the player next shows on screen.
+    void releasePicture();
+    void redrawPicture();
+
 signals:
     void FSCommand(const QString& command, const QString& args);
 

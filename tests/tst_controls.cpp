@@ -1,10 +1,12 @@
 // The menu, its shortcuts, the command panel's dispatch and the links to help.
 #include "benchfixture.h"
 
+#include "coveredwindow.h"
 #include "keynames.h"
 
 #include <QActionGroup>
 #include <QApplication>
+#include <QBackingStore>
 #include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
@@ -30,6 +32,12 @@ protected:
         return false;
     }
 };
+
+// What the window holds to show: its buffer, as the screen gets it.
+QImage windowBuffer(QWidget& window) {
+    QBackingStore* store = window.backingStore();
+    return store ? static_cast<QImage*>(store->paintDevice())->copy() : QImage();
+}
 
 QStringList captions(const QList<QAction*>& actions) {
     QStringList out;
@@ -59,6 +67,8 @@ private slots:
     void keyboardBackAfterADialog_data();
     void keyboardBackAfterADialog();
     void helpWhileRecording();
+    void coveredBenchPaintedAsBefore_data();
+    void coveredBenchPaintedAsBefore();
     void modelLimits();
 };
 
@@ -477,6 +487,58 @@ void TestControls::helpWhileRecording() {
     QVERIFY(form.bench().level() > 20);
     QVERIFY(!form.activated() || form.DataFolder == fx.folder);
     QVERIFY(fx.reports.isEmpty());
+}
+
+enum class Uncovered { HelpCloses, WindowExposed };
+
+void TestControls::coveredBenchPaintedAsBefore_data() {
+    QTest::addColumn<Uncovered>("how");
+    QTest::addRow("the help closes") << Uncovered::HelpCloses;
+    QTest::addRow("the window shows under the help") << Uncovered::WindowExposed;
+}
+
+// Under the help the bench gives back its buffer and its movies' pictures;
+// its first paint after shows exactly what it showed before.
+void TestControls::coveredBenchPaintedAsBefore() {
+    QFETCH(Uncovered, how);
+    BenchFixture fx;
+    TFormNoci form;
+    TFormSchema schema(&form);
+    form.setSchemaScreen(&schema);
+    QVERIFY(bringUp(form));
+    // Both movies drawn: the experiment's background at the bottom left of its area.
+    const QPoint experiment = form.FlashXP->mapTo(&form, QPoint(2, form.FlashXP->height() - 3));
+    QTRY_VERIFY(windowBuffer(form).pixel(experiment) != form.palette().button().color().rgb());
+    QCoreApplication::processEvents();
+    const QImage before = windowBuffer(form);
+    QVERIFY(!before.isNull());
+
+    QSize sizeUnder;
+    QImage exposedUnder;
+    whenReady(
+        &schema, [&] { return explanationUp(schema); },
+        [&] {
+            sizeUnder = form.backingStore()->size();
+            if (how == Uncovered::WindowExposed) {
+                QExposeEvent expose(QRegion(form.rect()));
+                QCoreApplication::sendEvent(form.windowHandle(), &expose);
+                const auto painted = [&] { return windowBuffer(form) == before; };
+                if (QTest::qWaitFor(painted, 3000))
+                    exposedUnder = windowBuffer(form);
+            }
+            schema.close();
+        });
+    form.Obtenirdelaide1Click();
+    QVERIFY2(sizeUnder.width() * sizeUnder.height() <= 1,
+             qPrintable(QString::number(sizeUnder.width())));
+    if (how == Uncovered::WindowExposed)
+        QCOMPARE(exposedUnder, before);
+    QTRY_COMPARE(windowBuffer(form), before);
+
+    // A screen that leaves part of the window in view releases nothing.
+    QWidget beside;
+    beside.setGeometry(form.geometry().adjusted(0, 0, -1, 0));
+    QVERIFY(!CoveredWindow(&form, &beside, {form.FlashXP}).released());
 }
 
 void TestControls::modelLimits() {

@@ -1,0 +1,37 @@
+#pragma once
+// While a full-screen screen covers the main window, the window's memory
+// that nobody can see goes: its buffer (four bytes a pixel of the window)
+// and its movies' pictures. The movies and the timer run on meanwhile; the
+// window is painted whole again, from what it shows, when the covering screen
+// goes or as soon as any part of the window is exposed again.
+
+#include <QObject>
+#include <QPointer>
+
+class QWidget;
+
+namespace noci {
+
+class MoviePlayer;
+
+class CoveredWindow : public QObject {
+    Q_OBJECT
+public:
+    // Releases nothing when `cover` does not cover the whole of `window`.
+    CoveredWindow(QWidget* window, const QWidget* cover,
+                  std::initializer_list<MoviePlayer*> movies);
+    ~CoveredWindow() override;
+    bool released() const { return m_released; }
+    // Paints the window whole again, at once.
+    void uncover();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QPointer<QWidget> m_window;
+    QList<QPointer<MoviePlayer>> m_movies;
+    bool m_released = false;
+};
+
+} // namespace noci
