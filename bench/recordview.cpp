@@ -293,13 +293,22 @@ QStringList RecordView::readoutTexts() const {
 }
 
 // Right of the titles, at the right end of each trace: room for "888 imp/s".
+// Measured once per placement of the traces: every repaint of the traces asks
+// for the boxes, and measuring shapes text.
 QRect RecordView::readoutRect(int channel) const {
-    const TraceCanvas& c = m_bench.traces().canvas[size_t(channel)];
+    const TraceSet& t = m_bench.traces();
+    const TraceCanvas& c = t.canvas[size_t(channel)];
+    ReadoutPlace& place = m_readoutPlaces[size_t(channel)];
+    const QRect trace(c.topLeft, c.image.size());
+    if (place.trace == trace && place.topSize == t.canvas[0].image.size())
+        return place.box;
     const QFontMetrics fm(overlayFont());
     const int w = fm.horizontalAdvance(QStringLiteral("8888\u00a0imp/s")) + 2 * BoxPadding;
     const int h = fm.height() + 2 * BoxPadding;
-    return QRect(c.topLeft.x() + c.image.width() - w - 4, titleRowTop(m_bench.traces(), c, h), w,
-                 h);
+    place.trace = trace;
+    place.topSize = t.canvas[0].image.size();
+    place.box = QRect(c.topLeft.x() + c.image.width() - w - 4, titleRowTop(t, c, h), w, h);
+    return place.box;
 }
 
 void RecordView::updateOverlay() {

@@ -92,6 +92,13 @@ private:
     int m_cursor = -1;                 // image column, -1 for none
     std::array<QString, 3> m_readouts; // as shown, empty for none
     std::array<QImage, 3> m_readoutTags;
+    // A readout's box and the placement of the traces it was measured for.
+    struct ReadoutPlace {
+        QRect trace;
+        QSize topSize;
+        QRect box;
+    };
+    mutable std::array<ReadoutPlace, 3> m_readoutPlaces;
     int m_ticksSinceReadout = 0;
     QString m_journalFolder;
     QList<QAction*> m_cursorKeys;
