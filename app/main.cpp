@@ -10,6 +10,7 @@
 #include "uschema.h"
 
 #include <QApplication>
+#include <QThreadPool>
 #include <QLibraryInfo>
 #include <QSocketNotifier>
 #include <QStandardPaths>
@@ -121,6 +122,11 @@ int main(int argc, char* argv[]) {
         qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND"))
         noci::useSoftwareSceneGraph();
     QApplication app(argc, argv);
+    // Qt's raster engine splits a fill of more than about a hundred spans
+    // over the global thread pool and waits for it. The program's fills (a
+    // trace's new columns, a wave of the movie) are small: waking one helper
+    // costs less than waking one per segment, and the pixels are the same.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     quitOnTerminate(app);
     QApplication::setApplicationName(QStringLiteral("Nociception"));
     // The program speaks French whatever the machine's language: Qt's own
