@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QThreadPool>
 #include <QLibraryInfo>
+#include <QPointer>
 #include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QTranslator>
@@ -79,8 +80,13 @@ protected:
 void endTheRun(QApplication& app) {
     QCoreApplication::removePostedEvents(nullptr);
     app.installEventFilter(new AfterTheEnd(&app));
+    // Found first: unloading a movie replaces its player's view.
+    QList<QPointer<noci::MoviePlayer>> players;
     for (QWidget* widget : QApplication::allWidgets())
         if (auto* player = qobject_cast<noci::MoviePlayer*>(widget))
+            players << player;
+    for (const QPointer<noci::MoviePlayer>& player : players)
+        if (player)
             player->setMovie(QString());
 }
 

@@ -68,7 +68,10 @@ public:
     // What the movie tried to open and was refused, shown over it.
     QStringList notices() const { return m_notices; }
     QQuickItem* rootItem() const { return m_root; }
+    // The view of the current movie: each movie has a fresh one, and its own engine.
     QQuickWidget* view() const { return m_view; }
+    // Whether the engines' warnings also go to the standard error (they do by default).
+    void setWarningsToStandardError(bool shown);
 
     // While something covers the player, its picture (four bytes a pixel of
     // its area) can go; the movie runs on meanwhile. Drawn whole again, as
@@ -94,6 +97,9 @@ private slots:
     void showRefusals();
 
 private:
+    void makeView();
+    void dropView(QQuickWidget* view);
+    void renewView();
     void unload();
     void showFailure(const QString& message);
     void fitMovie();
@@ -124,6 +130,9 @@ private:
     bool m_reportedWindow = false;
     bool m_playing = false;
     bool m_pictureReleased = false;
+    bool m_viewUsed = false; // a movie was loaded in the current view
+    bool m_closing = false;
+    bool m_warningsToStandardError = true;
 };
 
 // Uses the software scene graph for every player; call before the first one.

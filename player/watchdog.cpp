@@ -199,8 +199,9 @@ void ScriptWatchdog::checkMemory() {
         victim = *newest;
         newest->loadedAt = 0;
     }
+    // The player drops the movie's engine with all it holds: it is not
+    // touched again from here.
     victim.unloadMovie(memoryMessage(victim.movieName(), budget));
-    victim.engine->collectGarbage();
     malloc_trim(0);
     m_memoryPause = 4;
 }

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QProcess>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -134,6 +135,7 @@ private slots:
     void memoryHogUnloaded();
     void editedComponentShownAfresh();
     void workersEndWithTheirMovie();
+    void leftoversEndWithTheirMovie();
     void repeaterEndsTheProgram();
 };
 
@@ -391,6 +393,27 @@ void TestHostile::workersEndWithTheirMovie() {
     QVERIFY(player.isLoaded());
     QTRY_COMPARE(workerThreadTicks(), QList<qint64>());
     QVERIFY(g_reports.isEmpty());
+}
+
+// What a movie made in its engine beyond its items (a singleton's timer, an
+// object made without a parent) goes with the movie, not at some later
+// garbage collection or never.
+void TestHostile::leftoversEndWithTheirMovie() {
+    Scene scene;
+    QDir(scene.movies).mkpath(QStringLiteral("restes"));
+    for (const char* part : {"restes/qmldir", "restes/Horloge.qml", "restes/Orphelin.qml"})
+        scene.movie(QString::fromLatin1(part));
+    MoviePlayer player;
+    player.setMovie(scene.movie(QStringLiteral("restes/film.qml")));
+    QVERIFY2(player.isLoaded(), qPrintable(player.failure()));
+    QTRY_VERIFY(player.GetVariable(QStringLiteral("vu")).toInt() > 2);
+    const QPointer<QObject> clock = player.rootItem()->property("horloge").value<QObject*>();
+    const QPointer<QObject> orphan = player.rootItem()->property("orphelin").value<QObject*>();
+    QVERIFY(clock && orphan);
+    player.setMovie(QStringLiteral(NOCI_TEST_DATA "/player/variables.qml"));
+    QVERIFY(player.isLoaded());
+    QVERIFY(!clock);
+    QVERIFY(!orphan);
 }
 
 // Ten million items made in one go, in Qt's own code, which no interruption

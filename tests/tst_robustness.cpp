@@ -254,7 +254,7 @@ void TestRobustness::movieHandlerFailingAtEveryTurn() {
     QVERIFY(replaceMovie(fx, QStringLiteral("pied.swf"), QStringLiteral("failing_handler.qml")));
     TFormNoci form;
     // Thousands of the same line on the test's output would only hide the rest.
-    form.FlashXP->view()->engine()->setOutputWarningsToStandardError(false);
+    form.FlashXP->setWarningsToStandardError(false);
     QVERIFY(bringUp(form, Ticks::FromTimer));
     QVERIFY(form.FlashXP->isLoaded());
     QTRY_VERIFY_WITH_TIMEOUT(form.FlashXP->GetVariable(QStringLiteral("failures")).toInt() > 2000,

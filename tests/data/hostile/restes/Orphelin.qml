@@ -1,0 +1,7 @@
+import QtQuick
+
+Timer {
+    interval: 5
+    repeat: true
+    running: true
+}
