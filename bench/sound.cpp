@@ -46,7 +46,7 @@ void TFormNoci::Ecouter1Click() {
 }
 
 // The audio output is open only while the sound is on and the bench records:
-// an open stream costs the machine about one per cent of a core.
+// an open stream wakes the program and the sound server about once per tick.
 void TFormNoci::followSound(bool recording) {
     m_sound->setEnabled(Ecouter1->isChecked() && recording);
 }

@@ -1,5 +1,5 @@
 // What the sound monitor adds to a tick: the synthesis of its 100 ms of
-// clicks, and the hand-over to the audio thread, which never waits for the
+// clicks, and the hand-over to the sound thread, which never waits for the
 // output. The output plays into a private PulseAudio null sink when PulseAudio
 // is installed, as the suite's sound test does.
 #include "soundmonitor.h"
@@ -63,7 +63,7 @@ void BenchSound::synthesis() {
     QCOMPARE(sound.size(), TickSamples);
 }
 
-// The tick's side only: the copy into the queue (the audio thread drains it
+// The tick's side only: the copy into the queue (the sound thread drains it
 // meanwhile, as it would between ticks).
 void BenchSound::handOver() {
     if (!serverUp)

@@ -17,7 +17,7 @@ build=(
   qml6-module-qtquick-controls qml6-module-qtquick-templates qml6-module-qtquick-layouts
   qt6-translations-l10n
   pkg-config libseccomp-dev
-  qt6-multimedia-dev
+  libpulse-dev
 )
 # What the installed program needs at run time is also what the build tree
 # needs to run: one list, shared with the package's Depends.

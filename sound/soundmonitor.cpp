@@ -3,61 +3,72 @@
 #include "soundoutput.h"
 #include "spikesound.h"
 
-#include <QMutexLocker>
-
 namespace noci {
 
 SoundMonitor::SoundMonitor(QObject* parent)
-    : QObject(parent), m_queue(std::make_shared<SoundQueue>()) {
-    m_queue->capacity = QueueTicks * TickSamples;
-    m_output = new SoundOutput(m_queue);
-    m_output->moveToThread(&m_thread);
-    connect(&m_thread, &QThread::finished, m_output, &QObject::deleteLater);
-    connect(m_output, &SoundOutput::failed, this, &SoundMonitor::onFailed);
-    connect(m_output, &SoundOutput::openChanged, this, [this](bool open) {
-        m_open = open;
-        emit openChanged(open);
-    });
-    m_thread.setObjectName(QStringLiteral("noci-son"));
-    m_thread.start();
+    : QObject(parent), m_channel(std::make_shared<SoundChannel>()) {
+    m_channel->capacity = QueueTicks * TickSamples;
+    // Called on the sound thread: posted to this object's thread.
+    m_channel->opened = [this](bool open) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, open] {
+                m_open = open;
+                emit openChanged(open);
+            },
+            Qt::QueuedConnection);
+    };
+    m_channel->failed = [this](const QString& message) {
+        QMetaObject::invokeMethod(
+            this, [this, message] { onFailed(message); }, Qt::QueuedConnection);
+    };
+    m_output = std::make_unique<SoundOutput>(m_channel);
 }
 
 SoundMonitor::~SoundMonitor() {
-    QMetaObject::invokeMethod(m_output, &SoundOutput::close, Qt::QueuedConnection);
-    m_thread.quit();
-    m_thread.wait();
+    {
+        std::lock_guard lock(m_channel->mutex);
+        m_channel->opened = nullptr;
+        m_channel->failed = nullptr;
+    }
+    m_output.reset();
+}
+
+void SoundMonitor::want(bool open) {
+    std::lock_guard lock(m_channel->mutex);
+    m_channel->wanted = open;
+    m_channel->samples.clear();
+    m_channel->wake.notify_all();
 }
 
 void SoundMonitor::setEnabled(bool on) {
     if (on == m_enabled)
         return;
     m_enabled = on;
-    m_queue->clear();
-    QMetaObject::invokeMethod(m_output, on ? &SoundOutput::open : &SoundOutput::close,
-                              Qt::QueuedConnection);
+    want(on);
 }
 
 void SoundMonitor::play(const QVector<qint16>& samples) {
     if (!m_enabled || !m_open)
         return;
-    m_queue->push(samples);
-    if (!m_queue->drainAsked.exchange(true))
-        QMetaObject::invokeMethod(m_output, &SoundOutput::drain, Qt::QueuedConnection);
+    std::lock_guard lock(m_channel->mutex);
+    m_channel->push(samples);
+    m_channel->wake.notify_all();
 }
 
 qint64 SoundMonitor::droppedSamples() const {
-    QMutexLocker lock(&m_queue->mutex);
-    return m_queue->dropped;
+    std::lock_guard lock(m_channel->mutex);
+    return m_channel->dropped;
 }
 
 qint64 SoundMonitor::writtenSamples() const {
-    QMutexLocker lock(&m_queue->mutex);
-    return m_queue->written;
+    std::lock_guard lock(m_channel->mutex);
+    return m_channel->written;
 }
 
 int SoundMonitor::backlogMs() const {
-    QMutexLocker lock(&m_queue->mutex);
-    return int(m_queue->backlog * 1000 / SoundSampleRate);
+    std::lock_guard lock(m_channel->mutex);
+    return int(m_channel->backlog * 1000 / SoundSampleRate);
 }
 
 void SoundMonitor::onFailed(const QString& message) {

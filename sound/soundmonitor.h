@@ -1,18 +1,18 @@
 #pragma once
 // The sound monitor: plays the clicks of the spikes the bench draws, through
-// the machine's default audio output (Qt Multimedia). The output lives in a
-// thread of its own, so that a slow or vanished sound server never holds up
-// the tick: the tick only copies its 100 ms of sound into a bounded queue,
-// and when the output lags, the oldest sound is dropped.
+// the machine's default sound output (PulseAudio, or a server that speaks its
+// protocol). The output lives in a thread of its own, so that a slow or
+// vanished sound server never holds up the tick: the tick only copies its
+// 100 ms of sound into a bounded queue, and when the output lags, the oldest
+// sound is dropped.
 
 #include <QObject>
-#include <QThread>
 #include <QVector>
 #include <memory>
 
 namespace noci {
 
-struct SoundQueue;
+struct SoundChannel;
 class SoundOutput;
 
 class SoundMonitor : public QObject {
@@ -31,14 +31,14 @@ public:
 
     static constexpr int QueueTicks = 2;
 
-    // Whether the output is open, as the audio thread last said.
+    // Whether the output is open, as the sound thread last said.
     bool isOpen() const { return m_open; }
     // Samples dropped because the output lagged, since the start.
     qint64 droppedSamples() const;
     // Samples handed to the output, since the start.
     qint64 writtenSamples() const;
     // How long sound waits in the queue and the output's buffer, in ms, as
-    // last measured by the audio thread.
+    // last measured by the sound thread.
     int backlogMs() const;
 
 signals:
@@ -49,10 +49,10 @@ signals:
 
 private:
     void onFailed(const QString& message);
+    void want(bool open);
 
-    std::shared_ptr<SoundQueue> m_queue;
-    QThread m_thread;
-    SoundOutput* m_output = nullptr;
+    std::shared_ptr<SoundChannel> m_channel;
+    std::unique_ptr<SoundOutput> m_output;
     bool m_enabled = false;
     bool m_open = false;
     bool m_reported = false;

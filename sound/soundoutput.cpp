@@ -2,24 +2,24 @@
 
 #include "spikesound.h"
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QMediaDevices>
-#include <QMutexLocker>
-#include <QTimer>
+#include <pthread.h>
+#include <pulse/simple.h>
 
-#include <utility>
+#include <chrono>
 
 namespace noci {
 
 namespace {
 
-// The output's own buffer: one tick, so that a click is heard about a tick
-// after it is drawn. The queue is drained as each tick's sound arrives, and
-// on a slower rhythm for what the buffer had no room for then.
-constexpr int BufferMs = 100;
-constexpr int PumpMs = 50;
+// The stream's buffer, in ticks of sound. Playback starts (and starts again
+// after the bench held up its ticks) once two ticks wait, so that the next
+// tick has a whole tick's time to arrive; the server asks for more once a
+// tick has played, which wakes the client about once per tick; three ticks at
+// most, so that a click is never heard more than about two ticks after it is
+// drawn. A target below three ticks would make the server shorten the sound
+// card's own buffer to almost nothing and wake every few milliseconds.
+constexpr int PrebufferTicks = 2;
+constexpr int TargetTicks = 3;
 
 QString noOutputMessage() {
     return QStringLiteral("Son indisponible\u00A0: aucune sortie audio n’est accessible sur cet "
@@ -31,10 +31,91 @@ QString lostMessage() {
                           "continue sans son");
 }
 
+pa_simple* openStream() {
+    const pa_sample_spec spec{PA_SAMPLE_S16NE, uint32_t(SoundSampleRate), 1};
+    const auto bytes = [](int ticks) { return uint32_t(ticks * TickSamples * sizeof(qint16)); };
+    pa_buffer_attr attr;
+    attr.maxlength = uint32_t(-1);
+    attr.tlength = bytes(TargetTicks);
+    attr.prebuf = bytes(PrebufferTicks);
+    attr.minreq = bytes(1);
+    attr.fragsize = uint32_t(-1);
+    int error = 0;
+    return pa_simple_new(nullptr, "Nociception", PA_STREAM_PLAYBACK, nullptr, "Impulsions", &spec,
+                         nullptr, &attr, &error);
+}
+
+// The sound thread: opens, feeds and closes the stream as the channel says.
+void run(const std::shared_ptr<SoundChannel>& c) {
+    pthread_setname_np(pthread_self(), "noci-son");
+    pa_simple* stream = nullptr;
+    QVector<qint16> samples;
+    std::unique_lock lock(c->mutex);
+    for (;;) {
+        c->wake.wait(lock, [&] {
+            return c->ending || c->wanted != (stream != nullptr) ||
+                   (stream && !c->samples.isEmpty());
+        });
+        if (c->ending)
+            break;
+        if (c->wanted && !stream) {
+            lock.unlock();
+            stream = openStream();
+            lock.lock();
+            c->samples.clear();
+            if (!stream) {
+                c->wanted = false;
+                if (c->failed)
+                    c->failed(noOutputMessage());
+            } else if (c->opened) {
+                c->opened(true);
+            }
+        } else if (!c->wanted && stream) {
+            lock.unlock();
+            pa_simple_free(std::exchange(stream, nullptr));
+            lock.lock();
+            c->samples.clear();
+            if (c->opened)
+                c->opened(false);
+        } else {
+            samples.swap(c->samples);
+            c->samples.clear();
+            c->written += samples.size();
+            lock.unlock();
+            // Blocks only while the stream holds a whole buffer: the tick is
+            // not held up meanwhile, its sound waits in the queue.
+            int error = 0;
+            const bool ok = pa_simple_write(stream, samples.constData(),
+                                            size_t(samples.size()) * sizeof(qint16), &error) == 0;
+            const pa_usec_t latency = ok ? pa_simple_get_latency(stream, &error) : 0;
+            if (!ok)
+                pa_simple_free(std::exchange(stream, nullptr));
+            lock.lock();
+            if (ok) {
+                const qsizetype inStream =
+                    latency == pa_usec_t(-1) ? 0 : qsizetype(latency * SoundSampleRate / 1000000);
+                c->backlog = c->samples.size() + inStream;
+            } else {
+                c->wanted = false;
+                c->samples.clear();
+                if (c->opened)
+                    c->opened(false);
+                if (c->failed)
+                    c->failed(lostMessage());
+            }
+        }
+    }
+    lock.unlock();
+    if (stream)
+        pa_simple_free(stream);
+    lock.lock();
+    c->stopped = true;
+    c->wake.notify_all();
+}
+
 } // namespace
 
-void SoundQueue::push(const QVector<qint16>& more) {
-    QMutexLocker lock(&mutex);
+void SoundChannel::push(const QVector<qint16>& more) {
     samples += more;
     const qsizetype excess = samples.size() - capacity;
     if (excess > 0) {
@@ -43,107 +124,20 @@ void SoundQueue::push(const QVector<qint16>& more) {
     }
 }
 
-qsizetype SoundQueue::take(qint16* out, qsizetype count) {
-    QMutexLocker lock(&mutex);
-    count = std::min(count, samples.size());
-    std::copy(samples.cbegin(), samples.cbegin() + count, out);
-    samples.remove(0, count);
-    written += count;
-    return count;
-}
-
-void SoundQueue::clear() {
-    QMutexLocker lock(&mutex);
-    samples.clear();
-}
-
-SoundOutput::SoundOutput(std::shared_ptr<SoundQueue> queue) : m_queue(std::move(queue)) {}
+SoundOutput::SoundOutput(std::shared_ptr<SoundChannel> channel)
+    : m_channel(std::move(channel)), m_thread([c = m_channel] { run(c); }) {}
 
 SoundOutput::~SoundOutput() {
-    close();
-}
-
-void SoundOutput::open() {
-    if (m_sink)
-        return;
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    QAudioFormat format;
-    format.setSampleRate(SoundSampleRate);
-    format.setChannelCount(1);
-    format.setSampleFormat(QAudioFormat::Int16);
-    if (device.isNull() || !device.isFormatSupported(format)) {
-        fail(noOutputMessage());
-        return;
-    }
-    m_sink = new QAudioSink(device, format, this);
-    m_sink->setBufferSize(format.bytesForDuration(BufferMs * 1000));
-    connect(m_sink, &QAudioSink::stateChanged, this, [this](QAudio::State state) {
-        if (m_sink && state == QAudio::StoppedState && m_sink->error() != QAudio::NoError)
-            fail(lostMessage(), true);
-    });
-    m_device = m_sink->start();
-    if (!m_sink) // it failed at once, and said so
-        return;
-    if (!m_device || m_sink->error() != QAudio::NoError) {
-        fail(noOutputMessage());
-        return;
-    }
-    m_queue->clear();
-    m_pump = new QTimer(this);
-    m_pump->setInterval(PumpMs);
-    connect(m_pump, &QTimer::timeout, this, &SoundOutput::drain);
-    m_pump->start();
-    emit openChanged(true);
-}
-
-void SoundOutput::close() {
-    closeOutput(false);
-}
-
-void SoundOutput::closeOutput(bool withinSinkSignal) {
-    const bool wasOpen = m_device != nullptr;
-    delete m_pump;
-    m_pump = nullptr;
-    m_device = nullptr;
-    if (QAudioSink* sink = std::exchange(m_sink, nullptr)) {
-        sink->disconnect(this);
-        sink->stop();
-        if (withinSinkSignal) {
-            // It goes once its signal is over, on its own: as this object's
-            // child it could be deleted twice.
-            sink->setParent(nullptr);
-            sink->deleteLater();
-        } else {
-            delete sink;
-        }
-    }
-    m_queue->clear();
-    if (wasOpen)
-        emit openChanged(false);
-}
-
-void SoundOutput::drain() {
-    m_queue->drainAsked = false;
-    if (!m_device)
-        return;
-    const qsizetype size = m_sink->bufferSize() / qsizetype(sizeof(qint16));
-    const qsizetype room = std::min(size, m_sink->bytesFree() / qsizetype(sizeof(qint16)));
-    m_samples.resize(std::max<qsizetype>(room, 0));
-    const qsizetype taken = m_queue->take(m_samples.data(), m_samples.size());
-    if (taken > 0) {
-        const qint64 bytes = qint64(taken) * qint64(sizeof(qint16));
-        if (m_device->write(reinterpret_cast<const char*>(m_samples.constData()), bytes) < 0) {
-            fail(lostMessage());
-            return;
-        }
-    }
-    QMutexLocker lock(&m_queue->mutex);
-    m_queue->backlog = m_queue->samples.size() + std::max<qsizetype>(size - room + taken, 0);
-}
-
-void SoundOutput::fail(const QString& message, bool withinSinkSignal) {
-    closeOutput(withinSinkSignal);
-    emit failed(message);
+    std::unique_lock lock(m_channel->mutex);
+    m_channel->ending = true;
+    m_channel->wake.notify_all();
+    const bool ended = m_channel->wake.wait_for(lock, std::chrono::seconds(2),
+                                                [this] { return m_channel->stopped; });
+    lock.unlock();
+    if (ended)
+        m_thread.join();
+    else
+        m_thread.detach();
 }
 
 } // namespace noci

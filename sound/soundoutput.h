@@ -1,65 +1,58 @@
 #pragma once
-// The audio thread's side of the sound monitor: a QAudioSink in push mode,
-// fed from the queue the tick fills, on a short rhythm, with what its buffer
-// takes without waiting. Mono, 16-bit, at the synthesis's rate.
+// The sound thread of the sound monitor: PulseAudio's simple API, one blocking
+// write per tick, mono 16-bit at the synthesis's rate. The thread sleeps until
+// the GUI side wants the stream opened or closed, hands it a tick's samples,
+// or asks it to end; it is the only one to touch PulseAudio.
 
-#include <QMutex>
-#include <QObject>
+#include <QString>
 #include <QVector>
-#include <atomic>
+#include <condition_variable>
+#include <functional>
 #include <memory>
-
-class QAudioSink;
-class QTimer;
+#include <mutex>
+#include <thread>
 
 namespace noci {
 
-// Filled by the GUI thread, emptied by the audio thread; the lock is held
-// only to copy samples in or out.
-struct SoundQueue {
-    QMutex mutex;
-    QVector<qint16> samples; // oldest first
-    qsizetype capacity = 0;  // in samples
+// Shared by the GUI thread and the sound thread. The lock is held only to
+// copy samples in or out and to change the flags, never while PulseAudio works.
+struct SoundChannel {
+    std::mutex mutex;
+    std::condition_variable wake; // any change below
+    QVector<qint16> samples;      // oldest first
+    qsizetype capacity = 0;       // in samples
     qint64 dropped = 0;
     qint64 written = 0;
-    // Sound waiting in the queue and in the output's buffer at the last
-    // drain, in samples: how long a click waits before it is heard.
+    // Sound waiting in the queue and in the stream after the last write, in
+    // samples: how long a click waits before it is heard.
     qsizetype backlog = 0;
-    // A drain is on its way to the audio thread: the tick need not ask again.
-    std::atomic<bool> drainAsked{false};
+    bool wanted = false;  // the GUI side wants the stream open
+    bool ending = false;  // the sound thread is to end
+    bool stopped = false; // it has ended
+    // What the sound thread tells the GUI side, called with the lock held:
+    // they must only post. Cleared when the GUI side goes.
+    std::function<void(bool open)> opened;
+    std::function<void(const QString& message)> failed;
 
-    // Appends, dropping the oldest samples beyond the capacity.
+    // Appends, dropping the oldest samples beyond the capacity. Lock held.
     void push(const QVector<qint16>& more);
-    // Moves up to `count` samples from the front into `out`; returns how many.
-    qsizetype take(qint16* out, qsizetype count);
-    void clear();
 };
 
-class SoundOutput : public QObject {
-    Q_OBJECT
+class SoundOutput {
 public:
-    explicit SoundOutput(std::shared_ptr<SoundQueue> queue);
-    ~SoundOutput() override;
+    // Starts the sound thread, named "noci-son".
+    explicit SoundOutput(std::shared_ptr<SoundChannel> channel);
+    // Asks the thread to end and waits for it, unless PulseAudio holds it in
+    // a call that does not return (a server that stopped answering): then it
+    // is left to end with the process, so that quitting never hangs.
+    ~SoundOutput();
 
-public slots:
-    void open();
-    void close();
-    // Hands the output as much of the queue as its buffer takes now.
-    void drain();
-
-signals:
-    void failed(const QString& message);
-    void openChanged(bool open);
+    SoundOutput(const SoundOutput&) = delete;
+    SoundOutput& operator=(const SoundOutput&) = delete;
 
 private:
-    void closeOutput(bool withinSinkSignal);
-    void fail(const QString& message, bool withinSinkSignal = false);
-
-    std::shared_ptr<SoundQueue> m_queue;
-    QAudioSink* m_sink = nullptr;
-    QIODevice* m_device = nullptr;
-    QTimer* m_pump = nullptr;
-    QVector<qint16> m_samples; // what one drain hands to the output
+    std::shared_ptr<SoundChannel> m_channel;
+    std::thread m_thread;
 };
 
 } // namespace noci

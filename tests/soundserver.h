@@ -4,7 +4,7 @@
 // program plays goes nowhere but into the recording.
 //
 // Its constructor points the process's audio at it, so it must come before
-// Qt Multimedia is first used.
+// the sound monitor first opens its output.
 
 #include <QByteArray>
 #include <QDir>
@@ -44,7 +44,7 @@ inline void pointAudioAt(const QString& folder, const QString& socket) {
 
 class Server {
 public:
-    // Points the process's audio at the server; call before Qt Multimedia is first used.
+    // Points the process's audio at the server; call before any sound is played.
     Server() {
         pointAudioAt(m_folder.path(), socketPath());
         for (QProcess* p : {&m_daemon, &m_recorder, &m_silence})
@@ -104,6 +104,12 @@ public:
                 return t.mid(8).trimmed().split(' ').value(0).toLongLong();
         }
         return -1;
+    }
+
+    // Stops or resumes the server's process: a server that no longer answers.
+    void freeze(bool frozen) {
+        if (m_daemon.state() == QProcess::Running)
+            ::kill(pid_t(m_daemon.processId()), frozen ? SIGSTOP : SIGCONT);
     }
 
     void stop() {

@@ -34,13 +34,14 @@ private slots:
     void openOnlyWhileRecording();
     void offIsSilent();
     void closesWhilePlaying();
+    void frozenServerDoesNotHoldUpQuitting();
     void serverGoneIsReportedOnce();
 
 private:
     // Records `seconds` of what the program plays, after half a second.
     QVector<qint16> record(double seconds);
 
-    soundserver::Server server; // before anything uses Qt Multimedia
+    soundserver::Server server; // before any sound is played
     BenchFixture* fixture = nullptr;
     TFormNoci* form = nullptr;
 };
@@ -165,6 +166,22 @@ void TestSound::closesWhilePlaying() {
     QTRY_VERIFY_WITH_TIMEOUT(monitor->isOpen(), 10000);
     monitor->play(QVector<qint16>(TickSamples, 1000));
     monitor.reset();
+    QVERIFY(fixture->reports.isEmpty());
+}
+
+// A server that stops answering once its stream is full holds the sound
+// thread in PulseAudio; a monitor that goes then (the program quitting) does
+// not wait for it.
+void TestSound::frozenServerDoesNotHoldUpQuitting() {
+    auto monitor = std::make_unique<SoundMonitor>();
+    monitor->setEnabled(true);
+    QTRY_VERIFY_WITH_TIMEOUT(monitor->isOpen(), 10000);
+    server.freeze(true);
+    const QVector<qint16> tick(TickSamples, 1000);
+    // The queue overflows only while the sound thread is held.
+    QTRY_VERIFY_WITH_TIMEOUT((monitor->play(tick), monitor->droppedSamples() > 0), 10000);
+    monitor.reset();
+    server.freeze(false);
     QVERIFY(fixture->reports.isEmpty());
 }
 
