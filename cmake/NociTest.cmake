@@ -3,6 +3,10 @@
 # the label "slow", so that `ctest -LE slow` leaves it out.
 # To run one binary by hand, give it the same environment as CTest does:
 #   QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software build/tests/tst_bench
+# A test function that hangs is ended by Qt Test, which names it, before
+# ctest ends the whole test without a word at 300 s.
+set(_noci_function_timeout "QTEST_FUNCTION_TIMEOUT=270000")
+
 function(noci_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
   if(NOT ARG_SOURCES)
@@ -18,11 +22,12 @@ function(noci_add_test name)
     add_test(NAME ${name}
       COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${name}>)
     set_tests_properties(${name} PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=xcb;QT_QUICK_BACKEND=software" TIMEOUT 300)
+      ENVIRONMENT "QT_QPA_PLATFORM=xcb;QT_QUICK_BACKEND=software;${_noci_function_timeout}"
+      TIMEOUT 300)
   else()
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software"
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;${_noci_function_timeout}"
       TIMEOUT 300)
   endif()
   if(ARG_LABELS)

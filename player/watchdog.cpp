@@ -77,6 +77,26 @@ ScriptWatchdog* ScriptWatchdog::instance() {
     return app ? app->findChild<ScriptWatchdog*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
+quint64 ScriptWatchdog::looks() {
+    ScriptWatchdog* dog = instance();
+    return dog ? dog->m_looks.load() : 0;
+}
+
+quint64 ScriptWatchdog::interruptions() {
+    ScriptWatchdog* dog = instance();
+    return dog ? dog->m_interruptions.load() : 0;
+}
+
+void ScriptWatchdog::waitForLooks(quint64 count) {
+    ScriptWatchdog* dog = instance();
+    if (!dog)
+        return;
+    std::unique_lock<std::mutex> lock(dog->m_mutex);
+    const quint64 until = dog->m_looks.load() + count;
+    dog->m_wake.wait(lock,
+                     [dog, until] { return dog->m_stopping || dog->m_looks.load() >= until; });
+}
+
 void ScriptWatchdog::watch(QJSEngine* engine, std::function<QString()> movieName,
                            std::function<void(const QString&)> unloadMovie) {
     if (!engine)
@@ -142,6 +162,7 @@ void ScriptWatchdog::unwatch(QJSEngine* engine) {
 ScriptWatchdog::ScriptWatchdog(QObject* application)
     : QObject(application), m_lastBeat(nowTicks()), m_budget(defaultBudget()) {
     m_hasCpuClock = pthread_getcpuclockid(pthread_self(), &m_guiCpuClock) == 0;
+    m_cpuAtBeat.store(guiCpuNanoseconds());
     m_heartbeat.setInterval(Beat);
     connect(&m_heartbeat, &QTimer::timeout, this, &ScriptWatchdog::beat);
     m_heartbeat.start();
@@ -169,6 +190,7 @@ bool ScriptWatchdog::eventFilter(QObject*, QEvent*) {
 }
 
 void ScriptWatchdog::beat() {
+    m_cpuAtBeat.store(guiCpuNanoseconds());
     m_lastBeat.store(nowTicks());
     if (m_probing.load(std::memory_order_acquire))
         backOnGuiThread();
@@ -235,6 +257,7 @@ void ScriptWatchdog::backOnGuiThread() {
         probe = m_probe;
         m_interrupted = nullptr;
         m_probing.store(false);
+        m_cpuAtBeat.store(guiCpuNanoseconds());
         m_lastBeat.store(nowTicks());
     }
     m_wake.notify_all();
@@ -269,24 +292,26 @@ qint64 ScriptWatchdog::guiCpuNanoseconds() const {
 void ScriptWatchdog::run() {
     pthread_setname_np(pthread_self(), "noci-watchdog");
     std::unique_lock<std::mutex> lock(m_mutex);
-    Clock::time_point lastLook = Clock::now();
-    qint64 lastCpu = guiCpuNanoseconds();
-    Clock::time_point nextProbe = lastLook;
+    Clock::time_point nextProbe = Clock::now();
     while (!m_stopping) {
         m_wake.wait_for(lock, Beat, [this] { return m_stopping; });
         if (m_stopping)
             break;
+        ++m_looks;
+        m_wake.notify_all();
         const Clock::time_point now = Clock::now();
         const qint64 cpu = guiCpuNanoseconds();
-        // Busy: the GUI thread used at least a tenth of the time since the last
-        // look. A blocked or sleeping thread uses next to none; a looping one
-        // that shares its core with other busy programs gets about its share.
-        const auto wall = std::chrono::duration_cast<std::chrono::nanoseconds>(now - lastLook);
-        const bool busy = cpu < 0 || lastCpu < 0 || 10 * (cpu - lastCpu) >= wall.count();
-        lastLook = now;
-        lastCpu = cpu;
+        const qint64 cpuAtBeat = m_cpuAtBeat.load();
         const Clock::time_point lastBeat{Clock::duration(m_lastBeat.load())};
         const auto silent = now - lastBeat;
+        // Busy: the GUI thread used at least a tenth of the time it has been
+        // silent. A looping script uses all the processor it is given, a
+        // tenth even on a core shared with other busy programs; a thread that
+        // was mostly blocked or asleep, or was kept waiting by a loaded
+        // machine, used next to none of it, whatever it did in its last moments.
+        const bool busy = cpu < 0 || cpuAtBeat < 0 ||
+                          10 * (cpu - cpuAtBeat) >=
+                              std::chrono::duration_cast<std::chrono::nanoseconds>(silent).count();
         // A busy stall of a second or more counts once, as it begins.
         if (busy && silent >= BurstStall && silent < BurstStall + Beat)
             m_bursts.push_back(now);
@@ -306,8 +331,6 @@ void ScriptWatchdog::run() {
         m_bursts.clear();
         probe(lock);
         nextProbe = Clock::now() + Threshold;
-        lastLook = Clock::now();
-        lastCpu = guiCpuNanoseconds();
     }
 }
 
@@ -327,6 +350,7 @@ void ScriptWatchdog::probe(std::unique_lock<std::mutex>& lock) {
             continue;
         m_interrupted = engine;
         engine->setInterrupted(true);
+        ++m_interruptions;
         m_probing.store(true, std::memory_order_release);
         m_wake.wait_for(lock, Window,
                         [this, engine] { return m_stopping || m_interrupted != engine; });

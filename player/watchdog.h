@@ -8,7 +8,9 @@
 //
 // Telling a stuck script from a plain stall (a long file read, a modal wait):
 // - a thread that is blocked or asleep uses no processor time; the watcher
-//   reads the GUI thread's processor clock and only acts on a busy thread;
+//   reads the GUI thread's processor clock and only acts on a thread that
+//   was busy for a tenth at least of its silence, so that a program kept
+//   waiting by a loaded machine is not taken for a looping one;
 // - the engines are then interrupted one at a time, each for a short window; a
 //   looping script stops at once, so the GUI thread comes back within its own
 //   engine's window. Only then is the interruption reported, naming that
@@ -82,6 +84,14 @@ public:
     static void unwatch(QJSEngine* engine);
     // The running watchdog, if any.
     static ScriptWatchdog* instance();
+    // How many times the watcher has looked at the GUI thread, and how many
+    // times it has interrupted an engine, since the watchdog started (0
+    // without one): what tests wait on instead of the clock.
+    static quint64 looks();
+    static quint64 interruptions();
+    // Blocks the calling thread, asleep, until the watcher has looked `count`
+    // more times (at least Beat apart). Returns at once without a watchdog.
+    static void waitForLooks(quint64 count);
 
     ~ScriptWatchdog() override;
 
@@ -108,6 +118,8 @@ private:
 
     QTimer m_heartbeat;
     std::atomic<Clock::rep> m_lastBeat;
+    // The GUI thread's processor time at its last sign of life, -1 without its clock.
+    std::atomic<qint64> m_cpuAtBeat{-1};
     // Set while an engine is interrupted: the GUI thread checks it at each event.
     std::atomic<bool> m_probing{false};
     std::atomic<qint64> m_budget{0};
@@ -125,6 +137,8 @@ private:
     quint64 m_loads = 0;
     std::vector<Clock::time_point> m_bursts;
     bool m_stopping = false;
+    std::atomic<quint64> m_looks{0};
+    std::atomic<quint64> m_interruptions{0};
 
     // The GUI thread's processor clock, to tell a busy thread from a blocked one.
     bool m_hasCpuClock = false;

@@ -72,12 +72,12 @@ export UBSAN_OPTIONS="halt_on_error=1:abort_on_error=1:print_stacktrace=1:suppre
 # thousands of times, in about half a minute.
 export NOCI_SOAK_TICKS=${NOCI_SOAK_TICKS_ASAN:-300000}
 export QTEST_DISABLE_STACK_DUMP=1
-(cd build-asan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs")
+QT_QPA_PLATFORM=offscreen scripts/ctest.sh build-asan -j"$jobs"
 
 echo "== The sanitizer suite on X displays (Xvfb)"
 configure build-asan -DNOCI_SANITIZE=ON -DNOCI_TEST_DISPLAY=ON
 status=0
-(cd build-asan && ctest --output-on-failure -j"$jobs") || status=$?
+scripts/ctest.sh build-asan -j"$jobs" || status=$?
 configure build-asan -DNOCI_SANITIZE=ON -DNOCI_TEST_DISPLAY=OFF
 [[ $status == 0 ]] || exit "$status"
 

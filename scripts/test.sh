@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh test
 scripts/build.sh
-(cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)")
+QT_QPA_PLATFORM=offscreen scripts/ctest.sh build -j"$(nproc)"
 
 # The hardening checks take minutes (two of them fuzzing); what they passed on
 # is every file of the tree but the build folders. NOCI_HARDENING=always runs

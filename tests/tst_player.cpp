@@ -1,4 +1,5 @@
 // The movie player: variables, commands, playback, failures, fit, network and keys.
+#include "errorreport.h"
 #include "movieplayer.h"
 
 #include <QAction>
@@ -15,6 +16,7 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 
 using namespace noci;
 
@@ -37,6 +39,17 @@ struct CommandLog {
     Commands received;
 };
 
+// Lets the event loop run until the movie's witness timer, started now, has
+// gone off: by then its 20 ms ticker, had it been running, would have ticked.
+bool threeTicksLater(MoviePlayer& player, CommandLog& log) {
+    const qsizetype before = log.received.count(qMakePair(QStringLiteral("temoin"), QString()));
+    if (!QMetaObject::invokeMethod(player.rootItem(), "witness"))
+        return false;
+    return QTest::qWaitFor([&] {
+        return log.received.count(qMakePair(QStringLiteral("temoin"), QString())) > before;
+    });
+}
+
 QLabel* messageLabel(MoviePlayer& player) {
     for (QLabel* label : player.findChildren<QLabel*>())
         if (label->isVisible())
@@ -50,6 +63,8 @@ class TestPlayer : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void init();
+    void cleanup();
 
     void variablesAsText_data();
     void variablesAsText();
@@ -80,6 +95,9 @@ private slots:
     void reservedKeysReachShortcuts_data();
     void reservedKeysReachShortcuts();
     void otherKeysReachMovie();
+
+private:
+    QStringList m_reports;
 };
 
 void TestPlayer::initTestCase() {
@@ -87,6 +105,17 @@ void TestPlayer::initTestCase() {
     qputenv("QML_XHR_ALLOW_FILE_READ", "1");
     qputenv("QML_XHR_ALLOW_FILE_WRITE", "1");
     useSoftwareSceneGraph();
+}
+
+// A report would otherwise open a modal box that nobody closes.
+void TestPlayer::init() {
+    m_reports.clear();
+    setErrorSink([this](const QString& text) { m_reports << text; });
+}
+
+void TestPlayer::cleanup() {
+    setErrorSink({});
+    QCOMPARE(m_reports, QStringList());
 }
 
 void TestPlayer::variablesAsText_data() {
@@ -225,8 +254,9 @@ void TestPlayer::playAndStop() {
     player.setMovie(fixture("commands.qml"));
     QCOMPARE(player.GetVariable("playing"), QStringLiteral("false"));
     QVERIFY(!player.isPlaying());
-    QTest::qWait(100);
+    QVERIFY(threeTicksLater(player, log));
     QCOMPARE(player.GetVariable("ticks"), QStringLiteral("0"));
+    log.received.clear();
 
     player.Play();
     QCOMPARE(player.GetVariable("playing"), QStringLiteral("true"));
@@ -239,7 +269,7 @@ void TestPlayer::playAndStop() {
     QCOMPARE(player.GetVariable("playing"), QStringLiteral("false"));
     QVERIFY(!player.isPlaying());
     const QString ticks = player.GetVariable("ticks");
-    QTest::qWait(100);
+    QVERIFY(threeTicksLater(player, log));
     QCOMPARE(player.GetVariable("ticks"), ticks);
 
     // The movie's own change shows in isPlaying.
@@ -262,12 +292,13 @@ void TestPlayer::stoppedMovieStillTakesClicks() {
     // The movie, 200 × 100, is scaled to 400 × 200 and centred: (200, 200) is on it.
     QTest::mouseClick(player.view(), Qt::LeftButton, {}, QPoint(200, 200));
     QTRY_COMPARE(log.received, Commands({{"clic", ""}}));
-    // Outside the movie, in the band above it, nothing is hit.
+    // Outside the movie, in the band above it, nothing is hit: a command it
+    // raised would come before those raised after it.
     QTest::mouseClick(player.view(), Qt::LeftButton, {}, QPoint(200, 50));
-    QTest::qWait(50);
-    QCOMPARE(log.received.size(), 1);
     QVERIFY(QMetaObject::invokeMethod(player.rootItem(), "raise"));
-    QTRY_COMPARE(log.received.size(), 4);
+    QTRY_COMPARE(log.received.last().first, QStringLiteral("troisieme"));
+    QCOMPARE(log.received,
+             Commands({{"clic", ""}, {"premier", "1"}, {"deuxieme", "2"}, {"troisieme", "3"}}));
 }
 
 void TestPlayer::brokenMovieShowsMessage_data() {
@@ -462,7 +493,13 @@ void TestPlayer::networkRefused() {
                              5000);
     if (name == QLatin1String("net_import.qml"))
         QVERIFY2(player.failure().contains(name), qPrintable(player.failure()));
-    QTest::qWait(200);
+    // A connection made now is the listener's first: the movie made none before.
+    QTcpSocket after;
+    after.connectToHost(QHostAddress::LocalHost, server.serverPort());
+    QVERIFY(after.waitForConnected(5000));
+    QVERIFY(server.waitForNewConnection(5000));
+    std::unique_ptr<QTcpSocket> first(server.nextPendingConnection());
+    QCOMPARE(first->peerPort(), after.localPort());
     QVERIFY(!server.hasPendingConnections());
 }
 
@@ -470,7 +507,7 @@ void TestPlayer::xhrCannotReadLocalFiles() {
     MoviePlayer player;
     player.setMovie(fixture("xhr_file.qml"));
     QVERIFY(player.isLoaded());
-    QTRY_COMPARE_WITH_TIMEOUT(player.GetVariable("done"), QStringLiteral("true"), 5000);
+    QTRY_COMPARE(player.GetVariable("done"), QStringLiteral("true"));
     QCOMPARE(player.GetVariable("contents"), QString());
 }
 

@@ -5,14 +5,12 @@
 #include "movieplayer.h"
 #include "watchdog.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWidget>
 #include <QTest>
-#include <QThread>
-#include <atomic>
-#include <thread>
 
 using namespace noci;
 
@@ -120,59 +118,62 @@ void TestWatchdog::endlessScriptInterrupted() {
     QVERIFY(looping.failure().isEmpty());
     QCOMPARE(looping.GetVariable("lie"), QStringLiteral("0"));
 
-    // Only once.
-    QTest::qWait(1000);
+    // Only once: the watcher looks at the program running again, and says nothing more.
+    const quint64 looks = ScriptWatchdog::looks();
+    QTRY_VERIFY(ScriptWatchdog::looks() >= looks + 2);
     QCOMPARE(m_reports.size(), 1);
 }
 
 void TestWatchdog::stallWithoutScriptLeftAlone_data() {
-    QTest::addColumn<bool>("busy");
-    QTest::addRow("asleep, as in a blocked read") << false;
-    QTest::addRow("busy in the program's own code") << true;
+    QTest::addColumn<QString>("how");
+    QTest::addRow("asleep, as in a blocked read") << "asleep";
+    QTest::addRow("busy in the program's own code") << "busy";
+    QTest::addRow("asleep, then busy at its end") << "busy end";
 }
 
-// Three seconds without the event loop and without a script: nothing is
-// reported and no engine stays interrupted; scripts run normally afterwards.
-// A sleeping GUI thread is not even probed.
+// The GUI thread stalls well past the threshold without the event loop and
+// without a script: nothing is reported and no engine stays interrupted;
+// scripts run normally afterwards. A thread that was asleep, or busy for less
+// than a tenth of its silence (as a program kept waiting by a loaded machine
+// is), is not even probed.
 void TestWatchdog::stallWithoutScriptLeftAlone() {
-    QFETCH(bool, busy);
+    QFETCH(QString, how);
     MoviePlayer first;
     first.setMovie(fixture("boucle.swf"));
     MoviePlayer second;
     second.setMovie(fixture("voisin.swf"));
     QVERIFY(first.isLoaded() && second.isLoaded());
     second.Play();
-    QTest::qWait(300);
+    QTRY_VERIFY(second.GetVariable("battements").toInt() > 0);
 
-    // Another thread watches the engines' interruption while the GUI thread stalls.
-    std::atomic<bool> sampling{true};
-    std::atomic<int> seenInterrupted{0};
-    QJSEngine* engines[] = {first.view()->engine(), second.view()->engine()};
-    std::thread sampler([&] {
-        while (sampling.load()) {
-            for (QJSEngine* engine : engines)
-                if (engine->isInterrupted())
-                    ++seenInterrupted;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-    });
-    if (busy) {
-        QElapsedTimer clock;
-        clock.start();
+    // Looks of the watcher, at least a beat apart, that outlast the threshold.
+    const quint64 pastThreshold = ScriptWatchdog::Threshold / ScriptWatchdog::Beat + 2;
+    const quint64 interruptions = ScriptWatchdog::interruptions();
+    if (how == QLatin1String("busy")) {
+        // Until both engines have been tried, each cleared again after its window.
+        const QDeadlineTimer giveUp(std::chrono::minutes(1));
         volatile quint64 spins = 0;
-        while (clock.elapsed() < 3000)
+        while (ScriptWatchdog::interruptions() < interruptions + 2 || interrupted(first) ||
+               interrupted(second)) {
             spins = spins + 1;
+            QVERIFY2(!giveUp.hasExpired(), "the watcher never probed a busy GUI thread");
+        }
+    } else if (how == QLatin1String("asleep")) {
+        ScriptWatchdog::waitForLooks(pastThreshold);
     } else {
-        QThread::sleep(3);
+        // Asleep for twice the threshold, then busy from one look to the
+        // next, then asleep again while the watcher decides.
+        ScriptWatchdog::waitForLooks(2 * pastThreshold);
+        const quint64 until = ScriptWatchdog::looks() + 1;
+        volatile quint64 spins = 0;
+        while (ScriptWatchdog::looks() < until)
+            spins = spins + 1;
+        ScriptWatchdog::waitForLooks(1);
     }
-    sampling = false;
-    sampler.join();
-    // A sleeping thread is never taken for a script; a busy one is probed,
-    // one engine at a time, each cleared again after its short window.
-    if (busy)
-        QVERIFY(seenInterrupted > 0);
+    if (how == QLatin1String("busy"))
+        QVERIFY(ScriptWatchdog::interruptions() >= interruptions + 2);
     else
-        QCOMPARE(seenInterrupted.load(), 0);
+        QCOMPARE(ScriptWatchdog::interruptions(), interruptions);
     QVERIFY(!interrupted(first));
     QVERIFY(!interrupted(second));
 
@@ -180,11 +181,12 @@ void TestWatchdog::stallWithoutScriptLeftAlone() {
     QCOMPARE(call(second, "somme", 100).toInt(), 5050);
     const int beats = second.GetVariable("battements").toInt();
     QTRY_VERIFY(second.GetVariable("battements").toInt() > beats + 2);
-    QTest::qWait(500);
+    const quint64 looks = ScriptWatchdog::looks();
+    QTRY_VERIFY(ScriptWatchdog::looks() >= looks + 2);
     QCOMPARE(m_reports, QStringList());
 }
 
-// Players created and destroyed for several seconds without the event loop:
+// Players created and destroyed without the event loop until the watcher has probed them:
 // the watcher looks at them the whole time (the GUI thread seems stalled and
 // busy), and none of it crashes. Reports are not checked here: a stall of the
 // program's own code that handles events may be taken for a movie's script.
@@ -194,20 +196,22 @@ void TestWatchdog::playersComeAndGoWhileWatched() {
     ScriptWatchdog* watchdog = ScriptWatchdog::instance();
     QVERIFY(watchdog);
 
-    QElapsedTimer clock;
-    clock.start();
+    // Until the watcher has probed the engines while they came and went.
+    const quint64 interruptions = ScriptWatchdog::interruptions();
+    const QDeadlineTimer giveUp(std::chrono::minutes(1));
     int created = 0;
-    while (clock.elapsed() < 3500) {
+    while (ScriptWatchdog::interruptions() < interruptions + 2) {
         auto player = std::make_unique<MoviePlayer>();
         player->setMovie(fixture(created % 2 ? "voisin.swf" : "boucle.swf"));
         call(*player, "somme", 50);
         ++created;
+        QVERIFY2(!giveUp.hasExpired(), "the watcher never probed the players");
     }
     qInfo("%d players created and destroyed", created);
-    QTest::qWait(300);
 
     QCOMPARE(ScriptWatchdog::instance(), watchdog);
-    QVERIFY(!interrupted(keeper));
+    // The first event the GUI thread handles clears any interruption.
+    QTRY_VERIFY(!interrupted(keeper));
     MoviePlayer after;
     after.setMovie(fixture("boucle.swf"));
     QVERIFY(!interrupted(after));

@@ -1,6 +1,8 @@
 import QtQuick
 
-// Raises commands from a function, a click and a timer that runs while playing.
+// Raises commands from a function, a click and a timer that runs while playing;
+// a second timer, started on demand, says when three of the first one's
+// intervals have gone by.
 Rectangle {
     id: root
     width: 200
@@ -28,6 +30,16 @@ Rectangle {
     MouseArea {
         anchors.fill: parent
         onClicked: root.fsCommand("clic", "")
+    }
+
+    function witness() {
+        witnessTimer.restart()
+    }
+
+    Timer {
+        id: witnessTimer
+        interval: 60
+        onTriggered: root.fsCommand("temoin", "")
     }
 
     Timer {

@@ -1,6 +1,7 @@
 import QtQuick
 
-// Tries to read a local file through XMLHttpRequest.
+// Tries to read a local file through XMLHttpRequest, then asks for an address
+// refused at once: its answer comes after the file's would have.
 Item {
     width: 100
     height: 100
@@ -14,11 +15,12 @@ Item {
         }
         request.open("GET", Qt.resolvedUrl("variables.qml"))
         request.send()
-    }
-    // Long enough for a read that was let through to have answered.
-    Timer {
-        interval: 300
-        running: true
-        onTriggered: done = true
+        var after = new XMLHttpRequest()
+        after.onreadystatechange = function() {
+            if (after.readyState === XMLHttpRequest.DONE)
+                done = true
+        }
+        after.open("GET", "http://127.0.0.1:9/")
+        after.send()
     }
 }
