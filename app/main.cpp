@@ -26,6 +26,9 @@
 #include <langinfo.h>
 #include <thread>
 #include <unistd.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -116,6 +119,14 @@ void quitOnTerminate(QCoreApplication& app) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+#ifdef __GLIBC__
+    // Pictures (a megabyte and more) get pages of their own, given back to
+    // the system as soon as they go. By default the threshold grows to the
+    // largest block freed, and later pictures up to that size come from the
+    // heap, which keeps their pages once they are freed: the bench's still
+    // picture, let go under the help, stayed in memory beside the help's.
+    mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
+#endif
     // Forked while the process is a single thread, before Qt starts any.
     noci::startFileWriter();
     noci::fixDataFolder();

@@ -1,5 +1,6 @@
 #include "coveredwindow.h"
 
+#include "benchview.h"
 #include "movieplayer.h"
 
 #include <QBackingStore>
@@ -17,13 +18,16 @@ CoveredWindow::CoveredWindow(QWidget* window, const QWidget* cover,
     if (!store || !window->windowHandle() || !window->isVisible() ||
         !cover->frameGeometry().contains(window->frameGeometry()))
         return;
-    for (MoviePlayer* movie : movies)
-        m_movies << movie;
     // Nothing is painted meanwhile; the next paint finds the buffer smaller
     // than the window, makes it whole and paints everything into it.
     window->setUpdatesEnabled(false);
-    for (MoviePlayer* movie : movies)
+    // The movies let go of what they keep to draw faster (movies/CONTRAT.md);
+    // their next frames are not drawn.
+    BenchView::shared()->setCovered(true);
+    for (MoviePlayer* movie : movies) {
+        m_movies << movie;
         movie->releasePicture();
+    }
     store->resize(QSize(1, 1));
     window->windowHandle()->installEventFilter(this);
     m_released = true;
@@ -41,6 +45,7 @@ void CoveredWindow::uncover() {
         return;
     if (QWindow* handle = m_window->windowHandle())
         handle->removeEventFilter(this);
+    BenchView::shared()->setCovered(false);
     for (MoviePlayer* movie : std::as_const(m_movies))
         if (movie)
             movie->redrawPicture();

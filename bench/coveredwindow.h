@@ -1,7 +1,8 @@
 #pragma once
 // While a full-screen screen covers the main window, the window's memory
 // that nobody can see goes: its buffer (four bytes a pixel of the window)
-// and its movies' pictures. The movies and the timer run on meanwhile; the
+// and its movies' pictures, and the movies let go of the pictures they keep
+// to draw faster (`banc.couvert`). The movies and the timer run on meanwhile; the
 // window is painted whole again, from what it shows, when the covering screen
 // goes or as soon as any part of the window is exposed again.
 

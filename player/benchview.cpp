@@ -123,4 +123,11 @@ void BenchView::follow(const Bench& bench) {
     update();
 }
 
+void BenchView::setCovered(bool covered) {
+    if (covered == m_covered)
+        return;
+    m_covered = covered;
+    emit couvertChanged();
+}
+
 } // namespace noci

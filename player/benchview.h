@@ -26,6 +26,7 @@ class BenchView : public QObject {
     Q_PROPERTY(int spinal READ spinal NOTIFY tauxChanged)
     Q_PROPERTY(bool enregistrement READ enregistrement NOTIFY enregistrementChanged)
     Q_PROPERTY(int pas READ pas NOTIFY pasChanged)
+    Q_PROPERTY(bool couvert READ couvert NOTIFY couvertChanged)
 
 public:
     // Samples one rehearsal may hold: a minute of ticks.
@@ -44,6 +45,8 @@ public:
     int spinal() const { return m_rates.SpinalRate; }
     bool enregistrement() const { return m_recording; }
     int pas() const { return m_sweepStep; }
+    // A full-screen screen covers the bench: nothing of it shows.
+    bool couvert() const { return m_covered; }
 
     // One tick of the model from level `niveau`, as the bench runs it:
     // { niveau, nocicepteur, somesthesique, spinal }, the level moved toward
@@ -67,6 +70,7 @@ public:
     void setLive(qint32 level, const NerveRates& rates, bool recording, qint32 sweepStep);
     // Follows `bench`: its curve and live state now and after each of its ticks.
     void follow(const Bench& bench);
+    void setCovered(bool covered);
 
 signals:
     void courbeChanged();
@@ -74,6 +78,7 @@ signals:
     void tauxChanged();
     void enregistrementChanged();
     void pasChanged();
+    void couvertChanged();
 
 private:
     ResponseCurveTable m_table{};
@@ -82,6 +87,7 @@ private:
     NerveRates m_rates;
     bool m_recording = false;
     qint32 m_sweepStep = 8;
+    bool m_covered = false;
     QMetaObject::Connection m_following;
 };
 

@@ -520,20 +520,23 @@ void TestControls::coveredBenchPaintedAsBefore() {
         [&] {
             sizeUnder = form.backingStore()->size();
             if (how == Uncovered::WindowExposed) {
+                // Painted at once, before the expose goes on to the window.
                 QExposeEvent expose(QRegion(form.rect()));
                 QCoreApplication::sendEvent(form.windowHandle(), &expose);
-                const auto painted = [&] { return windowBuffer(form) == before; };
-                if (QTest::qWaitFor(painted, 3000))
-                    exposedUnder = windowBuffer(form);
+                exposedUnder = windowBuffer(form);
             }
             schema.close();
         });
     form.Obtenirdelaide1Click();
     QVERIFY2(sizeUnder.width() * sizeUnder.height() <= 1,
              qPrintable(QString::number(sizeUnder.width())));
-    if (how == Uncovered::WindowExposed)
+    if (how == Uncovered::WindowExposed) {
         QCOMPARE(exposedUnder, before);
-    QTRY_COMPARE(windowBuffer(form), before);
+    } else {
+        // The first paint after the help makes the buffer whole again.
+        QTRY_COMPARE(form.backingStore()->size(), before.size());
+        QCOMPARE(windowBuffer(form), before);
+    }
 
     // A screen that leaves part of the window in view releases nothing.
     QWidget beside;

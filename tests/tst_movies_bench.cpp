@@ -2,6 +2,7 @@
 // experiment ("pied.swf"), whose controls set the four variables the tick
 // reads, and the command panel ("menu_panel2.swf"), whose buttons raise the
 // bench's commands; and the shipped response curve ("c1.crb").
+#include "benchview.h"
 #include "curve.h"
 #include "layout.h"
 #include "model.h"
@@ -65,6 +66,7 @@ private slots:
     void oneClockStepsWhatMoves();
     void stillPictureShowsTheSamePixels_data();
     void stillPictureShowsTheSamePixels();
+    void stillPictureLetGoWhileCovered();
     void panelButtonRaisesItsCommand_data();
     void panelButtonRaisesItsCommand();
     void panelHasNoOtherCommand();
@@ -449,6 +451,30 @@ void TestMoviesBench::stillPictureShowsTheSamePixels() {
     const QImage direct = picture();
     QCOMPARE(kept.size(), area);
     QVERIFY(kept == direct);
+}
+
+// While a screen covers the bench, the still picture goes; once the bench
+// shows again it is painted anew and shows what it showed.
+void TestMoviesBench::stillPictureLetGoWhileCovered() {
+    auto stage = openStage(QStringLiteral("pied.swf"), QSize(682, 370), true);
+    MoviePlayer* player = stage->player;
+    QQuickItem* still = findItem(player->rootItem(), QStringLiteral("cliche"));
+    QVERIFY(still);
+    const auto ready = [&] { return still->property("pret").toBool(); };
+    QTRY_VERIFY(ready());
+    const QImage before = player->grab().toImage();
+    BenchView::shared()->setCovered(true);
+    const bool keptWhileCovered = ready();
+    // A change under the cover paints no picture either.
+    player->SetVariable(QStringLiteral("morphine"), QStringLiteral("1"));
+    player->SetVariable(QStringLiteral("morphine"), QStringLiteral("0"));
+    QCoreApplication::processEvents();
+    const bool paintedWhileCovered = ready();
+    BenchView::shared()->setCovered(false);
+    QVERIFY(!keptWhileCovered);
+    QVERIFY(!paintedWhileCovered);
+    QTRY_VERIFY(ready());
+    QCOMPARE(player->grab().toImage(), before);
 }
 
 void TestMoviesBench::panelButtonRaisesItsCommand_data() {

@@ -35,6 +35,9 @@ Item {
     // Counts the changes: a picture painted before the last one comes too
     // late and is dropped.
     property int demande: 0
+    // While a screen covers the bench, it keeps no picture: a new one is
+    // painted when the bench shows again.
+    readonly property bool montre: typeof banc === "undefined" || !banc.couvert
 
     // The player's area, in pixels, with the movie's root at its place; off,
     // the movie's own coordinates.
@@ -87,7 +90,7 @@ Item {
         Qt.callLater(cliche.peindre)
     }
     function peindre() {
-        if (!actif || pret || ecran.width <= 0 || ecran.height <= 0)
+        if (!actif || !montre || pret || ecran.width <= 0 || ecran.height <= 0)
             return
         const numero = demande
         ecran.grabToImage(function (peint) {
@@ -102,5 +105,10 @@ Item {
     }
     onEtatChanged: repeindre()
     onActifChanged: repeindre()
+    onMontreChanged: {
+        repeindre()
+        if (!montre)
+            gc()
+    }
     Component.onCompleted: repeindre()
 }
