@@ -1,7 +1,7 @@
 // Nociception: creates the three screens in their order and runs the event loop.
 #include "chosenfile.h"
 #include "datafolder.h"
-#include "keynames.h"
+#include "frenchtexts.h"
 #include "movieplayer.h"
 #include "recordview.h"
 #include "sandbox.h"
@@ -10,12 +10,10 @@
 #include "uschema.h"
 
 #include <QApplication>
-#include <QThreadPool>
-#include <QLibraryInfo>
 #include <QPointer>
 #include <QSocketNotifier>
 #include <QStandardPaths>
-#include <QTranslator>
+#include <QThreadPool>
 
 #include <chrono>
 #include <clocale>
@@ -147,12 +145,8 @@ int main(int argc, char* argv[]) {
     quitOnTerminate(app);
     QApplication::setApplicationName(QStringLiteral("Nociception"));
     // The program speaks French whatever the machine's language: Qt's own
-    // texts too (key names in the menus, the error box's button).
-    QTranslator qtFrench;
-    if (qtFrench.load(QStringLiteral("qtbase_fr"),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtFrench);
-    noci::installFrenchKeyNames();
+    // texts too (key names in the menus, the dialogs and their buttons).
+    noci::installFrenchQtTexts();
 
     noci::TFormNoci FormNoci;
     noci::TFormPresentationXP FormPresentationXP(&FormNoci);

@@ -15,7 +15,6 @@ build=(
   cmake ninja-build g++ libxcb1-dev
   qt6-base-dev qt6-declarative-dev
   qml6-module-qtquick-controls qml6-module-qtquick-templates qml6-module-qtquick-layouts
-  qt6-translations-l10n
   pkg-config libseccomp-dev
   libpulse-dev
 )

@@ -2,18 +2,25 @@
 #include "benchfixture.h"
 
 #include "coveredwindow.h"
-#include "keynames.h"
+#include "frenchtexts.h"
 
 #include <QActionGroup>
 #include <QApplication>
 #include <QBackingStore>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPaintEvent>
+#include <QPushButton>
 #include <QQuickWidget>
+#include <QTemporaryDir>
 #include <QTimer>
-#include <QTranslator>
 
 using namespace noci;
 
@@ -46,6 +53,11 @@ QStringList captions(const QList<QAction*>& actions) {
     return out;
 }
 
+bool qtFrenchInstalled() {
+    return QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                         QStringLiteral("/qtbase_fr.qm"));
+}
+
 } // namespace
 
 class TestControls : public QObject {
@@ -53,6 +65,7 @@ class TestControls : public QObject {
 private slots:
     void menuStructure();
     void shortcutNamesShown();
+    void qtDialogsInFrench();
     void checkMarks();
     void commands_data();
     void commands();
@@ -114,11 +127,7 @@ void TestControls::menuStructure() {
 // The names the Ecran menu shows beside its entries, as a menu appends them
 // to the caption, with Qt's own French texts where they are installed.
 void TestControls::shortcutNamesShown() {
-    QTranslator qtFrench;
-    if (qtFrench.load(QStringLiteral("qtbase_fr"),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&qtFrench);
-    installFrenchKeyNames();
+    installFrenchQtTexts();
     BenchFixture fx;
     TFormNoci form;
     QStringList shown;
@@ -128,9 +137,39 @@ void TestControls::shortcutNamesShown() {
     QCOMPARE(shown, QStringList({"Entrée", "Échap", "Espace", "F1"}));
     QCOMPARE(QKeySequence(Qt::Key_Enter).toString(QKeySequence::NativeText),
              QStringLiteral("Entrée"));
-    QCOMPARE(QCoreApplication::translate("QShortcut", "Home"),
-             qtFrench.isEmpty() ? QStringLiteral("Home") : qtFrench.translate("QShortcut", "Home"));
-    QCoreApplication::removeTranslator(&qtFrench);
+    QCOMPARE(QKeySequence(Qt::Key_Home).toString(QKeySequence::NativeText),
+             qtFrenchInstalled() ? QStringLiteral("Début") : QStringLiteral("Home"));
+}
+
+// Qt's own dialogs speak French too: their buttons, the file dialog's texts,
+// and the types it gives its entries, which Qt's translations leave in English.
+void TestControls::qtDialogsInFrench() {
+    installFrenchQtTexts();
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("séance")));
+    QFileSystemModel model;
+    const QModelIndex folder = model.index(dir.filePath(QStringLiteral("séance")));
+    QVERIFY(folder.isValid());
+    QCOMPARE(model.type(folder), QStringLiteral("Dossier"));
+    QCOMPARE(QLocale().language(), QLocale::French);
+    if (!qtFrenchInstalled())
+        QSKIP("Qt's French translations are not installed (qt6-translations-l10n)");
+    QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel |
+                             QDialogButtonBox::Yes);
+    QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Annuler"));
+    QCOMPARE(buttons.button(QDialogButtonBox::Yes)->text(), QStringLiteral("&Oui"));
+    QFileDialog dialog(nullptr, QStringLiteral("Enregistrer les tracés"), dir.path());
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    QStringList labels;
+    for (QLabel* label : dialog.findChildren<QLabel*>())
+        labels << label->text();
+    QVERIFY2(labels.contains(QStringLiteral("Voir dans :")), qPrintable(labels.join(u'|')));
+    QVERIFY2(labels.contains(QStringLiteral("&Nom de fichier :")), qPrintable(labels.join(u'|')));
+    const auto* box = dialog.findChild<QDialogButtonBox*>();
+    QVERIFY(box);
+    QCOMPARE(box->button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Annuler"));
 }
 
 void TestControls::checkMarks() {
