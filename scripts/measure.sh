@@ -17,9 +17,11 @@
 #
 # Usage: scripts/measure.sh [-n runs] [-d seconds] [-b "software opengl"]
 #                           [-s "1920x1080 3840x2160"] [-p program] [-D data folder]
-#                           [-B benchmarks folder] [-k "keys"]
+#                           [-B benchmarks folder] [-k "keys"] [-a]
 # -k: keys sent to the program once it is up, before the measures (for instance
 # "ctrl+f", which shows the live rates on the traces).
+# -a: the sound on (the key S before recording), played into a private
+# PulseAudio null sink started for the measures (pulseaudio, pulseaudio-utils).
 # Needs Xvfb, xdotool, xwd (x11-apps) and awk, and the build's benchmarks/floor and benchmarks/xpoll.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -33,8 +35,9 @@ data=build/data
 tools=build/benchmarks
 settle=5 # seconds left to the start-up before a measure begins
 extra_keys=
+sound=
 
-while getopts "n:d:b:s:p:D:B:k:h" opt; do
+while getopts "n:d:b:s:p:D:B:k:ah" opt; do
     case $opt in
     n) runs=$OPTARG ;;
     d) duration=$OPTARG ;;
@@ -44,8 +47,9 @@ while getopts "n:d:b:s:p:D:B:k:h" opt; do
     D) data=$OPTARG ;;
     B) tools=$OPTARG ;;
     k) extra_keys=$OPTARG ;;
+    a) sound=on ;;
     *)
-        sed -n '2,23p' "$0"
+        sed -n '2,25p' "$0"
         exit 2
         ;;
     esac
@@ -69,9 +73,11 @@ done
 work=$(mktemp -d)
 xpid=
 npid=
+apid=
 cleanup() {
     [[ -n $npid ]] && kill "$npid" 2>/dev/null || true
     [[ -n $xpid ]] && kill "$xpid" 2>/dev/null || true
+    [[ -n $apid ]] && kill "$apid" 2>/dev/null || true
     wait 2>/dev/null || true
     rm -rf "$work"
 }
@@ -196,6 +202,9 @@ one_run() {
     sleep 1
     s2=$(top_sum)
     [[ $s1 != "$s2" ]] || echo "measure.sh: warning, the traces do not move ($size $backend, run $run)" >&2
+    if [[ -n $sound ]] && (($(pactl list short sink-inputs | wc -l) == 0)); then
+        echo "measure.sh: warning, no sound is playing ($size $backend, run $run)" >&2
+    fi
     measure_window
     local heat=$cpu heat_x=$cpu_x
 
@@ -240,11 +249,38 @@ one_run() {
         "$heat" "$r_heat" "$heat_x" "$all" "$r_all" "$all_x" "$hwm_rec" "$hwm_help" "$rss_help" "$renderer"
 }
 
+# The sound server: the program's only output, a null sink, in a runtime
+# folder of the measures' own; no client starts another.
+if [[ -n $sound ]]; then
+    command -v pulseaudio >/dev/null && command -v pactl >/dev/null || {
+        echo "measure.sh: -a needs pulseaudio and pactl (pulseaudio-utils)" >&2
+        exit 1
+    }
+    mkdir "$work/pulse"
+    echo "autospawn = no" >"$work/pulse/client.conf"
+    export PULSE_CLIENTCONFIG="$work/pulse/client.conf" PULSE_SERVER="unix:$work/pulse/native" \
+        XDG_RUNTIME_DIR="$work/pulse"
+    pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --disable-shm=yes \
+        --log-level=error -L "module-null-sink sink_name=noci rate=22050 channels=1" \
+        -L "module-native-protocol-unix socket=$work/pulse/native auth-anonymous=1" \
+        >"$work/pulse.log" 2>&1 &
+    apid=$!
+    for _ in $(seq 100); do
+        pactl info >/dev/null 2>&1 && break
+        sleep 0.05
+    done
+    pactl info >/dev/null 2>&1 || {
+        echo "measure.sh: PulseAudio did not start" >&2
+        exit 1
+    }
+    extra_keys="$extra_keys s"
+fi
+
 # The experiment movie's background, the colour of the margins of its panel.
 movie_colour=$(grep -m1 -oE 'color: "#[0-9a-fA-F]{6}"' "$data/pied.swf" | grep -oE '[0-9a-fA-F]{6}' | tr 'A-F' 'a-f')
 
 echo "Nociception under Xvfb, sizes $sizes, $runs runs of ${duration} s per state; $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
-echo "program: $program"
+echo "program: $program${sound:+, sound on into a private null sink}"
 for run in $(seq "$runs"); do
     for size in $sizes; do
         width=${size%x*}
