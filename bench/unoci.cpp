@@ -159,6 +159,12 @@ TFormNoci::~TFormNoci() = default;
 
 bool TFormNoci::event(QEvent* e) {
     followActivation(this, e, Activation::Once, m_activated, [this] { FormActivate(); });
+    if (e->type() != QEvent::UpdateRequest)
+        return QMainWindow::event(e);
+    // The widgets paint into the window's buffer only here (a grab paints
+    // them elsewhere).
+    m_paintingBuffer = true;
+    const auto painted = qScopeGuard([this] { m_paintingBuffer = false; });
     return QMainWindow::event(e);
 }
 
@@ -236,6 +242,12 @@ bool TFormNoci::eventFilter(QObject* watched, QEvent* e) {
     if (watched == menuBar()) {
         if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange)
             m_captionFit.forget();
+        if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange ||
+            e->type() == QEvent::PaletteChange)
+            m_captionPictures.forget();
+        if (e->type() == QEvent::Paint && m_paintingBuffer &&
+            m_captionPictures.paint(menuBar(), temps1, static_cast<QPaintEvent*>(e)))
+            return true;
         if (e->type() == QEvent::ActionChanged &&
             static_cast<QActionEvent*>(e)->action() == temps1 &&
             m_captionFit.fits(menuBar(), temps1)) {

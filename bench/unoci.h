@@ -4,6 +4,7 @@
 
 #include "bench.h"
 #include "captionfit.h"
+#include "captionpictures.h"
 #include "traceaccess.h"
 #include "moviecommands.h"
 #include "spikesound.h"
@@ -100,6 +101,8 @@ public:
     SoundSource soundSource() const { return m_soundSource; }
     // The traces' accessible nodes.
     const TraceNodes& traceNodes() const { return *m_traceNodes; }
+    // The sweep position's captions as the menu bar painted them.
+    const CaptionPictures& keptCaptions() const { return m_captionPictures; }
 
 public slots:
     // Handlers. They may raise noci::Error; the entry points report it.
@@ -157,7 +160,9 @@ private:
     void paintClient(const QPaintEvent* e);
 
     Bench m_bench;
-    CaptionFit m_captionFit; // whether temps1's caption fits its item
+    CaptionFit m_captionFit;           // whether temps1's caption fits its item
+    CaptionPictures m_captionPictures; // temps1's captions as the bar painted them
+    bool m_paintingBuffer = false;     // the widgets paint into the window's buffer
     std::unique_ptr<RecordView> m_recordView;
     TFormSchema* FormSchema = nullptr;
     bool m_activated = false;

@@ -197,13 +197,16 @@ void TestBench::recordingDrawsOnTheWindow() {
 
 void TestBench::sweepPositionShownInTheMenuBar() {
     // The caption changes at every recorded tick; what the screen shows of
-    // the menu bar must follow it.
+    // the menu bar must follow it: in the first sweep, where the bar paints
+    // each caption; in the next ones, where the captions come back and are
+    // shown from what it painted; and after the bar's colours change.
     BenchFixture fx;
     TFormNoci form;
     QVERIFY(bringUp(form));
     form.Demarrer1Click();
     QMenuBar* bar = form.menuBar();
-    for (int tick = 1; tick <= 14; ++tick) {
+    // A tick, then whether the screen shows the caption as the bar paints it.
+    const auto tickShowsCaption = [&] {
         form.Timer1Timer();
         QCoreApplication::processEvents();
         const QRect item = bar->actionGeometry(form.temps1);
@@ -213,9 +216,24 @@ void TestBench::sweepPositionShownInTheMenuBar() {
                                  .copy(item.translated(bar->mapTo(&form, QPoint(0, 0))))
                                  .convertToFormat(QImage::Format_RGB32);
         const QImage fresh = bar->grab(item).toImage().convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(form.temps1->text(), QString::number(8 * tick));
-        QVERIFY2(shown == fresh, qPrintable(QStringLiteral("stale caption at tick %1").arg(tick)));
-    }
+        return form.temps1->text() == QString::number(form.bench().traces().SweepPos) &&
+               shown == fresh;
+    };
+    const int sweep = (form.bench().traces().canvas[2].image.width() - 8) / 8 + 1;
+    for (int tick = 0; tick < sweep + 14; ++tick)
+        QVERIFY2(
+            tickShowsCaption(),
+            qPrintable(
+                QStringLiteral("stale caption %1 at tick %2").arg(form.temps1->text()).arg(tick)));
+    QVERIFY(form.keptCaptions().bytes() > 0);
+    QPalette palette = bar->palette();
+    palette.setColor(QPalette::Window, Qt::darkCyan);
+    palette.setColor(QPalette::ButtonText, Qt::yellow);
+    bar->setPalette(palette);
+    for (int tick = 0; tick < 14; ++tick)
+        QVERIFY2(tickShowsCaption(), qPrintable(QStringLiteral("stale caption %1 after the colours "
+                                                               "changed")
+                                                    .arg(form.temps1->text())));
 }
 
 void TestBench::closingShrinksTheWindow() {
