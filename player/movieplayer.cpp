@@ -23,6 +23,7 @@
 #include <QQuickWidget>
 #include <QQuickWindow>
 #include <QStackedLayout>
+#include <utility>
 
 namespace noci {
 
@@ -138,24 +139,28 @@ void MoviePlayer::dropView(QQuickWidget* view) {
     // it is delivered now, while the engine is whole, or the holder and its
     // picture would stay behind once the view is gone.
     QCoreApplication::sendPostedEvents(nullptr, GrabCompleted);
-    MovieWorker::stopAll(view->engine());
-    m_stack->removeWidget(view);
-    // Still watched while its objects go: their destruction handlers are scripts.
     QQmlEngine* engine = view->engine();
-    connect(view, &QObject::destroyed, [engine] { ScriptWatchdog::unwatch(engine); });
+    MovieWorker::stopAll(engine);
+    // The movie's singletons go while the engine is whole and watched: their
+    // destruction handlers are scripts. The watchdog must let go of the
+    // engine before it is destroyed.
+    engine->clearSingletons();
+    ScriptWatchdog::unwatch(engine);
+    m_stack->removeWidget(view);
     delete view;
 }
 
-// A view that has held a movie gives way to a fresh one, the keyboard with it.
+// A view that has held a movie gives way to a fresh one, the keyboard with
+// it. The old one goes first, so that the two are never held at once.
 void MoviePlayer::renewView() {
     if (!m_viewUsed)
         return;
-    QQuickWidget* old = m_view;
+    QQuickWidget* old = std::exchange(m_view, nullptr);
     const bool hadFocus = old->hasFocus();
+    dropView(old);
     makeView();
     if (hadFocus)
         m_view->setFocus(Qt::OtherFocusReason);
-    dropView(old);
 }
 
 void MoviePlayer::setMovie(const QString& path) {
@@ -310,7 +315,7 @@ bool MoviePlayer::eventFilter(QObject* watched, QEvent* event) {
                                          "il a été désactivé")
                               .arg(keys.join(QStringLiteral(", "))));
     }
-    if (event->type() == QEvent::Show &&
+    if (event->type() == QEvent::Show && m_view &&
         isMovieWindow(watched, m_view->engine(), m_view->quickWindow())) {
         auto* window = static_cast<QWindow*>(watched);
         // A movie lives in its area: a window of its own could cover the

@@ -33,7 +33,9 @@
 //   quarter of the machine's memory nor less than 256 MiB: a movie is stopped
 //   long before the system would run out, and far above any honest movie.
 //   Growth in Qt's own code cannot be interrupted (a Repeater of ten million
-//   items is made in one go): at twice the budget the program ends, saying
+//   items is made in one go; even created through an asynchronous
+//   incubator, it asks its model for every item, about 1.7 KB each, before
+//   it returns): at twice the budget the program ends, saying
 //   why, rather than take the whole machine down with it (the session's
 //   journal keeps the record for the next start).
 
