@@ -6,11 +6,11 @@
 #include "liverates.h"
 #include "markers.h"
 #include "replay.h"
+#include "savedialog.h"
 
 #include <QAction>
 #include <QDir>
 #include <QEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLocale>
 #include <QMenu>
@@ -395,12 +395,12 @@ void RecordView::saveTraces() {
     const QString name = QStringLiteral("tracés %1.png").arg(stamp);
     const QString folder = exportFolder.isEmpty() ? QDir::homePath() : exportFolder;
     const QString chosen =
-        chooseFile ? chooseFile(folder, name)
-                   : QFileDialog::getSaveFileName(
-                         m_client->window(), QStringLiteral("Enregistrer les tracés"),
-                         QDir(folder).filePath(name),
-                         QStringLiteral("Image PNG et tableau CSV (*.png *.csv)"), nullptr,
-                         QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
+        chooseFile
+            ? chooseFile(folder, name)
+            : askSaveFileName(m_client->window(), QStringLiteral("Enregistrer les tracés"),
+                              QDir(folder).filePath(name),
+                              QStringLiteral("Image PNG et tableau CSV (*.png *.csv)"),
+                              QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
     if (chosen.isEmpty())
         return;
     QString base = chosen;

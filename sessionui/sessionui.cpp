@@ -3,11 +3,11 @@
 #include "chosenfile.h"
 #include "record.h"
 #include "report.h"
+#include "savedialog.h"
 #include "sessionpanel.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
@@ -232,10 +232,9 @@ void SessionUi::chooseAndSaveReport() {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::homePath();
-    const QString path =
-        QFileDialog::getSaveFileName(m_panel, QStringLiteral("Enregistrer le compte rendu"),
-                                     folder + QLatin1Char('/') + reportFileName(*m_session),
-                                     QStringLiteral("Document PDF (*.pdf)"));
+    const QString path = askSaveFileName(m_panel, QStringLiteral("Enregistrer le compte rendu"),
+                                         folder + QLatin1Char('/') + reportFileName(*m_session),
+                                         QStringLiteral("Document PDF (*.pdf)"));
     giveKeyboardBack();
     if (path.isEmpty())
         return;

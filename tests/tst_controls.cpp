@@ -3,6 +3,7 @@
 
 #include "coveredwindow.h"
 #include "frenchtexts.h"
+#include "savedialog.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -12,15 +13,21 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPaintEvent>
 #include <QPushButton>
 #include <QQuickWidget>
+#include <QScopeGuard>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeView>
 
 using namespace noci;
 
@@ -66,6 +73,7 @@ private slots:
     void menuStructure();
     void shortcutNamesShown();
     void qtDialogsInFrench();
+    void saveDialogShowsItsColumns();
     void checkMarks();
     void commands_data();
     void commands();
@@ -170,6 +178,41 @@ void TestControls::qtDialogsInFrench() {
     const auto* box = dialog.findChild<QDialogButtonBox*>();
     QVERIFY(box);
     QCOMPARE(box->button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Annuler"));
+}
+
+// On a 1024 × 768 screen the save dialog shows every column's heading whole,
+// and the file name it offers.
+void TestControls::saveDialogShowsItsColumns() {
+    installFrenchQtTexts();
+    // Qt's dialog keeps its column widths in the user's settings: a test's own
+    // settings, without them, so that no earlier dialog's widths show here.
+    QStandardPaths::setTestModeEnabled(true);
+    const auto back = qScopeGuard([] { QStandardPaths::setTestModeEnabled(false); });
+    QSettings(QSettings::UserScope, QStringLiteral("QtProject"))
+        .remove(QStringLiteral("FileDialog"));
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFileDialog dialog(nullptr, QStringLiteral("Enregistrer les tracés"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    prepareSaveDialog(dialog, dir.filePath(QStringLiteral("tracés.png")));
+    QVERIFY(dialog.width() <= 1024 && dialog.height() <= 768);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(dialog.directory().absolutePath(), QDir(dir.path()).absolutePath());
+    const auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QVERIFY(name);
+    QCOMPARE(name->text(), QStringLiteral("tracés.png"));
+    const auto* tree = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    QVERIFY(tree);
+    const QHeaderView* header = tree->header();
+    for (int i = 0; i < header->count(); ++i) {
+        const QString heading = header->model()->headerData(i, Qt::Horizontal).toString();
+        QVERIFY2(header->sectionSize(i) >= header->fontMetrics().horizontalAdvance(heading) + 8,
+                 qPrintable(heading));
+        QVERIFY2(header->sectionViewportPosition(i) + header->sectionSize(i) <=
+                     header->viewport()->width(),
+                 qPrintable(heading));
+    }
 }
 
 void TestControls::checkMarks() {

@@ -1,0 +1,56 @@
+#include "savedialog.h"
+
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QScreen>
+#include <QTimer>
+#include <QTreeView>
+
+#include <algorithm>
+
+namespace noci {
+
+namespace {
+
+// Qt's own size leaves "Dernière modification" and the dates cut short.
+constexpr QSize Roomy(800, 520);
+
+// Qt's own widths are made for English headings: each column gets at least
+// the width its French one needs. Only Qt's own dialog has the columns, made
+// once it is shown when the desktop offers no dialog of its own.
+void fitColumns(QFileDialog& dialog) {
+    const auto* tree = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!tree)
+        return;
+    QHeaderView* header = tree->header();
+    for (int i = 0; i < header->count(); ++i)
+        header->resizeSection(i, std::max(header->sectionSize(i), header->sectionSizeHint(i)));
+}
+
+} // namespace
+
+void prepareSaveDialog(QFileDialog& dialog, const QString& path) {
+    const QFileInfo info(path);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDirectory(info.absolutePath());
+    dialog.selectFile(info.fileName());
+    QSize size = dialog.sizeHint().expandedTo(Roomy);
+    if (const QScreen* screen = dialog.screen())
+        size = size.boundedTo(screen->availableGeometry().size() * 0.9);
+    dialog.resize(size);
+    fitColumns(dialog);
+}
+
+QString askSaveFileName(QWidget* parent, const QString& title, const QString& path,
+                        const QString& filter, QFileDialog::Options options) {
+    QFileDialog dialog(parent, title, QString(), filter);
+    dialog.setOptions(options);
+    prepareSaveDialog(dialog, path);
+    QTimer::singleShot(0, &dialog, [&dialog] { fitColumns(dialog); });
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles().value(0);
+}
+
+} // namespace noci

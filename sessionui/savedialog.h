@@ -1,0 +1,20 @@
+#pragma once
+// The program's save dialog, for the traces and the report.
+
+#include <QFileDialog>
+#include <QString>
+
+class QWidget;
+
+namespace noci {
+
+// Sets `dialog` up to save the file at `path` (its folder, and its name
+// offered), and sizes it so that its columns show whole, their French
+// headings included, within nine tenths of its screen.
+void prepareSaveDialog(QFileDialog& dialog, const QString& path);
+
+// Asks where to save, starting at `path`; empty when the learner cancels.
+QString askSaveFileName(QWidget* parent, const QString& title, const QString& path,
+                        const QString& filter, QFileDialog::Options options = {});
+
+} // namespace noci
