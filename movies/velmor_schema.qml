@@ -253,7 +253,7 @@ Rectangle {
     Caption { x: 1120; y: 150; text: "récepteurs opioïdes μ\n(site d’action de la morphine)"; color: movie.opioid; font.pixelSize: 19 }
     Caption { x: 700; y: 568; text: "interneurone\ninhibiteur"; color: movie.inter; font.pixelSize: 19; horizontalAlignment: Text.AlignRight; width: 220 }
     Caption { x: 700; y: 624; text: "neurone nociceptif\nmédullaire"; color: "#ff6a6a"; font.pixelSize: 19; horizontalAlignment: Text.AlignRight; width: 220 }
-    Caption { x: 1450; y: 604; text: "faisceau\nspinothalamique,\nvers le thalamus"; color: "#ffa0a0"; font.pixelSize: 17 }
+    Caption { x: 1444; y: 604; text: "faisceau\nspinothalamique,\nvers le thalamus"; color: "#ffa0a0"; font.pixelSize: 16 }
     Caption { x: 1070; y: 814; text: "Moelle lombaire, coupe transversale"; color: "#9fb0c4"; font.pixelSize: 18 }
 
     // Gate control and legend.

@@ -51,6 +51,25 @@ bool click(MoviePlayer* player, const QString& name) {
     return true;
 }
 
+// The shown texts of `item`'s tree whose drawn text reaches out of `area`,
+// in the root's coordinates, with their place.
+void textsOutside(QQuickItem* item, QQuickItem* root, const QRectF& area, QStringList& out) {
+    if (!item->isVisible() || item->opacity() <= 0)
+        return;
+    if (item->inherits("QQuickText") && !item->property("text").toString().isEmpty()) {
+        const QRectF drawn = item->mapRectToItem(root, item->boundingRect());
+        if (!area.contains(drawn))
+            out << QStringLiteral("«\u00A0%1\u00A0» at %2,%3 to %4,%5")
+                       .arg(item->property("text").toString())
+                       .arg(drawn.left())
+                       .arg(drawn.top())
+                       .arg(drawn.right())
+                       .arg(drawn.bottom());
+    }
+    for (QQuickItem* child : item->childItems())
+        textsOutside(child, root, area, out);
+}
+
 int page(MoviePlayer* player) {
     return player->rootItem()->property("page").toInt();
 }
@@ -78,6 +97,8 @@ private slots:
     void onlyWhatMovesAnimates();
     void helpRecordsAreTheBenchs_data();
     void helpRecordsAreTheBenchs();
+    void textsStayInside_data();
+    void textsStayInside();
 };
 
 void TestMoviesScreens::loadsCleanly_data() {
@@ -230,6 +251,31 @@ void TestMoviesScreens::onlyWhatMovesAnimates() {
         stage->player->Play();
         QVERIFY(click(stage->player, QStringLiteral("suivant")));
         QCOMPARE(running(root), QStringList());
+    }
+}
+
+void TestMoviesScreens::textsStayInside_data() {
+    addMovies();
+}
+
+// Every text a page shows lies within the movie, a few pixels clear of its
+// edges: scaled down to a small screen, a text that touches the edge is cut.
+void TestMoviesScreens::textsStayInside() {
+    QFETCH(QString, movie);
+    auto stage = open(movie, Small);
+    MoviePlayer* player = stage->player;
+    QQuickItem* root = player->rootItem();
+    QVERIFY(root);
+    const QRectF area = QRectF(QPointF(0, 0), root->size()).adjusted(8, 8, -8, -8);
+    const bool paged = root->property("pageCount").isValid();
+    const int pages = paged ? root->property("pageCount").toInt() : 1;
+    for (int p = 0; p < pages; ++p) {
+        if (paged)
+            QVERIFY(root->setProperty("page", p));
+        QStringList outside;
+        textsOutside(root, root, area, outside);
+        QVERIFY2(outside.isEmpty(), qPrintable(QStringLiteral("page %1: ").arg(p) +
+                                               outside.join(QStringLiteral("; "))));
     }
 }
 
