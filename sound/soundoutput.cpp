@@ -2,6 +2,8 @@
 
 #include "spikesound.h"
 
+#include <QByteArray>
+
 #include <pthread.h>
 #include <pulse/simple.h>
 
@@ -11,15 +13,23 @@ namespace noci {
 
 namespace {
 
-// The stream's buffer, in ticks of sound. Playback starts (and starts again
-// after the bench held up its ticks) once two ticks wait, so that the next
-// tick has a whole tick's time to arrive; the server asks for more once a
-// tick has played, which wakes the client about once per tick; three ticks at
-// most, so that a click is never heard more than about two ticks after it is
-// drawn. A target below three ticks would make the server shorten the sound
-// card's own buffer to almost nothing and wake every few milliseconds.
-constexpr int PrebufferTicks = 2;
-constexpr int TargetTicks = 3;
+// The stream's buffer, in ms of sound (a tick is 100 ms). A new stream gets
+// 50 ms of silence, so that playback starts with the first tick's sound a
+// tick and a half ahead: the next tick may come 50 ms late without a gap, and
+// a click is heard 50 to 150 ms after it is drawn. After a gap (the bench held
+// up its ticks), playback waits again for a tick and a half. The server asks
+// for more once a tick has played, which wakes the client about once per tick.
+// A target of three ticks leaves room for a tick written early; a smaller one
+// would make the server shorten the sound card's own buffer to almost nothing
+// and wake every few milliseconds.
+constexpr int PrebufferMs = 150;
+constexpr int LeadMs = PrebufferMs - 100;
+constexpr int TargetMs = 300;
+constexpr int RequestMs = 100;
+
+constexpr uint32_t bytes(int ms) {
+    return uint32_t(ms * SoundSampleRate / 1000 * sizeof(qint16));
+}
 
 QString noOutputMessage() {
     return QStringLiteral("Son indisponible\u00A0: aucune sortie audio n’est accessible sur cet "
@@ -33,16 +43,21 @@ QString lostMessage() {
 
 pa_simple* openStream() {
     const pa_sample_spec spec{PA_SAMPLE_S16NE, uint32_t(SoundSampleRate), 1};
-    const auto bytes = [](int ticks) { return uint32_t(ticks * TickSamples * sizeof(qint16)); };
     pa_buffer_attr attr;
     attr.maxlength = uint32_t(-1);
-    attr.tlength = bytes(TargetTicks);
-    attr.prebuf = bytes(PrebufferTicks);
-    attr.minreq = bytes(1);
+    attr.tlength = bytes(TargetMs);
+    attr.prebuf = bytes(PrebufferMs);
+    attr.minreq = bytes(RequestMs);
     attr.fragsize = uint32_t(-1);
     int error = 0;
-    return pa_simple_new(nullptr, "Nociception", PA_STREAM_PLAYBACK, nullptr, "Impulsions", &spec,
-                         nullptr, &attr, &error);
+    pa_simple* stream = pa_simple_new(nullptr, "Nociception", PA_STREAM_PLAYBACK, nullptr,
+                                      "Impulsions", &spec, nullptr, &attr, &error);
+    const QByteArray lead(qsizetype(bytes(LeadMs)), '\0');
+    if (stream && pa_simple_write(stream, lead.constData(), size_t(lead.size()), &error) < 0) {
+        pa_simple_free(stream);
+        return nullptr;
+    }
+    return stream;
 }
 
 // The sound thread: opens, feeds and closes the stream as the channel says.
