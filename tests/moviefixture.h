@@ -2,6 +2,7 @@
 // Helpers for the tests of the shipped movies: where they are, the window a
 // player sits in, and how to find and watch what is inside a movie.
 
+#include "errorreport.h"
 #include "movieplayer.h"
 
 #include <QKeyEvent>
@@ -12,6 +13,17 @@
 #include <QTest>
 #include <QWidget>
 #include <memory>
+
+// A report (a movie's mistake, a script the watchdog stopped) would otherwise
+// open a modal box that nobody closes, and the test would hang: it fails the
+// running test function instead, saying what was reported.
+inline const bool reportsFailTheTest = [] {
+    noci::setErrorSink([](const QString& text) {
+        QTest::qFail(qPrintable(QStringLiteral("unexpected error report: ") + text), __FILE__,
+                     __LINE__);
+    });
+    return true;
+}();
 
 // A shipped file in the build's data folder.
 inline QString dataFile(const QString& name) {
