@@ -12,6 +12,11 @@
 #include <QActionGroup>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QTimer>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace noci {
 
@@ -203,6 +208,11 @@ void TFormNoci::showExplanation(const QString& movieName) {
         // Without a window manager nothing would give the keyboard back.
         activateWindow();
         FlashXP->focusMovie();
+#ifdef __GLIBC__
+        // What the screen's movie left free in the heap goes back to the
+        // system, once its last objects are gone.
+        QTimer::singleShot(0, this, [] { malloc_trim(0); });
+#endif
     }
     Tampon1Click();
 }
