@@ -20,6 +20,7 @@ summary=$(awk '
   /^[0-9]+\/[0-9]+ Test: / { name = $3; n = 0; kept = ""; inout = 0; next }
   /^Output:$/ { inout = 1; next }
   /^<end of output>$/ { inout = 0; next }
+  inout && /^-+$/ { next }
   inout {
     if ($0 ~ /^(FAIL!|XPASS|QFATAL|   Loc:|   Actual|   Expected)|Sanitizer|Timeout|timed out/)
       kept = kept "    " $0 "\n"
