@@ -20,7 +20,7 @@ function(noci_add_test name)
   if(NOCI_TEST_DISPLAY)
     # Each test on an X server of its own, so that they can run side by side.
     add_test(NAME ${name}
-      COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${name}>)
+      COMMAND ${PROJECT_SOURCE_DIR}/tests/own-display.sh 1280x1024x24 $<TARGET_FILE:${name}>)
     set_tests_properties(${name} PROPERTIES
       ENVIRONMENT "QT_QPA_PLATFORM=xcb;QT_QUICK_BACKEND=software;${_noci_function_timeout}"
       TIMEOUT 300)

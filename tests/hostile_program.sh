@@ -10,7 +10,7 @@
 set -euo pipefail
 program=$(realpath "$1")
 fixtures=$(realpath "$2")
-for tool in xvfb-run import sha256sum; do
+for tool in Xvfb import sha256sum; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing"; exit 77; }
 done
 
@@ -43,7 +43,7 @@ export PATH="$work/bin:$PATH" LANG=C.UTF-8
 unset QT_QPA_PLATFORM
 start=$SECONDS
 set +e
-timeout 90 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+timeout 90 "$(dirname "$0")/own-display.sh" 1024x768x24 bash -c '
     cd "$1" || exit 3
     "$2" 2>"$3/log.txt" &
     pid=$!
