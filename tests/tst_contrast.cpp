@@ -161,7 +161,11 @@ void TestContrast::textsStandOut() {
                                 .arg(r.needed);
         }
     };
+    // Between two readings the event loop runs, as it does between two frames
+    // on the screen: without it, a loaded machine stretches the pages' drawing
+    // into a stall the script watchdog takes for a movie's endless script.
     for (const QString& state : states) {
+        QCoreApplication::processEvents();
         for (const QString& setting : state.split(u',', Qt::SkipEmptyParts)) {
             const QStringList kv = setting.split(u'=');
             QVERIFY(player->SetVariable(kv[0], kv[1]));
@@ -170,6 +174,7 @@ void TestContrast::textsStandOut() {
         const int pages = player->GetVariable(QStringLiteral("pageCount")).toInt();
         if (pages > 0) {
             for (int p = 0; p < pages; ++p) {
+                QCoreApplication::processEvents();
                 QVERIFY(player->SetVariable(QStringLiteral("page"), QString::number(p)));
                 QCOMPARE(player->GetVariable(QStringLiteral("page")), QString::number(p));
                 readAll(QStringLiteral("page %1").arg(p + 1));
