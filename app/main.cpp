@@ -137,11 +137,6 @@ int main(int argc, char* argv[]) {
         qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND"))
         noci::useSoftwareSceneGraph();
     QApplication app(argc, argv);
-    // Qt's raster engine splits a fill of more than about a hundred spans
-    // over the global thread pool and waits for it. The program's fills (a
-    // trace's new columns, a wave of the movie) are small: waking one helper
-    // costs less than waking one per segment, and the pixels are the same.
-    QThreadPool::globalInstance()->setMaxThreadCount(1);
     quitOnTerminate(app);
     QApplication::setApplicationName(QStringLiteral("Nociception"));
     // The program speaks French whatever the machine's language: Qt's own
@@ -156,6 +151,16 @@ int main(int argc, char* argv[]) {
     // confinement leaves writable.
     FormNoci.recordView().setJournalFolder(
         QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
+
+    // Qt's raster engine splits a fill of more than about a hundred spans
+    // over the global thread pool and waits for it. The fills of a recording
+    // (a trace's new columns, a wave of the movie) are small: waking one
+    // helper costs less than waking one per segment, and the pixels are the
+    // same. The first frames, whole screens, keep the whole pool.
+    QObject::connect(&FormNoci.bench(), &noci::Bench::recordingSet, &app, [](bool recording) {
+        if (recording)
+            QThreadPool::globalInstance()->setMaxThreadCount(1);
+    });
 
     FormNoci.show();
     FormNoci.activateWindow();
