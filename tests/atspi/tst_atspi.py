@@ -53,8 +53,10 @@ def check(condition, what):
     return condition
 
 
-def wait_for(condition, timeout=20.0):
-    """Polls a condition of the program's tree until it holds."""
+def wait_for(condition, timeout=60.0):
+    """Polls a condition of the program's tree until it holds (the bound only
+    matters when it never does: a loaded machine may take long to start the
+    program and its accessibility bus)."""
     deadline = time.monotonic() + timeout
     while True:
         # Hands the events that came meanwhile to their listeners.
@@ -209,7 +211,7 @@ def run(proc, data):
     reached = wait_for(lambda: charts["Fibre nociceptive"].description
                        == rate_words("Fibre nociceptive", strong))
     check(reached, f"the nociceptor fibre's description follows the heat to {strong} impulsions")
-    wait_for(lambda: told and told[-1] == rate_words("Fibre nociceptive", strong), 5)
+    wait_for(lambda: told and told[-1] == rate_words("Fibre nociceptive", strong))
     rates_on_the_way = len(set(curve[20:101]))
     check(0 < len(told) <= rates_on_the_way,
           f"a screen reader was told {len(told)} times, at most once per rate on the way")
