@@ -122,6 +122,11 @@ void MoviePlayer::makeView() {
                                              "a été arrêté")
                                   .arg(errorText(error)));
             }
+            const QString worker = workerMistake(error.description());
+            if (!m_reportedWorker && !worker.isEmpty()) {
+                m_reportedWorker = true;
+                reportMistake(worker);
+            }
         }
     });
     m_stack->addWidget(m_view);
@@ -368,6 +373,7 @@ void MoviePlayer::unload() {
     m_unreadable.clear();
     m_reportedRecursion = false;
     m_reportedWindow = false;
+    m_reportedWorker = false;
     m_guard->takeRefusals();
     m_notice->hide();
     m_message->clear();

@@ -128,6 +128,7 @@ private:
     mutable QSet<QString> m_unreadable;
     bool m_reportedRecursion = false;
     bool m_reportedWindow = false;
+    bool m_reportedWorker = false;
     bool m_playing = false;
     bool m_pictureReleased = false;
     bool m_viewUsed = false; // a movie was loaded in the current view

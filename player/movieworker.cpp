@@ -1,12 +1,18 @@
 #include "movieworker.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QJSEngine>
+#include <QJSValueIterator>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlFile>
 #include <QQmlInfo>
 #include <QThread>
+#include <algorithm>
+#include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <utility>
 
@@ -23,9 +29,101 @@ namespace {
 // call (a huge regular expression) is left to end on its own.
 constexpr unsigned long EndWaitMs = 200;
 
+// Workers running at once in one movie: an honest movie needs one or two,
+// and each is a thread with its own script engine (thousands made by a Timer
+// took a gigabyte and two thousand threads in two seconds).
+constexpr int MaxWorkersPerMovie = 8;
+// A worker's script is read whole: an honest one is a few kilobytes.
+constexpr qint64 MaxScriptBytes = 16 << 20;
+// What one message may hold, as plain data.
+constexpr int MaxDepth = 64;
+constexpr qint64 MaxValues = 1 << 20;
+constexpr qint64 MaxMessageBytes = 256 << 20;
+// Messages from a worker not yet handled by its movie: past these, the
+// worker's sendMessage waits for the movie to catch up.
+constexpr int MaxPending = 1000;
+constexpr qint64 MaxPendingBytes = 256 << 20;
+
 QList<MovieWorker*>& liveWorkers() {
     static QList<MovieWorker*> workers;
     return workers;
+}
+
+// A message copied as plain data, to cross from one script engine to the
+// other. Functions and objects of the program (a movie's items) become
+// `undefined`: the other engine runs on another thread. A message too deep
+// (or circular) or too large is refused whole.
+class PlainCopy {
+public:
+    explicit PlainCopy(const std::function<bool()>& stopped) : m_stopped(stopped) {}
+
+    bool copy(const QJSValue& value, QVariant* out) {
+        *out = visit(value);
+        return !m_refused;
+    }
+    qint64 bytes() const { return m_bytes; }
+
+private:
+    QVariant visit(const QJSValue& value) {
+        if (m_refused || ++m_values > MaxValues || m_bytes > MaxMessageBytes ||
+            ((m_values & 0xfff) == 0 && m_stopped())) {
+            m_refused = true;
+            return {};
+        }
+        m_bytes += 16;
+        if (value.isNull())
+            return QVariant::fromValue(nullptr);
+        if (value.isBool())
+            return value.toBool();
+        if (value.isNumber())
+            return value.toNumber();
+        if (value.isString()) {
+            QString text = value.toString();
+            m_bytes += text.size() * qint64(sizeof(QChar));
+            return text;
+        }
+        if (value.isDate())
+            return value.toDateTime();
+        if (value.isCallable() || value.isQObject() || value.isQMetaObject() || value.isVariant() ||
+            !value.isObject())
+            return {};
+        if (m_path.size() >= MaxDepth ||
+            std::any_of(m_path.cbegin(), m_path.cend(),
+                        [&value](const QJSValue& seen) { return seen.strictlyEquals(value); })) {
+            m_refused = true;
+            return {};
+        }
+        m_path.append(value);
+        QVariant result;
+        if (value.isArray()) {
+            QVariantList list;
+            const qint64 length = value.property(QStringLiteral("length")).toNumber();
+            for (qint64 i = 0; i < length && !m_refused; ++i)
+                list.append(visit(value.property(quint32(i))));
+            result = list;
+        } else {
+            QVariantMap map;
+            QJSValueIterator it(value);
+            while (!m_refused && it.hasNext()) {
+                it.next();
+                map.insert(it.name(), visit(it.value()));
+            }
+            result = map;
+        }
+        m_path.removeLast();
+        return result;
+    }
+
+    std::function<bool()> m_stopped;
+    QList<QJSValue> m_path;
+    qint64 m_values = 0;
+    qint64 m_bytes = 0;
+    bool m_refused = false;
+};
+
+QString tooLarge() {
+    return QStringLiteral("un message de son WorkerScript était trop grand, trop profond ou "
+                          "circulaire\u00A0: il n’a pas été transmis");
 }
 
 } // namespace
@@ -40,10 +138,24 @@ public:
         m_stopped = true;
         if (m_engine)
             m_engine->setInterrupted(true);
+        m_caughtUp.notify_all();
+    }
+
+    // From the GUI thread: the movie has handled a message of `bytes`.
+    void handled(qint64 bytes) {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        --m_pending;
+        m_pendingBytes -= bytes;
+        m_caughtUp.notify_all();
     }
 
     void load(const QString& file) {
         QJSEngine* e = engine();
+        const QFileInfo info(file);
+        if (info.isFile() && info.size() > MaxScriptBytes) {
+            tooBig(info);
+            return;
+        }
         if (file.endsWith(QLatin1String(".mjs"))) {
             check(e->importModule(file));
             return;
@@ -53,7 +165,13 @@ public:
             emit failed(QStringLiteral("%1: %2").arg(file, source.errorString()));
             return;
         }
-        check(e->evaluate(QString::fromUtf8(source.readAll()), file));
+        // Read up to the limit only: the file may have grown since.
+        const QByteArray text = source.read(MaxScriptBytes + 1);
+        if (text.size() > MaxScriptBytes) {
+            tooBig(info);
+            return;
+        }
+        check(e->evaluate(QString::fromUtf8(text), file));
     }
 
     void deliver(const QVariant& message) {
@@ -64,13 +182,48 @@ public:
     }
 
     // What the script's WorkerScript.sendMessage calls.
-    Q_INVOKABLE void post(const QJSValue& message) { emit posted(message.toVariant()); }
+    Q_INVOKABLE void post(const QJSValue& message) {
+        PlainCopy copy([this] { return stopped(); });
+        QVariant data;
+        if (!copy.copy(message, &data)) {
+            if (!stopped())
+                emit mistake(tooLarge());
+            return;
+        }
+        std::unique_lock<std::mutex> lock(m_mutex);
+        // A worker sending faster than its movie handles waits for it,
+        // instead of piling its messages up in the program's memory.
+        m_caughtUp.wait(lock, [this] {
+            return m_stopped || m_pending == 0 ||
+                   (m_pending < MaxPending && m_pendingBytes < MaxPendingBytes);
+        });
+        if (m_stopped)
+            return;
+        ++m_pending;
+        m_pendingBytes += copy.bytes();
+        lock.unlock();
+        emit posted(data, copy.bytes());
+    }
 
 signals:
-    void posted(const QVariant& message);
+    void posted(const QVariant& message, qint64 bytes);
     void failed(const QString& error);
+    // A mistake the learner is told about, in French.
+    void mistake(const QString& what);
 
 private:
+    bool stopped() {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        return m_stopped;
+    }
+
+    void tooBig(const QFileInfo& info) {
+        emit mistake(QStringLiteral("le script «\u00A0%1\u00A0» de son WorkerScript est bien trop "
+                                    "grand (%2\u00A0Mo)\u00A0: il n’a pas été lu")
+                         .arg(info.fileName())
+                         .arg(info.size() >> 20));
+    }
+
     QJSEngine* engine() {
         if (m_engine)
             return m_engine;
@@ -106,8 +259,11 @@ private:
     }
 
     std::mutex m_mutex;
+    std::condition_variable m_caughtUp;
     QJSEngine* m_engine = nullptr;
     bool m_stopped = false;
+    int m_pending = 0;
+    qint64 m_pendingBytes = 0;
     QJSValue m_api;
 };
 
@@ -168,9 +324,27 @@ void MovieWorker::load() {
         return;
     }
     if (!m_thread) {
+        const QQmlEngine* engine = qmlEngine(this);
+        const auto running = std::count_if(
+            liveWorkers().cbegin(), liveWorkers().cend(), [engine](const MovieWorker* worker) {
+                return worker->m_thread && qmlEngine(worker) == engine;
+            });
+        if (running >= MaxWorkersPerMovie) {
+            // Said once per movie: a Timer asking for more would fill the log.
+            QQmlEngine* movie = qmlEngine(this);
+            if (movie && movie->property("noci-workers-refused").toBool())
+                return;
+            if (movie)
+                movie->setProperty("noci-workers-refused", true);
+            tell(QStringLiteral("il a lancé plus de %1\u00A0WorkerScript à la fois\u00A0: les "
+                                "suivants n’ont pas démarré")
+                     .arg(MaxWorkersPerMovie));
+            return;
+        }
         m_thread = new WorkerThread;
         connect(m_thread->host(), &WorkerHost::posted, this, &MovieWorker::receive);
         connect(m_thread->host(), &WorkerHost::failed, this, &MovieWorker::fail);
+        connect(m_thread->host(), &WorkerHost::mistake, this, &MovieWorker::tell);
         m_thread->start(QThread::LowPriority);
         emit readyChanged();
     }
@@ -183,18 +357,35 @@ void MovieWorker::sendMessage(const QJSValue& message) {
     if (!m_thread)
         return;
     WorkerHost* host = m_thread->host();
-    const QVariant copy = message.toVariant();
+    PlainCopy plain([] { return false; });
+    QVariant copy;
+    if (!plain.copy(message, &copy)) {
+        tell(tooLarge());
+        return;
+    }
     QMetaObject::invokeMethod(
         host, [host, copy] { host->deliver(copy); }, Qt::QueuedConnection);
 }
 
-void MovieWorker::receive(const QVariant& data) {
+void MovieWorker::receive(const QVariant& data, qint64 bytes) {
+    if (!m_thread)
+        return;
+    m_thread->host()->handled(bytes);
     if (QQmlEngine* engine = qmlEngine(this))
         emit message(engine->toScriptValue(data));
 }
 
 void MovieWorker::fail(const QString& error) {
     qmlWarning(this) << error;
+}
+
+void MovieWorker::tell(const QString& what) {
+    qmlWarning(this) << WorkerMistakeMark << what;
+}
+
+QString workerMistake(const QString& description) {
+    const qsizetype at = description.indexOf(QLatin1String(WorkerMistakeMark));
+    return at < 0 ? QString() : description.mid(at + qstrlen(WorkerMistakeMark));
 }
 
 void MovieWorker::stop() {

@@ -51,8 +51,9 @@ signals:
     void message(const QJSValue& messageObject);
 
 private slots:
-    void receive(const QVariant& data);
+    void receive(const QVariant& data, qint64 bytes);
     void fail(const QString& error);
+    void tell(const QString& what);
 
 private:
     void load();
@@ -63,6 +64,11 @@ private:
     bool m_stopped = false;
     WorkerThread* m_thread = nullptr;
 };
+
+// What a worker's mistake the learner is told about starts with, among the
+// movie's warnings; `workerMistake` gives its French words, or nothing.
+inline constexpr char WorkerMistakeMark[] = "[ouvrier] ";
+QString workerMistake(const QString& description);
 
 // Makes the movies' WorkerScript this one; call before the first engine.
 void useMovieWorkers();

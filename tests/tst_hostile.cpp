@@ -136,6 +136,12 @@ private slots:
     void editedComponentShownAfresh();
     void workersEndWithTheirMovie();
     void leftoversEndWithTheirMovie();
+    void workerMessagesArePlainData_data();
+    void workerMessagesArePlainData();
+    void floodingWorkerWaitsForItsMovie();
+    void workersPerMovieAreFew();
+    void oversizedWorkerScriptNotRead_data();
+    void oversizedWorkerScriptNotRead();
     void repeaterEndsTheProgram();
 };
 
@@ -414,6 +420,121 @@ void TestHostile::leftoversEndWithTheirMovie() {
     QVERIFY(player.isLoaded());
     QVERIFY(!clock);
     QVERIFY(!orphan);
+}
+
+// What crosses between a movie and its worker is plain data: the other side
+// runs on another thread, in another engine. A movie's item or a function
+// arrives as `undefined`; a circular message (which the copy would follow
+// for ever, beyond any interruption) or one whose shared branches make 2^60
+// values is refused, told once.
+void TestHostile::workerMessagesArePlainData_data() {
+    QTest::addColumn<QString>("send");
+    QTest::addColumn<QString>("seen");
+    const QString refused = QString(); // nothing arrives
+    QTest::addRow("plain data from worker")
+        << "plain"
+        << R"({"l":[1,[null,true]],"n":1.5,"s":"é","when":"1970-01-01T00:00:00.000Z"})";
+    QTest::addRow("function from worker") << "function"
+                                          << "undefined";
+    QTest::addRow("worker's own API from worker") << "api"
+                                                  << "{}";
+    QTest::addRow("item to worker") << "to worker: item"
+                                    << "item:undefined,size:number";
+    QTest::addRow("function to worker") << "to worker: function"
+                                        << "undefined";
+    QTest::addRow("cyclic from worker") << "cyclic" << refused;
+    QTest::addRow("shared branches from worker") << "shared" << refused;
+    QTest::addRow("cyclic to worker") << "to worker: cyclic" << refused;
+}
+
+void TestHostile::workerMessagesArePlainData() {
+    QFETCH(QString, send);
+    QFETCH(QString, seen);
+    Scene scene;
+    scene.movie(QStringLiteral("messages.js"));
+    MoviePlayer player;
+    player.setMovie(scene.movie(QStringLiteral("messages.qml")));
+    QVERIFY2(player.isLoaded(), qPrintable(player.failure()));
+    QTRY_VERIFY(player.rootItem()->findChild<QObject*>()->property("ready").toBool());
+    QMetaObject::invokeMethod(player.rootItem(), "send", Q_ARG(QVariant, send));
+    if (seen.isEmpty()) {
+        QTRY_COMPARE(g_reports.size(), 1);
+        QCOMPARE(g_reports.first(),
+                 QStringLiteral("Le film «\u00A0messages.qml\u00A0»\u00A0: un message de son "
+                                "WorkerScript était trop grand, trop profond ou circulaire\u00A0: "
+                                "il n’a pas été transmis."));
+        // The worker still answers.
+        QMetaObject::invokeMethod(player.rootItem(), "send", Q_ARG(QVariant, QStringLiteral("x")));
+        QTRY_COMPARE(player.GetVariable(QStringLiteral("seen")), QStringLiteral("string"));
+        QCOMPARE(g_reports.size(), 1);
+    } else {
+        QTRY_COMPARE(player.GetVariable(QStringLiteral("seen")), seen);
+        QVERIFY(g_reports.isEmpty());
+    }
+}
+
+// A worker sending as fast as it can runs at most a bounded number of
+// messages ahead of its movie, instead of piling them up in memory.
+void TestHostile::floodingWorkerWaitsForItsMovie() {
+    Scene scene;
+    scene.movie(QStringLiteral("flood.js"));
+    MoviePlayer player;
+    player.setMovie(scene.movie(QStringLiteral("flood.qml")));
+    QVERIFY2(player.isLoaded(), qPrintable(player.failure()));
+    QTRY_VERIFY_WITH_TIMEOUT(player.GetVariable(QStringLiteral("received")).toInt() == 200000,
+                             60000);
+    QVERIFY2(player.GetVariable(QStringLiteral("lag")).toInt() <= 1000,
+             qPrintable(player.GetVariable(QStringLiteral("lag"))));
+}
+
+// Each worker is a thread with its own engine: a movie runs a few at once,
+// and is told once that the others did not start.
+void TestHostile::workersPerMovieAreFew() {
+    Scene scene;
+    scene.movie(QStringLiteral("repos.js"));
+    MoviePlayer player;
+    player.setMovie(scene.movie(QStringLiteral("workers.qml")));
+    QVERIFY2(player.isLoaded(), qPrintable(player.failure()));
+    QTRY_COMPARE(g_reports.size(), 1);
+    QCOMPARE(g_reports.first(),
+             QStringLiteral("Le film «\u00A0workers.qml\u00A0»\u00A0: il a lancé plus de "
+                            "8\u00A0WorkerScript à la fois\u00A0: les suivants n’ont pas "
+                            "démarré."));
+    QTRY_COMPARE(workerThreadTicks().size(), 8);
+    QCoreApplication::processEvents();
+    QCOMPARE(g_reports.size(), 1);
+    player.setMovie(QStringLiteral(NOCI_TEST_DATA "/player/variables.qml"));
+    QTRY_COMPARE(workerThreadTicks(), QList<qint64>());
+}
+
+// A worker script far larger than any (a sparse file of 3 GiB) is refused
+// unread: reading it took the program to twice its memory budget.
+void TestHostile::oversizedWorkerScriptNotRead_data() {
+    QTest::addColumn<QString>("script");
+    QTest::addRow("script") << "enorme.js";
+    QTest::addRow("module") << "enorme.mjs";
+}
+
+void TestHostile::oversizedWorkerScriptNotRead() {
+    QFETCH(QString, script);
+    Scene scene;
+    QFile huge(scene.movies + u'/' + script);
+    QVERIFY(huge.open(QIODevice::WriteOnly));
+    QVERIFY(huge.resize(qint64(3) << 30));
+    huge.close();
+    Scene::write(scene.movies + QStringLiteral("/film.qml"),
+                 "import QtQuick\nItem { width: 10; height: 10\n  WorkerScript { source: \"" +
+                     script.toUtf8() + "\" } }\n");
+    MoviePlayer player;
+    player.setMovie(scene.movies + QStringLiteral("/film.qml"));
+    QVERIFY2(player.isLoaded(), qPrintable(player.failure()));
+    QTRY_COMPARE(g_reports.size(), 1);
+    QCOMPARE(g_reports.first(),
+             QStringLiteral("Le film «\u00A0film.qml\u00A0»\u00A0: le script «\u00A0%1\u00A0» "
+                            "de son WorkerScript est bien trop grand (3072\u00A0Mo)\u00A0: il "
+                            "n’a pas été lu.")
+                 .arg(script));
+    QVERIFY(ScriptWatchdog::residentBytes() < qint64(1) << 30);
 }
 
 // Ten million items made in one go, in Qt's own code, which no interruption

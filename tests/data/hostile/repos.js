@@ -1,0 +1,1 @@
+WorkerScript.onMessage = function () {};
