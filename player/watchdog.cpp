@@ -228,21 +228,24 @@ void ScriptWatchdog::checkMemory() {
     m_memoryPause = 4;
 }
 
-// The GUI thread runs again while an engine is interrupted: its script was
-// the one that held it. The engine is cleared before anything else runs, and
-// the report waits for the event loop so that it cannot hold up this event.
+// The GUI thread runs again while an engine is interrupted: if it came back
+// at once, that engine's script was the one that held it. The engine is
+// cleared before anything else runs, and the report waits for the event loop
+// so that it cannot hold up this event.
 void ScriptWatchdog::backOnGuiThread() {
     std::function<QString()> movieName;
     std::function<void(const QString&)> unload;
     Probe probe = Probe::Stall;
     bool silent = false;
+    bool atOnce = false;
     {
         const std::lock_guard<std::mutex> lock(m_mutex);
         if (!m_interrupted)
             return;
         m_interrupted->setInterrupted(false);
+        atOnce = Clock::now() - m_interruptedAt <= Prompt;
         for (Watched& w : m_watched) {
-            if (w.engine != m_interrupted)
+            if (w.engine != m_interrupted || !atOnce)
                 continue;
             movieName = w.movieName;
             if (m_probe == Probe::Burst) {
@@ -261,6 +264,8 @@ void ScriptWatchdog::backOnGuiThread() {
         m_lastBeat.store(nowTicks());
     }
     m_wake.notify_all();
+    if (!atOnce)
+        return;
     const QString name = movieName ? movieName() : QString();
     if (unload) {
         const QString message = memoryMessage(name, m_budget.load());
@@ -349,6 +354,7 @@ void ScriptWatchdog::probe(std::unique_lock<std::mutex>& lock) {
         if (!stillWatched)
             continue;
         m_interrupted = engine;
+        m_interruptedAt = Clock::now();
         engine->setInterrupted(true);
         ++m_interruptions;
         m_probing.store(true, std::memory_order_release);

@@ -13,10 +13,12 @@
 //   waiting by a loaded machine is not taken for a looping one;
 // - the engines are then interrupted one at a time, each for a short window; a
 //   looping script stops at once, so the GUI thread comes back within its own
-//   engine's window. Only then is the interruption reported, naming that
-//   engine's movie. A busy stall in the program's own code outlives every
-//   window: each engine is cleared again when its window ends, nothing is
-//   reported.
+//   engine's window, at once: a script checks for the interruption at every
+//   step. Only then is the interruption reported, naming that engine's movie.
+//   A busy stall in the program's own code outlives every window (each engine
+//   is cleared again when its window ends), or ends by chance inside one but
+//   not at once after its interruption (as when a loaded machine slowed down
+//   the program's own drawing): nothing is reported.
 // The interruption is cleared at the first event the GUI thread handles, before
 // any other movie script can run.
 //
@@ -64,6 +66,9 @@ public:
     static constexpr std::chrono::milliseconds Beat{250};
     // How long one engine stays interrupted while the watcher waits for the GUI thread.
     static constexpr std::chrono::milliseconds Window{100};
+    // How soon after its engine's interruption the GUI thread must be back for
+    // the interrupted script to be the one that held it.
+    static constexpr std::chrono::milliseconds Prompt{25};
 
     // Watches `engine` from now on; the first call starts the watchdog, which
     // then runs until the application ends. `movieName` is asked on the GUI
@@ -135,6 +140,7 @@ private:
     // Guarded by m_mutex.
     std::vector<Watched> m_watched;
     QJSEngine* m_interrupted = nullptr;
+    Clock::time_point m_interruptedAt;
     Probe m_probe = Probe::Stall;
     quint64 m_loads = 0;
     std::vector<Clock::time_point> m_bursts;

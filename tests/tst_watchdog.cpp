@@ -129,13 +129,15 @@ void TestWatchdog::stallWithoutScriptLeftAlone_data() {
     QTest::addRow("asleep, as in a blocked read") << "asleep";
     QTest::addRow("busy in the program's own code") << "busy";
     QTest::addRow("asleep, then busy at its end") << "busy end";
+    QTest::addRow("busy, back inside a window but not at once") << "busy late";
 }
 
 // The GUI thread stalls well past the threshold without the event loop and
 // without a script: nothing is reported and no engine stays interrupted;
 // scripts run normally afterwards. A thread that was asleep, or busy for less
 // than a tenth of its silence (as a program kept waiting by a loaded machine
-// is), is not even probed.
+// is), is not even probed; one that comes back inside an engine's window,
+// but not at once after its interruption, is not blamed on that engine.
 void TestWatchdog::stallWithoutScriptLeftAlone() {
     QFETCH(QString, how);
     MoviePlayer first;
@@ -158,6 +160,21 @@ void TestWatchdog::stallWithoutScriptLeftAlone() {
             spins = spins + 1;
             QVERIFY2(!giveUp.hasExpired(), "the watcher never probed a busy GUI thread");
         }
+    } else if (how == QLatin1String("busy late")) {
+        // The program's own work goes on after the first engine's
+        // interruption, and ends inside its window: a loaded machine slowing
+        // down the program's own drawing looks like this.
+        const QDeadlineTimer giveUp(std::chrono::minutes(1));
+        volatile quint64 spins = 0;
+        while (ScriptWatchdog::interruptions() == interruptions) {
+            spins = spins + 1;
+            QVERIFY2(!giveUp.hasExpired(), "the watcher never probed a busy GUI thread");
+        }
+        QElapsedTimer work;
+        work.start();
+        while (work.elapsed() < 2 * ScriptWatchdog::Prompt.count())
+            spins = spins + 1;
+        QCoreApplication::processEvents();
     } else if (how == QLatin1String("asleep")) {
         ScriptWatchdog::waitForLooks(pastThreshold);
     } else {
@@ -172,6 +189,8 @@ void TestWatchdog::stallWithoutScriptLeftAlone() {
     }
     if (how == QLatin1String("busy"))
         QVERIFY(ScriptWatchdog::interruptions() >= interruptions + 2);
+    else if (how == QLatin1String("busy late"))
+        QVERIFY(ScriptWatchdog::interruptions() > interruptions);
     else
         QCOMPARE(ScriptWatchdog::interruptions(), interruptions);
     QVERIFY(!interrupted(first));
