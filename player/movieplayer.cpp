@@ -122,9 +122,10 @@ void MoviePlayer::makeView() {
                                              "a été arrêté")
                                   .arg(errorText(error)));
             }
-            const QString worker = workerMistake(error.description());
-            if (!m_reportedWorker && !worker.isEmpty()) {
-                m_reportedWorker = true;
+            int kind = 0;
+            const QString worker = workerMistake(error.description(), &kind);
+            if (!worker.isEmpty() && !m_reportedWorker.contains(kind)) {
+                m_reportedWorker.insert(kind);
                 reportMistake(worker);
             }
         }
@@ -373,7 +374,7 @@ void MoviePlayer::unload() {
     m_unreadable.clear();
     m_reportedRecursion = false;
     m_reportedWindow = false;
-    m_reportedWorker = false;
+    m_reportedWorker.clear();
     m_guard->takeRefusals();
     m_notice->hide();
     m_message->clear();

@@ -128,7 +128,7 @@ private:
     mutable QSet<QString> m_unreadable;
     bool m_reportedRecursion = false;
     bool m_reportedWindow = false;
-    bool m_reportedWorker = false;
+    QSet<int> m_reportedWorker; // kinds of worker mistakes told
     bool m_playing = false;
     bool m_pictureReleased = false;
     bool m_viewUsed = false; // a movie was loaded in the current view

@@ -9,6 +9,7 @@
 #include <QQmlEngine>
 #include <QQmlFile>
 #include <QQmlInfo>
+#include <QRegularExpression>
 #include <QThread>
 #include <algorithm>
 #include <condition_variable>
@@ -187,7 +188,7 @@ public:
         QVariant data;
         if (!copy.copy(message, &data)) {
             if (!stopped())
-                emit mistake(tooLarge());
+                emit mistake(int(WorkerMistake::Message), tooLarge());
             return;
         }
         std::unique_lock<std::mutex> lock(m_mutex);
@@ -209,7 +210,7 @@ signals:
     void posted(const QVariant& message, qint64 bytes);
     void failed(const QString& error);
     // A mistake the learner is told about, in French.
-    void mistake(const QString& what);
+    void mistake(int kind, const QString& what);
 
 private:
     bool stopped() {
@@ -218,7 +219,8 @@ private:
     }
 
     void tooBig(const QFileInfo& info) {
-        emit mistake(QStringLiteral("le script «\u00A0%1\u00A0» de son WorkerScript est bien trop "
+        emit mistake(int(WorkerMistake::TooBig),
+                     QStringLiteral("le script «\u00A0%1\u00A0» de son WorkerScript est bien trop "
                                     "grand (%2\u00A0Mo)\u00A0: il n’a pas été lu")
                          .arg(info.fileName())
                          .arg(info.size() >> 20));
@@ -336,7 +338,8 @@ void MovieWorker::load() {
                 return;
             if (movie)
                 movie->setProperty("noci-workers-refused", true);
-            tell(QStringLiteral("il a lancé plus de %1\u00A0WorkerScript à la fois\u00A0: les "
+            tell(int(WorkerMistake::TooMany),
+                 QStringLiteral("il a lancé plus de %1\u00A0WorkerScript à la fois\u00A0: les "
                                 "suivants n’ont pas démarré")
                      .arg(MaxWorkersPerMovie));
             return;
@@ -360,7 +363,7 @@ void MovieWorker::sendMessage(const QJSValue& message) {
     PlainCopy plain([] { return false; });
     QVariant copy;
     if (!plain.copy(message, &copy)) {
-        tell(tooLarge());
+        tell(int(WorkerMistake::Message), tooLarge());
         return;
     }
     QMetaObject::invokeMethod(
@@ -379,13 +382,17 @@ void MovieWorker::fail(const QString& error) {
     qmlWarning(this) << error;
 }
 
-void MovieWorker::tell(const QString& what) {
-    qmlWarning(this) << WorkerMistakeMark << what;
+void MovieWorker::tell(int kind, const QString& what) {
+    qmlWarning(this) << QStringLiteral("[ouvrier %1] ").arg(kind) << what;
 }
 
-QString workerMistake(const QString& description) {
-    const qsizetype at = description.indexOf(QLatin1String(WorkerMistakeMark));
-    return at < 0 ? QString() : description.mid(at + qstrlen(WorkerMistakeMark));
+QString workerMistake(const QString& description, int* kind) {
+    static const QRegularExpression mark(QStringLiteral("\\[ouvrier (\\d)\\] "));
+    const QRegularExpressionMatch found = mark.match(description);
+    if (!found.hasMatch())
+        return {};
+    *kind = found.captured(1).toInt();
+    return description.mid(found.capturedEnd());
 }
 
 void MovieWorker::stop() {

@@ -53,7 +53,7 @@ signals:
 private slots:
     void receive(const QVariant& data, qint64 bytes);
     void fail(const QString& error);
-    void tell(const QString& what);
+    void tell(int kind, const QString& what);
 
 private:
     void load();
@@ -65,10 +65,11 @@ private:
     WorkerThread* m_thread = nullptr;
 };
 
-// What a worker's mistake the learner is told about starts with, among the
-// movie's warnings; `workerMistake` gives its French words, or nothing.
-inline constexpr char WorkerMistakeMark[] = "[ouvrier] ";
-QString workerMistake(const QString& description);
+// A worker's mistake the learner is told about, once per movie and kind: it
+// is among the movie's warnings, after a mark that tells its kind;
+// `workerMistake` gives its French words (and kind), or nothing.
+enum class WorkerMistake { Message, TooMany, TooBig };
+QString workerMistake(const QString& description, int* kind);
 
 // Makes the movies' WorkerScript this one; call before the first engine.
 void useMovieWorkers();

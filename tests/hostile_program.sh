@@ -2,7 +2,8 @@
 # The whole program, confined, on an X display, against a hostile experiment
 # movie (data/hostile/programme): it overwrites files, opens addresses, opens
 # a full-screen window, calls itself without end, loops in its destruction and
-# in a WorkerScript. Checks that no file outside the cache changed, that no
+# in a WorkerScript, sends a circular message from a worker and starts workers
+# by the hundred. Checks that no file outside the cache changed, that no
 # program was started (fake desktop launchers on PATH log any call), that the
 # bench kept ticking, that each French message was logged, and that "quitter"
 # ends the process within its limit.
@@ -76,7 +77,8 @@ else
 fi
 [[ ! -s "$work/lanceurs.log" ]] || fail "programs were started: $(cat "$work/lanceurs.log")"
 [[ -e "$work/ticking" ]] || fail "the bench did not keep ticking"
-for message in "a ouvert une fenêtre, qui a été fermée" "ses scripts s’appellent sans fin"; do
+for message in "a ouvert une fenêtre, qui a été fermée" "ses scripts s’appellent sans fin" \
+    "WorkerScript était trop grand, trop profond ou circulaire" "WorkerScript à la fois"; do
     grep -qF "$message" <<<"$log" || fail "no message « $message »"
 done
 for wrong in "Saisie numérique incorrecte" "seccomp"; do

@@ -1,0 +1,3 @@
+const moi = {};
+moi.moi = moi;
+WorkerScript.sendMessage(moi);
