@@ -1,10 +1,10 @@
 #include "watchdog.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QJSEngine>
 #include <algorithm>
 #include <cstdio>
+#include <fcntl.h>
 #include <malloc.h>
 #include <pthread.h>
 #include <unistd.h>
@@ -126,11 +126,21 @@ void ScriptWatchdog::movieLoaded(QJSEngine* engine) {
 }
 
 qint64 ScriptWatchdog::residentBytes() {
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
+    // Opened once and read in place: both threads read it several times a
+    // second, and opening it each time was a noticeable share of the GUI thread.
+    static const int statm = ::open("/proc/self/statm", O_RDONLY | O_CLOEXEC);
+    if (statm < 0)
         return 0;
-    const QList<QByteArray> fields = statm.readLine().split(' ');
-    return fields.size() > 1 ? fields[1].toLongLong() * sysconf(_SC_PAGESIZE) : 0;
+    char text[128];
+    const ssize_t length = ::pread(statm, text, sizeof text - 1, 0);
+    if (length <= 0)
+        return 0;
+    text[length] = '\0';
+    unsigned long long size = 0;
+    unsigned long long resident = 0;
+    if (std::sscanf(text, "%llu %llu", &size, &resident) != 2)
+        return 0;
+    return qint64(resident) * sysconf(_SC_PAGESIZE);
 }
 
 qint64 ScriptWatchdog::memoryBudget() {
