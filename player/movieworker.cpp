@@ -1,5 +1,8 @@
 #include "movieworker.h"
 
+#include "sandbox.h"
+#include "urlguard.h"
+
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -269,9 +272,13 @@ private:
     QJSValue m_api;
 };
 
+// A worker's thread may read only its movie's folder: the module loader of
+// its engine reads a `.mjs` file's imports itself, without the player's guard
+// (an import could name a file outside, a device or a named pipe).
 class WorkerThread : public QThread {
 public:
-    WorkerThread() : m_host(new WorkerHost) {
+    explicit WorkerThread(const QString& movieFolder)
+        : m_host(new WorkerHost), m_movieFolder(movieFolder) {
         setObjectName(QStringLiteral("noci-ouvrier"));
         m_host->moveToThread(this);
     }
@@ -280,13 +287,28 @@ public:
 
 protected:
     void run() override {
+        if (!m_movieFolder.isEmpty())
+            confineThreadReads(m_movieFolder);
         exec();
         delete m_host;
     }
 
 private:
     WorkerHost* m_host;
+    const QString m_movieFolder;
 };
+
+namespace {
+
+QString movieFolderOf(QQmlEngine* engine, const QString& script) {
+    if (engine)
+        for (QQmlAbstractUrlInterceptor* interceptor : engine->urlInterceptors())
+            if (auto* guard = dynamic_cast<MovieUrlGuard*>(interceptor))
+                return guard->movieFolder();
+    return QFileInfo(script).absolutePath();
+}
+
+} // namespace
 
 MovieWorker::MovieWorker(QObject* parent) : QObject(parent) {
     liveWorkers().append(this);
@@ -344,7 +366,7 @@ void MovieWorker::load() {
                      .arg(MaxWorkersPerMovie));
             return;
         }
-        m_thread = new WorkerThread;
+        m_thread = new WorkerThread(movieFolderOf(qmlEngine(this), file));
         connect(m_thread->host(), &WorkerHost::posted, this, &MovieWorker::receive);
         connect(m_thread->host(), &WorkerHost::failed, this, &MovieWorker::fail);
         connect(m_thread->host(), &WorkerHost::mistake, this, &MovieWorker::tell);

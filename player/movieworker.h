@@ -8,7 +8,8 @@
 // This one keeps the QML interface (`source`, `ready`, `sendMessage()`,
 // `onMessage`; in the script, `WorkerScript.onMessage` and
 // `WorkerScript.sendMessage()`, a `.mjs` file read as a module), but runs each
-// worker on a thread of its own, in a script engine the player can interrupt.
+// worker on a thread of its own, in a script engine the player can interrupt,
+// which may read nothing outside its movie's folder.
 // A worker ends with the object that made it or when its movie is unloaded:
 // its script is interrupted wherever it is and its thread ends.
 // Messages are copied as plain data (numbers, texts, lists, objects).

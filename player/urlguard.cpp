@@ -48,6 +48,11 @@ void MovieUrlGuard::setMovieFolder(const QString& folder) {
     m_folder = folder.isEmpty() ? QString() : canonicalFolder(folder);
 }
 
+QString MovieUrlGuard::movieFolder() {
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    return m_folder;
+}
+
 QString MovieUrlGuard::refusal(const QUrl& url, const QString& movieFolder,
                                const QStringList& otherRoots) {
     const QString scheme = url.scheme().toLower();

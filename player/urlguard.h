@@ -23,6 +23,7 @@ public:
 
     // The folder of the movie being loaded; its whole tree is allowed.
     void setMovieFolder(const QString& folder);
+    QString movieFolder();
 
     QUrl intercept(const QUrl& url, DataType type) override;
     // The reasons of the refusals since the last call.

@@ -195,6 +195,22 @@ QStringList programWritableFolders() {
             QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)};
 }
 
+bool confineThreadReads(const QString& folder) {
+    constexpr quint64 read = LANDLOCK_ACCESS_FS_READ_FILE | LANDLOCK_ACCESS_FS_READ_DIR;
+    if (probeLandlockAbi() < 1)
+        return false;
+    landlock_ruleset_attr attr{};
+    attr.handled_access_fs = read;
+    const int ruleset = int(syscall(SYS_landlock_create_ruleset, &attr, sizeof attr, 0));
+    if (ruleset < 0)
+        return false;
+    const bool ok = allow(ruleset, QDir(folder).absolutePath(), read) &&
+                    prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+                    syscall(SYS_landlock_restrict_self, ruleset, 0) == 0;
+    close(ruleset);
+    return ok;
+}
+
 SandboxStatus confineProcess(const SandboxOptions& options) {
     SandboxStatus status;
     status.applied = true;

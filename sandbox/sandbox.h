@@ -41,6 +41,12 @@ QStringList programWritableFolders();
 // standard error, what could not be applied.
 SandboxStatus confineProcess(const SandboxOptions& options);
 
+// Confines the calling thread alone, for the rest of its life, to reading
+// inside `folder`'s tree (its writes stay as the process's). For a thread that
+// runs a movie's own scripts, whose module loader reads files without the
+// player's guard. False where the kernel has no Landlock: nothing changed.
+bool confineThreadReads(const QString& folder);
+
 // What the last confineProcess gave; not applied before.
 const SandboxStatus& sandboxStatus();
 

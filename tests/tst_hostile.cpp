@@ -24,7 +24,10 @@
 
 #include <algorithm>
 #include <fcntl.h>
+#include <linux/landlock.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 using namespace noci;
 
@@ -142,6 +145,8 @@ private slots:
     void workersPerMovieAreFew();
     void oversizedWorkerScriptNotRead_data();
     void oversizedWorkerScriptNotRead();
+    void workerImportsStayInTheFolder_data();
+    void workerImportsStayInTheFolder();
     void repeaterEndsTheProgram();
 };
 
@@ -534,6 +539,52 @@ void TestHostile::oversizedWorkerScriptNotRead() {
                             "de son WorkerScript est bien trop grand (3072\u00A0Mo)\u00A0: il "
                             "n’a pas été lu.")
                  .arg(script));
+    QVERIFY(ScriptWatchdog::residentBytes() < qint64(1) << 30);
+}
+
+// A worker's module imports are read by Qt's module loader, not through the
+// player's guard: its thread may read nothing outside the movie's folder, so
+// a file of the learner's is not read, a device does not fill the memory and
+// a named pipe does not hold the thread for ever. Its own folder stays open.
+void TestHostile::workerImportsStayInTheFolder_data() {
+    QTest::addColumn<QString>("import");
+    QTest::addColumn<bool>("read");
+    QTest::addRow("the movie's own module") << "@MOVIES@/voisin.mjs" << true;
+    QTest::addRow("a file of the learner's") << "@OUTSIDE@/secret.mjs" << false;
+    QTest::addRow("a device") << "/dev/zero" << false;
+    QTest::addRow("a named pipe outside") << "@OUTSIDE@/tube.mjs" << false;
+}
+
+void TestHostile::workerImportsStayInTheFolder() {
+    QFETCH(QString, import);
+    QFETCH(bool, read);
+    if (syscall(SYS_landlock_create_ruleset, nullptr, 0, LANDLOCK_CREATE_RULESET_VERSION) < 1)
+        QSKIP("this kernel has no Landlock");
+    Scene scene;
+    const QByteArray module = "export const secret = \"lu\";\n";
+    Scene::write(scene.outside + QStringLiteral("/secret.mjs"), module);
+    Scene::write(scene.movies + QStringLiteral("/voisin.mjs"), module);
+    mkfifo(QFile::encodeName(scene.outside + QStringLiteral("/tube.mjs")).constData(), 0600);
+    import.replace(QStringLiteral("@MOVIES@"), scene.movies);
+    import.replace(QStringLiteral("@OUTSIDE@"), scene.outside);
+    Scene::write(scene.movies + QStringLiteral("/lecteur.mjs"),
+                 "import { secret } from \"" + QFile::encodeName(import) +
+                     "\";\nWorkerScript.sendMessage({ secret: secret });\n");
+    Scene::write(scene.movies + QStringLiteral("/film.qml"),
+                 "import QtQuick\nItem { width: 10; height: 10; property string lu: \"\"\n"
+                 "  WorkerScript { source: \"lecteur.mjs\"; onMessage: (m) => lu = m.secret } }\n");
+    MoviePlayer player;
+    player.setMovie(scene.movies + QStringLiteral("/film.qml"));
+    QVERIFY2(player.isLoaded(), qPrintable(player.failure()));
+    if (read) {
+        QTRY_COMPARE(player.GetVariable(QStringLiteral("lu")), QStringLiteral("lu"));
+        return;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!player.warnings().isEmpty(), 10000);
+    // Refused by the kernel: the loader says it could not open the import.
+    QVERIFY2(player.warnings().join(u'\n').contains(QStringLiteral("Could not open module")),
+             qPrintable(player.warnings().join(u'\n')));
+    QCOMPARE(player.GetVariable(QStringLiteral("lu")), QString());
     QVERIFY(ScriptWatchdog::residentBytes() < qint64(1) << 30);
 }
 
