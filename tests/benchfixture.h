@@ -51,7 +51,10 @@ inline bool bringUp(noci::TFormNoci& form, Ticks ticks = Ticks::ByHand) {
         form.Timer1->stop();
     form.show();
     form.activateWindow();
-    return QTest::qWaitFor([&] { return form.activated(); }, 5000);
+    // Active as well: on an X display the window's shortcuts (Ctrl+S, the
+    // bench's keys) reach it only once the server has given it the focus.
+    return QTest::qWaitFor([&] { return form.activated(); }, 5000) &&
+           QTest::qWaitForWindowActive(&form);
 }
 
 // Runs `act` once `ready` holds, checked every 10 ms by the event loop that

@@ -56,7 +56,7 @@ Row {
         Accessible.checked: b.actif
         Accessible.onPressAction: b.clique()
         Accessible.onToggleAction: b.clique()
-        color: actif ? couleurActive : (zone.pressed ? "#3d5070" : (zone.containsMouse ? "#34445e" : "#2b3950"))
+        color: actif ? couleurActive : (zone.pressed ? "#263346" : (zone.containsMouse ? "#314059" : "#2b3950"))
         border.color: actif ? couleurActive : "#3d5070"
         border.width: 1.5
         MouseArea {
