@@ -81,7 +81,9 @@ void TestScreens::activationLoadsStopped() {
     QString movie;
     showModally(schema, [&] {
         playing = schema.Flash->isPlaying();
-        focused = schema.Flash->view()->hasFocus();
+        // On an X display the screen gets the keyboard once the server has
+        // made it the active window, a little after it shows.
+        focused = QTest::qWaitFor([&] { return schema.Flash->view()->hasFocus(); }, 10000);
         movie = schema.Flash->movie();
     });
     QCOMPARE(schema.SchemaFolder, fx.folder);
