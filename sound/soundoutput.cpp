@@ -42,7 +42,7 @@ QString lostMessage() {
 }
 
 pa_simple* openStream() {
-    const pa_sample_spec spec{PA_SAMPLE_S16NE, uint32_t(SoundSampleRate), 1};
+    const pa_sample_spec format{PA_SAMPLE_S16NE, uint32_t(SoundSampleRate), 1};
     pa_buffer_attr attr;
     attr.maxlength = uint32_t(-1);
     attr.tlength = bytes(TargetMs);
@@ -51,7 +51,7 @@ pa_simple* openStream() {
     attr.fragsize = uint32_t(-1);
     int error = 0;
     pa_simple* stream = pa_simple_new(nullptr, "Nociception", PA_STREAM_PLAYBACK, nullptr,
-                                      "Impulsions", &spec, nullptr, &attr, &error);
+                                      "Impulsions", &format, nullptr, &attr, &error);
     const QByteArray lead(qsizetype(bytes(LeadMs)), '\0');
     if (stream && pa_simple_write(stream, lead.constData(), size_t(lead.size()), &error) < 0) {
         pa_simple_free(stream);
