@@ -14,7 +14,6 @@
 #include <QQmlInfo>
 #include <QRegularExpression>
 #include <QThread>
-#include <algorithm>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -91,13 +90,14 @@ private:
         if (value.isCallable() || value.isQObject() || value.isQMetaObject() || value.isVariant() ||
             !value.isObject())
             return {};
-        if (m_path.size() >= MaxDepth ||
-            std::any_of(m_path.cbegin(), m_path.cend(),
-                        [&value](const QJSValue& seen) { return seen.strictlyEquals(value); })) {
+        // A circular message goes deeper without end: the depth limit
+        // refuses it as soon as it would a merely too deep one, without
+        // comparing each value with all those above it.
+        if (m_depth >= MaxDepth) {
             m_refused = true;
             return {};
         }
-        m_path.append(value);
+        ++m_depth;
         QVariant result;
         if (value.isArray()) {
             QVariantList list;
@@ -114,12 +114,12 @@ private:
             }
             result = map;
         }
-        m_path.removeLast();
+        --m_depth;
         return result;
     }
 
     std::function<bool()> m_stopped;
-    QList<QJSValue> m_path;
+    int m_depth = 0;
     qint64 m_values = 0;
     qint64 m_bytes = 0;
     bool m_refused = false;

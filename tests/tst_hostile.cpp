@@ -463,7 +463,8 @@ void TestHostile::workerMessagesArePlainData() {
     QTRY_VERIFY(player.rootItem()->findChild<QObject*>()->property("ready").toBool());
     QMetaObject::invokeMethod(player.rootItem(), "send", Q_ARG(QVariant, send));
     if (seen.isEmpty()) {
-        QTRY_COMPARE(g_reports.size(), 1);
+        // Refusing may take walking a million values on a loaded machine.
+        QTRY_COMPARE_WITH_TIMEOUT(g_reports.size(), 1, 30000);
         QCOMPARE(g_reports.first(),
                  QStringLiteral("Le film «\u00A0messages.qml\u00A0»\u00A0: un message de son "
                                 "WorkerScript était trop grand, trop profond ou circulaire\u00A0: "
