@@ -4,6 +4,7 @@
 
 #include "errorreport.h"
 #include "movieplayer.h"
+#include "patience.h"
 #include "unoci.h"
 #include "uschema.h"
 
@@ -53,8 +54,8 @@ inline bool bringUp(noci::TFormNoci& form, Ticks ticks = Ticks::ByHand) {
     form.activateWindow();
     // Active as well: on an X display the window's shortcuts (Ctrl+S, the
     // bench's keys) reach it only once the server has given it the focus.
-    return QTest::qWaitFor([&] { return form.activated(); }, 5000) &&
-           QTest::qWaitForWindowActive(&form);
+    return QTest::qWaitFor([&] { return form.activated(); }, Patience) &&
+           QTest::qWaitForWindowActive(&form, Patience);
 }
 
 // Runs `act` once `ready` holds, checked every 10 ms by the event loop that

@@ -4,6 +4,7 @@
 
 #include "errorreport.h"
 #include "movieplayer.h"
+#include "patience.h"
 
 #include <QKeyEvent>
 #include <QQuickItem>
@@ -64,7 +65,7 @@ inline std::unique_ptr<Stage> openStage(const QString& name, QSize area, bool st
         stage->player->Stop();
     stage->host.show();
     stage->host.activateWindow();
-    if (!QTest::qWaitForWindowActive(&stage->host))
+    if (!QTest::qWaitForWindowActive(&stage->host, Patience))
         qWarning("the test window did not become active");
     stage->player->focusMovie();
     return stage;

@@ -1,6 +1,7 @@
 // Whether a caption fits its menu-bar item, as the cache answers it against
 // the measure taken afresh each time, across captions and a font change.
 #include "captionfit.h"
+#include "patience.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -56,7 +57,7 @@ void TestCaptionFit::sameAnswerAsMeasuring() {
     Q_UNUSED(before);
     bar.resize(600, bar.sizeHint().height());
     bar.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    QVERIFY(QTest::qWaitForWindowExposed(&bar, Patience));
     // The item keeps the room of "temps": the bar is not laid out again.
     const QRect item = bar.actionGeometry(temps);
     QVERIFY(!item.isEmpty());

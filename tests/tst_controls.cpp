@@ -197,7 +197,7 @@ void TestControls::saveDialogShowsItsColumns() {
     prepareSaveDialog(dialog, dir.filePath(QStringLiteral("tracés.png")));
     QVERIFY(dialog.width() <= 1024 && dialog.height() <= 768);
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, Patience));
     QCOMPARE(dialog.directory().absolutePath(), QDir(dir.path()).absolutePath());
     const auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     QVERIFY(name);
@@ -465,7 +465,7 @@ void TestControls::experimentKeysWhateverHasTheKeyboard() {
         closer.start(0);
         form.Obtenirdelaide1Click();
         form.activateWindow(); // as the window manager hands the focus back
-        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QVERIFY(QTest::qWaitForWindowActive(&form, Patience));
     } break;
     }
     // (Back from help, where the keyboard lands depends on the window system.)

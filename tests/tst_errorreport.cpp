@@ -1,5 +1,6 @@
 // The standard error report.
 #include "errorreport.h"
+#include "patience.h"
 
 #include <QTest>
 #include <QTimer>

@@ -4,6 +4,7 @@
 // with the learner's files unchanged and the player still working.
 #include "errorreport.h"
 #include "movieplayer.h"
+#include "patience.h"
 #include "watchdog.h"
 
 #include <QAction>
@@ -272,7 +273,7 @@ void TestHostile::windowClosedAtOnce() {
     auto* player = new MoviePlayer(&host);
     player->resize(200, 200);
     host.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QVERIFY(QTest::qWaitForWindowExposed(&host, Patience));
     player->setMovie(scene.movie(QStringLiteral("window.qml")));
     QVERIFY2(player->isLoaded(), qPrintable(player->failure()));
 
@@ -306,7 +307,7 @@ void TestHostile::programKeysStayTheProgram() {
     QVERIFY2(player->isLoaded(), qPrintable(player->failure()));
     host.show();
     host.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&host));
+    QVERIFY(QTest::qWaitForWindowActive(&host, Patience));
     player->focusMovie();
     for (Qt::Key key : {Qt::Key_F1, Qt::Key_Return, Qt::Key_Escape, Qt::Key_Space})
         QTest::keyClick(&host, key);
@@ -463,8 +464,7 @@ void TestHostile::workerMessagesArePlainData() {
     QTRY_VERIFY(player.rootItem()->findChild<QObject*>()->property("ready").toBool());
     QMetaObject::invokeMethod(player.rootItem(), "send", Q_ARG(QVariant, send));
     if (seen.isEmpty()) {
-        // Refusing may take walking a million values on a loaded machine.
-        QTRY_COMPARE_WITH_TIMEOUT(g_reports.size(), 1, 30000);
+        QTRY_COMPARE(g_reports.size(), 1);
         QCOMPARE(g_reports.first(),
                  QStringLiteral("Le film «\u00A0messages.qml\u00A0»\u00A0: un message de son "
                                 "WorkerScript était trop grand, trop profond ou circulaire\u00A0: "

@@ -8,6 +8,7 @@
 #include "model.h"
 #include "moviefixture.h"
 #include "movieplayer.h"
+#include "patience.h"
 #include "traces.h"
 
 #include <QFile>

@@ -1,6 +1,7 @@
 // The movie player: variables, commands, playback, failures, fit, network and keys.
 #include "errorreport.h"
 #include "movieplayer.h"
+#include "patience.h"
 
 #include <QAction>
 #include <QDir>
@@ -284,7 +285,7 @@ void TestPlayer::stoppedMovieStillTakesClicks() {
     MoviePlayer player;
     player.resize(400, 400);
     player.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&player));
+    QVERIFY(QTest::qWaitForWindowExposed(&player, Patience));
     player.setMovie(fixture("commands.qml"));
     player.Play();
     player.Stop();
@@ -418,7 +419,7 @@ void TestPlayer::rootScaledToFit() {
     MoviePlayer player;
     player.resize(400, 400);
     player.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&player));
+    QVERIFY(QTest::qWaitForWindowExposed(&player, Patience));
     player.setMovie(fixture("commands.qml"));
     QQuickItem* root = player.rootItem();
     QCOMPARE(root->scale(), 2.0);
@@ -533,7 +534,7 @@ void TestPlayer::reservedKeysReachShortcuts() {
     window.show();
     QApplication::setActiveWindow(&window);
     window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(QTest::qWaitForWindowActive(&window, Patience));
 
     player->setMovie(fixture("keys.qml"));
     QVERIFY(player->isLoaded());
@@ -555,7 +556,7 @@ void TestPlayer::otherKeysReachMovie() {
     window.show();
     QApplication::setActiveWindow(&window);
     window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(QTest::qWaitForWindowActive(&window, Patience));
     player->setMovie(fixture("keys.qml"));
     player->focusMovie();
     QTest::keyClick(player->view(), Qt::Key_A);

@@ -21,7 +21,7 @@ void showModally(TFormSchema& schema, const std::function<void()>& during) {
         const auto shown = [&] {
             return schema.Flash->movie() == QDir::currentPath() + u'/' + schema.MovieName;
         };
-        if (!QTest::qWaitFor(shown, 3000))
+        if (!QTest::qWaitFor(shown, Patience))
             qWarning("the explanation movie did not load");
         during();
         if (schema.isVisible())
@@ -83,7 +83,7 @@ void TestScreens::activationLoadsStopped() {
         playing = schema.Flash->isPlaying();
         // On an X display the screen gets the keyboard once the server has
         // made it the active window, a little after it shows.
-        focused = QTest::qWaitFor([&] { return schema.Flash->view()->hasFocus(); }, 10000);
+        focused = QTest::qWaitFor([&] { return schema.Flash->view()->hasFocus(); }, Patience);
         movie = schema.Flash->movie();
     });
     QCOMPARE(schema.SchemaFolder, fx.folder);
@@ -176,7 +176,7 @@ void TestScreens::closedScreenKeepsNoBuffers() {
             const QImage picture = schema.Flash->grab().toImage();
             return picture.pixel(schema.Flash->mapFrom(&schema, middle)) == movieColour;
         };
-        drawn << QTest::qWaitFor(shown, 3000);
+        drawn << QTest::qWaitFor(shown, Patience);
     };
     showModally(schema, look);
     QVERIFY(schema.windowHandle() == nullptr);

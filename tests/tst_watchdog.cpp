@@ -3,6 +3,7 @@
 // thread without a script is left alone; players come and go while it watches.
 #include "errorreport.h"
 #include "movieplayer.h"
+#include "patience.h"
 #include "watchdog.h"
 
 #include <QDeadlineTimer>
@@ -85,7 +86,7 @@ void TestWatchdog::endlessScriptInterrupted() {
     QVERIFY(looping.isLoaded() && neighbour.isLoaded());
     looping.resize(200, 100);
     looping.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&looping));
+    QVERIFY(QTest::qWaitForWindowExposed(&looping, Patience));
     neighbour.Play();
     QTRY_VERIFY(neighbour.GetVariable("battements").toInt() > 2);
 
