@@ -58,9 +58,22 @@ void MoviePlayer::followPlaying() {
 QString MoviePlayer::GetVariable(const QString& name) const {
     if (!m_root || name.isEmpty() || m_unreadable.contains(name))
         return {};
-    const QQmlProperty property(m_root, name);
-    if (!property.isProperty())
-        return {};
+    // The bench reads the same few variables at every tick: a plain name
+    // found once stays a property of the root for as long as this movie is
+    // loaded, so it is looked up once. A dotted name goes through objects
+    // that may change, and a name not found is looked up again at the next
+    // reading.
+    auto known = m_variables.constFind(name);
+    QQmlProperty property;
+    if (known != m_variables.constEnd()) {
+        property = *known;
+    } else {
+        property = QQmlProperty(m_root, name);
+        if (!property.isProperty())
+            return {};
+        if (!name.contains(QLatin1Char('.')))
+            m_variables.insert(name, property);
+    }
     // Still interrupted from the script before: the watchdog clears it at the
     // next event, and this reading cannot run.
     if (m_view->engine()->isInterrupted())

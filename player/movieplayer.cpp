@@ -228,6 +228,7 @@ void MoviePlayer::finishLoading() {
     }
 
     m_root = item;
+    m_variables.clear();
     m_root->setParentItem(m_stage ? m_stage : m_view->quickWindow()->contentItem());
     m_root->setTransformOrigin(QQuickItem::TopLeft);
     m_root->setSmooth(true);
@@ -372,6 +373,7 @@ void MoviePlayer::unload() {
     m_warnings.clear();
     m_notices.clear();
     m_unreadable.clear();
+    m_variables.clear();
     m_reportedRecursion = false;
     m_reportedWindow = false;
     m_reportedWorker.clear();

@@ -9,6 +9,8 @@
 //   Stop false; a stopped movie stays shown and can still raise commands.
 // A movie that cannot be loaded shows a French message in the player's area.
 
+#include <QHash>
+#include <QQmlProperty>
 #include <QSet>
 #include <QStringList>
 #include <QWidget>
@@ -126,6 +128,8 @@ private:
     QStringList m_warnings;
     QStringList m_notices;
     mutable QSet<QString> m_unreadable;
+    // The root's properties already read by name, for the loaded movie only.
+    mutable QHash<QString, QQmlProperty> m_variables;
     bool m_reportedRecursion = false;
     bool m_reportedWindow = false;
     QSet<int> m_reportedWorker; // kinds of worker mistakes told

@@ -72,6 +72,7 @@ private slots:
     void setVariableFromText_data();
     void setVariableFromText();
     void noMovieLoaded();
+    void variablesFollowTheLoadedMovie();
 
     void commandsQueuedAndInOrder();
     void commandsOfReplacedMovieStillDelivered();
@@ -206,6 +207,35 @@ void TestPlayer::noMovieLoaded() {
     QVERIFY(!player.isLoaded());
     QVERIFY(player.failure().isEmpty());
     QCOMPARE(player.GetVariable("feu"), QString());
+}
+
+// Each answer is that of the movie loaded now, whether the movie was replaced,
+// reloaded or unloaded since the last reading.
+void TestPlayer::variablesFollowTheLoadedMovie() {
+    MoviePlayer player;
+    player.setMovie(fixture("variables.qml"));
+    QCOMPARE(player.GetVariable("feu"), QStringLiteral("2"));
+    QCOMPARE(player.GetVariable("gratte"), QString());
+
+    player.setMovie(fixture("other_variables.qml"));
+    QCOMPARE(player.GetVariable("feu"), QStringLiteral("fort"));
+    QCOMPARE(player.GetVariable("gratte"), QStringLiteral("1"));
+    QCOMPARE(player.GetVariable("ratio"), QString());
+    QVERIFY(player.SetVariable("feu", "doux"));
+    QCOMPARE(player.GetVariable("feu"), QStringLiteral("doux"));
+
+    player.setMovie(fixture("other_variables.qml"));
+    QCOMPARE(player.GetVariable("feu"), QStringLiteral("fort"));
+    // Through an object the movie replaces between two readings.
+    QCOMPARE(player.GetVariable("porteur.valeur"), QStringLiteral("1"));
+    QVERIFY(QMetaObject::invokeMethod(player.rootItem(), "changer"));
+    QCOMPARE(player.GetVariable("porteur.valeur"), QStringLiteral("2"));
+
+    player.setMovie(QString());
+    QCOMPARE(player.GetVariable("feu"), QString());
+    player.setMovie(fixture("variables.qml"));
+    QCOMPARE(player.GetVariable("feu"), QStringLiteral("2"));
+    QCOMPARE(player.GetVariable("gratte"), QString());
 }
 
 void TestPlayer::commandsQueuedAndInOrder() {
