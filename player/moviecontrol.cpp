@@ -30,6 +30,24 @@ QString variableText(const QVariant& value, QJSEngine* engine) {
     return engine->toScriptValue(value).toString();
 }
 
+// Values whose text depends on the value alone, and that change only through
+// their property: a script cannot alter them in place without a change signal.
+bool isPlainValue(QMetaType type) {
+    switch (type.id()) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::QString:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 void MoviePlayer::Play() {
@@ -60,32 +78,62 @@ QString MoviePlayer::GetVariable(const QString& name) const {
         return {};
     // The bench reads the same few variables at every tick: a plain name
     // found once stays a property of the root for as long as this movie is
-    // loaded, so it is looked up once. A dotted name goes through objects
-    // that may change, and a name not found is looked up again at the next
-    // reading.
-    auto known = m_variables.constFind(name);
-    QQmlProperty property;
-    if (known != m_variables.constEnd()) {
-        property = *known;
-    } else {
-        property = QQmlProperty(m_root, name);
+    // loaded, so it is looked up once, and a plain value with a change signal
+    // (a number, a truth value, a text) is put into text again only after it
+    // changed. A dotted name goes through objects that may change, and a name
+    // not found is looked up again at the next reading.
+    auto known = m_variables.find(name);
+    if (known == m_variables.end()) {
+        const QQmlProperty property(m_root, name);
         if (!property.isProperty())
             return {};
-        if (!name.contains(QLatin1Char('.')))
-            m_variables.insert(name, property);
+        if (name.contains(QLatin1Char('.')))
+            return readVariable(name, property).value_or(QString());
+        Variable variable;
+        variable.property = property;
+        const QMetaProperty meta = property.property();
+        if (meta.hasNotifySignal() && isPlainValue(property.propertyMetaType())) {
+            variable.textKept = true;
+            connect(m_root, meta.notifySignal(), this,
+                    metaObject()->method(metaObject()->indexOfSlot("forgetVariableTexts()")),
+                    Qt::UniqueConnection);
+        }
+        known = m_variables.insert(name, variable);
     }
+    if (known->textKnown)
+        return known->text;
+    const QQmlProperty property = known->property;
+    const std::optional<QString> text = readVariable(name, property);
+    if (!text)
+        return {};
+    // The reading ran the movie's code, which may have changed the table.
+    known = m_variables.find(name);
+    if (known != m_variables.end() && known->textKept) {
+        known->text = *text;
+        known->textKnown = true;
+    }
+    return *text;
+}
+
+std::optional<QString> MoviePlayer::readVariable(const QString& name,
+                                                 const QQmlProperty& property) const {
     // Still interrupted from the script before: the watchdog clears it at the
     // next event, and this reading cannot run.
     if (m_view->engine()->isInterrupted())
-        return {};
+        return std::nullopt;
     const QString text = variableText(property.read(), m_view->engine());
     // A value whose conversion to text never ends was stopped by the watchdog:
     // reading it again would stall the program again, at every tick.
     if (m_view->engine()->isInterrupted()) {
         m_unreadable.insert(name);
-        return {};
+        return std::nullopt;
     }
     return text;
+}
+
+void MoviePlayer::forgetVariableTexts() {
+    for (Variable& variable : m_variables)
+        variable.textKnown = false;
 }
 
 bool MoviePlayer::SetVariable(const QString& name, const QString& value) {

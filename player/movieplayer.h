@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 class QKeyEvent;
 class QQuickWidget;
@@ -97,6 +98,7 @@ private slots:
     void followPlaying();
     void followBackground();
     void showRefusals();
+    void forgetVariableTexts();
 
 private:
     void makeView();
@@ -109,6 +111,8 @@ private:
     void failWith(const QString& reason);
     void failWith(const QList<QQmlError>& errors);
     void writePlaying(bool playing);
+    // The property's value as text; none when the watchdog's interruption kept it from being read.
+    std::optional<QString> readVariable(const QString& name, const QQmlProperty& property) const;
     void placeNotice();
     // Reports a mistake of the current movie, naming it.
     void reportMistake(const QString& what);
@@ -128,8 +132,15 @@ private:
     QStringList m_warnings;
     QStringList m_notices;
     mutable QSet<QString> m_unreadable;
-    // The root's properties already read by name, for the loaded movie only.
-    mutable QHash<QString, QQmlProperty> m_variables;
+    // The root's properties already read by name, for the loaded movie only,
+    // with their last text where it can only change with a change signal.
+    struct Variable {
+        QQmlProperty property;
+        QString text;
+        bool textKept = false;  // the text is kept between readings
+        bool textKnown = false; // and is that of the property's current value
+    };
+    mutable QHash<QString, Variable> m_variables;
     bool m_reportedRecursion = false;
     bool m_reportedWindow = false;
     QSet<int> m_reportedWorker; // kinds of worker mistakes told

@@ -210,7 +210,7 @@ void TestPlayer::noMovieLoaded() {
 }
 
 // Each answer is that of the movie loaded now, whether the movie was replaced,
-// reloaded or unloaded since the last reading.
+// reloaded or unloaded since the last reading, or changed its variables.
 void TestPlayer::variablesFollowTheLoadedMovie() {
     MoviePlayer player;
     player.setMovie(fixture("variables.qml"));
@@ -226,9 +226,16 @@ void TestPlayer::variablesFollowTheLoadedMovie() {
 
     player.setMovie(fixture("other_variables.qml"));
     QCOMPARE(player.GetVariable("feu"), QStringLiteral("fort"));
-    // Through an object the movie replaces between two readings.
+    // Changed by the movie's script between two readings.
+    QCOMPARE(player.GetVariable("gratte"), QStringLiteral("1"));
+    QCOMPARE(player.GetVariable("deuxFois"), QStringLiteral("2"));
+    QCOMPARE(player.GetVariable("liste"), QStringLiteral("1,2"));
     QCOMPARE(player.GetVariable("porteur.valeur"), QStringLiteral("1"));
+    QVERIFY(QMetaObject::invokeMethod(player.rootItem(), "allonger"));
+    QCOMPARE(player.GetVariable("liste"), QStringLiteral("1,2,3"));
     QVERIFY(QMetaObject::invokeMethod(player.rootItem(), "changer"));
+    QCOMPARE(player.GetVariable("gratte"), QStringLiteral("3"));
+    QCOMPARE(player.GetVariable("deuxFois"), QStringLiteral("6"));
     QCOMPARE(player.GetVariable("porteur.valeur"), QStringLiteral("2"));
 
     player.setMovie(QString());
