@@ -4,6 +4,7 @@
 #include "movieplayer.h"
 
 #include <QBackingStore>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
 #include <QWindow>
@@ -18,6 +19,10 @@ CoveredWindow::CoveredWindow(QWidget* window, const QWidget* cover,
     if (!store || !window->windowHandle() || !window->isVisible() ||
         !cover->frameGeometry().contains(window->frameGeometry()))
         return;
+    // A repaint asked for before is done now: handled under the cover, it
+    // would make the buffer whole again without painting, and the window
+    // would not be painted when the cover goes.
+    QCoreApplication::sendPostedEvents(window, QEvent::UpdateRequest);
     // Nothing is painted meanwhile; the next paint finds the buffer smaller
     // than the window, makes it whole and paints everything into it.
     window->setUpdatesEnabled(false);

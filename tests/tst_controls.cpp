@@ -571,12 +571,13 @@ void TestControls::helpWhileRecording() {
     QVERIFY(fx.reports.isEmpty());
 }
 
-enum class Uncovered { HelpCloses, WindowExposed };
+enum class Uncovered { HelpCloses, WindowExposed, RepaintPending };
 
 void TestControls::coveredBenchPaintedAsBefore_data() {
     QTest::addColumn<Uncovered>("how");
     QTest::addRow("the help closes") << Uncovered::HelpCloses;
     QTest::addRow("the window shows under the help") << Uncovered::WindowExposed;
+    QTest::addRow("a repaint was asked for as the help opened") << Uncovered::RepaintPending;
 }
 
 // Under the help the bench gives back its buffer and its movies' pictures;
@@ -609,6 +610,8 @@ void TestControls::coveredBenchPaintedAsBefore() {
             }
             schema.close();
         });
+    if (how == Uncovered::RepaintPending)
+        form.clientArea()->update();
     form.Obtenirdelaide1Click();
     QVERIFY2(sizeUnder.width() * sizeUnder.height() <= 1,
              qPrintable(QString::number(sizeUnder.width())));
