@@ -79,23 +79,22 @@ MoviePlayer::~MoviePlayer() {
     QCoreApplication::instance()->removeEventFilter(this);
     m_closing = true;
     unload();
-    dropView(m_view);
+    dropView(m_view, m_viewUsed);
     m_view = nullptr;
 }
 
 void MoviePlayer::setWarningsToStandardError(bool shown) {
     m_warningsToStandardError = shown;
-    m_view->engine()->setOutputWarningsToStandardError(shown);
+    if (m_viewUsed)
+        m_view->engine()->setOutputWarningsToStandardError(shown);
 }
 
-// A fresh view and engine, for the next movie.
+// A fresh view for the next movie. Its engine is made with the movie
+// (readyEngine): a player that shows no movie, or none any more, keeps none.
 void MoviePlayer::makeView() {
     m_view = new QQuickWidget(this);
     m_viewUsed = false;
-    QQmlEngine* engine = m_view->engine();
-    setUpMovieEngine(engine, m_guard.get(), m_network.get());
-    engine->setOutputWarningsToStandardError(m_warningsToStandardError);
-    m_stage = makeMovieStage(m_view);
+    m_stage = nullptr;
     // After Qt Quick and its widget have installed theirs, so that this one is asked first.
     installMovieAccessibility();
     m_view->installEventFilter(this);
@@ -105,6 +104,23 @@ void MoviePlayer::makeView() {
     m_view->setAttribute(Qt::WA_OpaquePaintEvent);
     m_view->setFocusPolicy(Qt::StrongFocus);
     followBackground();
+    m_stack->addWidget(m_view);
+    m_view->setGeometry(rect());
+    m_stack->setCurrentWidget(m_view);
+    setFocusProxy(m_view);
+}
+
+// The view's engine, set up for movies and watched, before its first movie.
+void MoviePlayer::readyEngine() {
+    if (m_viewUsed)
+        return;
+    m_viewUsed = true;
+    QQmlEngine* engine = m_view->engine();
+    setUpMovieEngine(engine, m_guard.get(), m_network.get());
+    engine->setOutputWarningsToStandardError(m_warningsToStandardError);
+    m_stage = makeMovieStage(m_view);
+    // What the stage's own document looked for is no movie's doing.
+    m_guard->takeRefusals();
     ScriptWatchdog::watch(
         engine, [this] { return QFileInfo(m_path).fileName(); },
         [this](const QString& message) {
@@ -130,16 +146,17 @@ void MoviePlayer::makeView() {
             }
         }
     });
-    m_stack->addWidget(m_view);
-    m_view->setGeometry(rect());
-    m_stack->setCurrentWidget(m_view);
-    setFocusProxy(m_view);
 }
 
 // The view of a movie that is gone, with its engine and all the movie made in it.
-void MoviePlayer::dropView(QQuickWidget* view) {
+void MoviePlayer::dropView(QQuickWidget* view, bool used) {
     if (!view)
         return;
+    if (!used) {
+        m_stack->removeWidget(view);
+        delete view;
+        return;
+    }
     // A picture the movie asked of its items (grabToImage) is handed over,
     // and its holder freed, by an event Qt posts once the scene has rendered:
     // it is delivered now, while the engine is whole, or the holder and its
@@ -163,7 +180,7 @@ void MoviePlayer::renewView() {
         return;
     QQuickWidget* old = std::exchange(m_view, nullptr);
     const bool hadFocus = old->hasFocus();
-    dropView(old);
+    dropView(old, m_viewUsed);
     makeView();
     if (hadFocus)
         m_view->setFocus(Qt::OtherFocusReason);
@@ -188,7 +205,7 @@ void MoviePlayer::setMovie(const QString& path) {
     m_guard->setMovieFolder(info.absolutePath());
     // Read as QML whatever the file name ends with; the file's own address is the
     // base for the relative imports, components and images of the movie.
-    m_viewUsed = true;
+    readyEngine();
     m_component = new QQmlComponent(m_view->engine(), this);
     m_component->setData(file.readAll(), QUrl::fromLocalFile(info.absoluteFilePath()));
     if (!m_component->isLoading()) {
@@ -322,7 +339,7 @@ bool MoviePlayer::eventFilter(QObject* watched, QEvent* event) {
                                          "il a été désactivé")
                               .arg(keys.join(QStringLiteral(", "))));
     }
-    if (event->type() == QEvent::Show && m_view &&
+    if (event->type() == QEvent::Show && m_view && m_viewUsed &&
         isMovieWindow(watched, m_view->engine(), m_view->quickWindow())) {
         auto* window = static_cast<QWindow*>(watched);
         // A movie lives in its area: a window of its own could cover the
@@ -355,7 +372,8 @@ bool MoviePlayer::eventFilter(QObject* watched, QEvent* event) {
 
 void MoviePlayer::unload() {
     // Workers first: one the movie no longer holds would otherwise run on.
-    MovieWorker::stopAll(m_view->engine());
+    if (m_viewUsed)
+        MovieWorker::stopAll(m_view->engine());
     if (m_root) {
         disconnect(m_root, nullptr, this, nullptr);
         m_root->setParentItem(nullptr);

@@ -71,7 +71,8 @@ public:
     // What the movie tried to open and was refused, shown over it.
     QStringList notices() const { return m_notices; }
     QQuickItem* rootItem() const { return m_root; }
-    // The view of the current movie: each movie has a fresh one, and its own engine.
+    // The view of the current movie: each movie has a fresh one, and its own
+    // engine, made when the movie loads.
     QQuickWidget* view() const { return m_view; }
     // Whether the engines' warnings also go to the standard error (they do by default).
     void setWarningsToStandardError(bool shown);
@@ -102,7 +103,8 @@ private slots:
 
 private:
     void makeView();
-    void dropView(QQuickWidget* view);
+    void readyEngine();
+    void dropView(QQuickWidget* view, bool used);
     void renewView();
     void unload();
     void showFailure(const QString& message);
@@ -146,7 +148,8 @@ private:
     QSet<int> m_reportedWorker; // kinds of worker mistakes told
     bool m_playing = false;
     bool m_pictureReleased = false;
-    bool m_viewUsed = false; // a movie was loaded in the current view
+    // A movie was loaded in the current view, and its engine set up (readyEngine).
+    bool m_viewUsed = false;
     bool m_closing = false;
     bool m_warningsToStandardError = true;
 };

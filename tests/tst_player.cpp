@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QPointer>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWidget>
 #include <QRegularExpression>
@@ -191,6 +192,9 @@ void TestPlayer::setVariableFromText() {
 
 void TestPlayer::noMovieLoaded() {
     MoviePlayer player;
+    const auto engineKept = [&] { return player.view()->findChild<QQmlEngine*>() != nullptr; };
+    // An engine is made with a movie, and goes with it: an idle player keeps none.
+    QVERIFY(!engineKept());
     QVERIFY(!player.isLoaded());
     QCOMPARE(player.GetVariable("feu"), QString());
     QVERIFY(!player.SetVariable("feu", "1"));
@@ -201,9 +205,13 @@ void TestPlayer::noMovieLoaded() {
     QVERIFY(!player.isPlaying());
     player.focusMovie();
 
+    QVERIFY(!engineKept());
+
     // An empty path unloads without a failure.
     player.setMovie(fixture("variables.qml"));
+    QVERIFY(engineKept());
     player.setMovie(QString());
+    QVERIFY(!engineKept());
     QVERIFY(!player.isLoaded());
     QVERIFY(player.failure().isEmpty());
     QCOMPARE(player.GetVariable("feu"), QString());
