@@ -124,6 +124,12 @@ int main(int argc, char* argv[]) {
     // heap, which keeps their pages once they are freed: the bench's still
     // picture, let go under the help, stayed in memory beside the help's.
     mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
+    // One heap for all the threads. The GUI thread makes nearly every
+    // allocation; the others (QML's loader, the watchdog, the helpers of the
+    // raster engine, the file writer) make few, and each of their own heaps
+    // kept about a megabyte of pages, half of it free. Measured beside the
+    // build with Qt's default: the same processor time while recording.
+    mallopt(M_ARENA_MAX, 1);
 #endif
     // Forked while the process is a single thread, before Qt starts any.
     noci::startFileWriter();
