@@ -128,7 +128,8 @@ int main(int argc, char* argv[]) {
     // allocation; the others (QML's loader, the watchdog, the helpers of the
     // raster engine, the file writer) make few, and each of their own heaps
     // kept about a megabyte of pages, half of it free. Measured beside the
-    // build with Qt's default: the same processor time while recording.
+    // build with glibc's default, recording costs the same processor time
+    // within what two identical builds differ by.
     mallopt(M_ARENA_MAX, 1);
 #endif
     // Forked while the process is a single thread, before Qt starts any.
