@@ -79,8 +79,7 @@ MoviePlayer::~MoviePlayer() {
     QCoreApplication::instance()->removeEventFilter(this);
     m_closing = true;
     unload();
-    dropView(m_view, m_viewUsed);
-    m_view = nullptr;
+    dropView();
 }
 
 void MoviePlayer::setWarningsToStandardError(bool shown) {
@@ -149,10 +148,11 @@ void MoviePlayer::readyEngine() {
 }
 
 // The view of a movie that is gone, with its engine and all the movie made in it.
-void MoviePlayer::dropView(QQuickWidget* view, bool used) {
+void MoviePlayer::dropView() {
+    QQuickWidget* view = std::exchange(m_view, nullptr);
     if (!view)
         return;
-    if (!used) {
+    if (!m_viewUsed) {
         m_stack->removeWidget(view);
         delete view;
         return;
@@ -178,9 +178,8 @@ void MoviePlayer::dropView(QQuickWidget* view, bool used) {
 void MoviePlayer::renewView() {
     if (!m_viewUsed)
         return;
-    QQuickWidget* old = std::exchange(m_view, nullptr);
-    const bool hadFocus = old->hasFocus();
-    dropView(old, m_viewUsed);
+    const bool hadFocus = m_view->hasFocus();
+    dropView();
     makeView();
     if (hadFocus)
         m_view->setFocus(Qt::OtherFocusReason);

@@ -104,7 +104,7 @@ private slots:
 private:
     void makeView();
     void readyEngine();
-    void dropView(QQuickWidget* view, bool used);
+    void dropView();
     void renewView();
     void unload();
     void showFailure(const QString& message);

@@ -249,13 +249,8 @@ private:
     }
 
     void check(const QJSValue& result) {
-        if (!result.isError())
+        if (!result.isError() || stopped())
             return;
-        {
-            const std::lock_guard<std::mutex> lock(m_mutex);
-            if (m_stopped)
-                return;
-        }
         const int line = result.property(QStringLiteral("lineNumber")).toInt();
         emit failed(QStringLiteral("%1:%2: %3")
                         .arg(result.property(QStringLiteral("fileName")).toString())
@@ -348,14 +343,13 @@ void MovieWorker::load() {
         return;
     }
     if (!m_thread) {
-        const QQmlEngine* engine = qmlEngine(this);
+        QQmlEngine* movie = qmlEngine(this);
         const auto running = std::count_if(
-            liveWorkers().cbegin(), liveWorkers().cend(), [engine](const MovieWorker* worker) {
-                return worker->m_thread && qmlEngine(worker) == engine;
+            liveWorkers().cbegin(), liveWorkers().cend(), [movie](const MovieWorker* worker) {
+                return worker->m_thread && qmlEngine(worker) == movie;
             });
         if (running >= MaxWorkersPerMovie) {
             // Said once per movie: a Timer asking for more would fill the log.
-            QQmlEngine* movie = qmlEngine(this);
             if (movie && movie->property("noci-workers-refused").toBool())
                 return;
             if (movie)
@@ -366,7 +360,7 @@ void MovieWorker::load() {
                      .arg(MaxWorkersPerMovie));
             return;
         }
-        m_thread = new WorkerThread(movieFolderOf(qmlEngine(this), file));
+        m_thread = new WorkerThread(movieFolderOf(movie, file));
         connect(m_thread->host(), &WorkerHost::posted, this, &MovieWorker::receive);
         connect(m_thread->host(), &WorkerHost::failed, this, &MovieWorker::fail);
         connect(m_thread->host(), &WorkerHost::mistake, this, &MovieWorker::tell);
