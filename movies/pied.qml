@@ -128,26 +128,47 @@ Rectangle {
     // probe's tip flashes at each step for the strong stimulation and at
     // every other step for the weak one, and the brush goes one step of its
     // stroke. Faster, or with the whole glow pulsing, it would keep a
-    // machine without a graphics card busy.
+    // machine without a graphics card busy. On the bench the clock is the
+    // bench's own, every other of its 100 ms ticks, so that a step is drawn
+    // in the same frame as the tick's traces; shown without a bench that
+    // ticks, the movie keeps a timer of its own.
     property real phase: 0
     property real etincelle: 1
     readonly property var course: [0, 0.85, 0.85, 0, -0.85, -0.85]
     property int pas: 0
     readonly property real frotte: movie.course[movie.pas]
     property int tops: 0
+    readonly property bool anime: movie.playing && (movie.feu > 0 || movie.stim > 0 || movie.gratte === 1)
+    readonly property bool surLeBanc: typeof banc !== "undefined" && banc !== null && banc.cadence
+    // Ticks of the bench since the last step, or since the movie began to move.
+    property int tics: 0
+    onAnimeChanged: tics = 0
+    function avancer() {
+        movie.tops = movie.tops + 1
+        if (movie.feu > 0)
+            movie.phase = (movie.phase + 1 / 8) % 1
+        if (movie.stim === 2 || (movie.stim === 1 && movie.tops % 2 === 0))
+            movie.etincelle = movie.etincelle < 1 ? 1 : 0.25
+        if (movie.gratte === 1)
+            movie.pas = (movie.pas + 1) % movie.course.length
+    }
     Timer {
         objectName: "horloge"
         interval: 200
         repeat: true
-        running: movie.playing && (movie.feu > 0 || movie.stim > 0 || movie.gratte === 1)
-        onTriggered: {
-            movie.tops = movie.tops + 1
-            if (movie.feu > 0)
-                movie.phase = (movie.phase + 1 / 8) % 1
-            if (movie.stim === 2 || (movie.stim === 1 && movie.tops % 2 === 0))
-                movie.etincelle = movie.etincelle < 1 ? 1 : 0.25
-            if (movie.gratte === 1)
-                movie.pas = (movie.pas + 1) % movie.course.length
+        running: movie.anime && !movie.surLeBanc
+        onTriggered: movie.avancer()
+    }
+    Connections {
+        target: movie.surLeBanc ? banc : null
+        function onTic() {
+            if (!movie.anime)
+                return
+            movie.tics = movie.tics + 1
+            if (movie.tics < 2)
+                return
+            movie.tics = 0
+            movie.avancer()
         }
     }
     // A flash starts lit, a stroke from its middle, whenever they start again.

@@ -114,13 +114,25 @@ void BenchView::setLive(qint32 level, const NerveRates& rates, bool recording, q
 }
 
 void BenchView::follow(const Bench& bench) {
+    const bool wasFollowing = cadence();
     disconnect(m_following);
+    disconnect(m_followedGone);
     const auto update = [this, &bench] {
         setCurve(bench.curve());
         setLive(bench.level(), bench.rates(), bench.recording(), bench.sweepStep());
     };
-    m_following = connect(&bench, &Bench::ticked, this, update);
+    m_following = connect(&bench, &Bench::ticked, this, [this, update] {
+        update();
+        emit tic();
+    });
+    m_followedGone = connect(&bench, &QObject::destroyed, this, [this] {
+        m_following = {};
+        m_followedGone = {};
+        emit cadenceChanged();
+    });
     update();
+    if (!wasFollowing)
+        emit cadenceChanged();
 }
 
 void BenchView::setCovered(bool covered) {

@@ -27,6 +27,7 @@ class BenchView : public QObject {
     Q_PROPERTY(bool enregistrement READ enregistrement NOTIFY enregistrementChanged)
     Q_PROPERTY(int pas READ pas NOTIFY pasChanged)
     Q_PROPERTY(bool couvert READ couvert NOTIFY couvertChanged)
+    Q_PROPERTY(bool cadence READ cadence NOTIFY cadenceChanged)
 
 public:
     // Samples one rehearsal may hold: a minute of ticks.
@@ -47,6 +48,8 @@ public:
     int pas() const { return m_sweepStep; }
     // A full-screen screen covers the bench: nothing of it shows.
     bool couvert() const { return m_covered; }
+    // A bench feeds the view its ticks: tic() comes every 100 ms.
+    bool cadence() const { return bool(m_following); }
 
     // One tick of the model from level `niveau`, as the bench runs it:
     // { niveau, nocicepteur, somesthesique, spinal }, the level moved toward
@@ -68,7 +71,8 @@ public:
     // Fed by the bench, never by a movie.
     void setCurve(const ResponseCurveTable& curve);
     void setLive(qint32 level, const NerveRates& rates, bool recording, qint32 sweepStep);
-    // Follows `bench`: its curve and live state now and after each of its ticks.
+    // Follows `bench`: its curve and live state now and after each of its
+    // ticks, then tic(), until it is destroyed.
     void follow(const Bench& bench);
     void setCovered(bool covered);
 
@@ -79,6 +83,10 @@ signals:
     void enregistrementChanged();
     void pasChanged();
     void couvertChanged();
+    void cadenceChanged();
+    // A tick of the followed bench, once the live state shows it. A movie
+    // that steps its animation here is drawn in the tick's own frame.
+    void tic();
 
 private:
     ResponseCurveTable m_table{};
@@ -89,6 +97,7 @@ private:
     qint32 m_sweepStep = 8;
     bool m_covered = false;
     QMetaObject::Connection m_following;
+    QMetaObject::Connection m_followedGone;
 };
 
 } // namespace noci

@@ -140,7 +140,11 @@ void TestBenchView::followsTheBench() {
     Bench bench;
     bench.setCurve(rampCurve());
     bench.placeTraces(benchLayout(1024, 740));
+    QSignalSpy cadence(&view, &BenchView::cadenceChanged);
+    QVERIFY(!view.cadence());
     view.follow(bench);
+    QVERIFY(view.cadence());
+    QCOMPARE(cadence.size(), 1);
     QCOMPARE(view.courbe().at(100), 25);
     QSignalSpy levels(&view, &BenchView::niveauChanged);
     QSignalSpy rates(&view, &BenchView::tauxChanged);
@@ -164,6 +168,28 @@ void TestBenchView::followsTheBench() {
     const int before = int(levels.size() + rates.size());
     bench.tick({2, 1, 0, 0});
     QCOMPARE(int(levels.size() + rates.size()), before);
+    // Every tick, changed or not, comes to the movies once the live state
+    // shows it.
+    QList<int> levelsAtTic;
+    connect(&view, &BenchView::tic, this, [&] { levelsAtTic << view.niveau(); });
+    const TickResult rest = bench.tick({0, 0, 0, 0});
+    bench.tick({0, 0, 0, 0});
+    QCOMPARE(levelsAtTic.size(), 2);
+    QCOMPARE(levelsAtTic.first(), rest.level);
+    // Following another bench leaves the first; the ticks stop with the
+    // bench that gave them.
+    {
+        Bench other;
+        view.follow(other);
+        QVERIFY(view.cadence());
+        QCOMPARE(cadence.size(), 1);
+        bench.tick({0, 0, 0, 0});
+        QCOMPARE(levelsAtTic.size(), 2);
+        other.tick({0, 0, 0, 0});
+        QCOMPARE(levelsAtTic.size(), 3);
+    }
+    QVERIFY(!view.cadence());
+    QCOMPARE(cadence.size(), 2);
 }
 
 void TestBenchView::moviesReadButCannotChangeIt() {

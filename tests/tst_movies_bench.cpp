@@ -2,6 +2,7 @@
 // experiment ("pied.swf"), whose controls set the four variables the tick
 // reads, and the command panel ("menu_panel2.swf"), whose buttons raise the
 // bench's commands; and the shipped response curve ("c1.crb").
+#include "bench.h"
 #include "benchview.h"
 #include "curve.h"
 #include "layout.h"
@@ -65,6 +66,8 @@ private slots:
     void onlyWhatMovesAnimates();
     void oneClockStepsWhatMoves_data();
     void oneClockStepsWhatMoves();
+    void benchTicksStepWhatMoves_data();
+    void benchTicksStepWhatMoves();
     void stillPictureShowsTheSamePixels_data();
     void stillPictureShowsTheSamePixels();
     void stillPictureLetGoWhileCovered();
@@ -396,6 +399,55 @@ void TestMoviesBench::oneClockStepsWhatMoves() {
                             player->GetVariable(QStringLiteral("etincelle")).toDouble(),
                             player->GetVariable(QStringLiteral("pas")).toDouble()};
     QCOMPARE(seen, expected);
+}
+
+void TestMoviesBench::benchTicksStepWhatMoves_data() {
+    oneClockStepsWhatMoves_data();
+}
+
+// On a bench that ticks, the movie's clock is the bench's: a step every other
+// tick, the same steps as its own timer's, and no timer of its own running;
+// nothing steps while the movie is stopped. Without the bench, its own timer
+// takes over.
+void TestMoviesBench::benchTicksStepWhatMoves() {
+    QFETCH(QList<int>, variables);
+    QFETCH(int, steps);
+    QFETCH(QList<qreal>, expected);
+    auto stage = open("pied.swf", QSize(682, 370));
+    MoviePlayer* player = stage->player;
+    const auto seen = [player] {
+        return QList<qreal>{player->GetVariable(QStringLiteral("phase")).toDouble(),
+                            player->GetVariable(QStringLiteral("etincelle")).toDouble(),
+                            player->GetVariable(QStringLiteral("pas")).toDouble()};
+    };
+    {
+        Bench bench;
+        bench.placeTraces(benchLayout(1024, 740));
+        BenchView::shared()->follow(bench);
+        for (int i = 0; i < Variables.size(); ++i)
+            QVERIFY(player->SetVariable(Variables.at(i), QString::number(variables.at(i))));
+        QCOMPARE(running(player->rootItem()), QStringList());
+        for (int i = 0; i < 2 * steps; ++i)
+            bench.tick({});
+        QCOMPARE(seen(), expected);
+        bench.tick({});
+        QCOMPARE(seen(), expected);
+        // Stopping sets the flash and the brush back, not the waves.
+        player->Stop();
+        const QList<qreal> stopped = seen();
+        for (int i = 0; i < 4; ++i)
+            bench.tick({});
+        QCOMPARE(seen(), stopped);
+        QCOMPARE(stopped.first(), expected.first());
+        // Played again, the first step waits two ticks.
+        player->Play();
+        const QList<qreal> replayed = seen();
+        bench.tick({});
+        QCOMPARE(seen(), replayed);
+    }
+    const QObject* clock = player->rootItem()->findChild<QObject*>(QStringLiteral("horloge"));
+    QVERIFY(clock);
+    QVERIFY(clock->property("running").toBool());
 }
 
 void TestMoviesBench::stillPictureShowsTheSamePixels_data() {
