@@ -201,6 +201,9 @@ void TFormNoci::layOut() {
 
 void TFormNoci::Timer1Timer() {
     m_bench.tick(sampleOf(*FlashXP));
+    // The experiment's movie steps with the bench's tick: its frame is drawn
+    // now, to be painted with the tick's traces and caption in one paint.
+    FlashXP->drawPendingFrame();
 }
 
 // The window's part of a tick: the sweep position's caption and the repaint

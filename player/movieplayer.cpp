@@ -7,6 +7,7 @@
 #include "urlguard.h"
 #include "watchdog.h"
 
+#include <QAbstractEventDispatcher>
 #include <QColor>
 #include <QCoreApplication>
 #include <QFile>
@@ -35,6 +36,11 @@ const char* const CommandSignal = "fsCommand(QString,QString)";
 constexpr qsizetype MaxWarnings = 100;
 // The event Qt posts to a grab result when its picture is ready.
 constexpr auto GrabCompleted = QEvent::Type(QEvent::User + 1);
+// Qt 6.4's QQuickWidget draws the frame its scene asks for when a precise
+// timer of its own, of this delay, goes off: it gathers what changes in the
+// meantime into one frame (tst_player's pendingFrameDrawnAtOnce fails if the
+// view stops scheduling its frames so).
+constexpr int ViewFrameDelay = 5; // ms
 
 QString errorText(const QQmlError& error) {
     if (error.line() > 0)
@@ -301,6 +307,22 @@ void MoviePlayer::hideEvent(QHideEvent* event) {
 void MoviePlayer::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     redrawPicture();
+}
+
+void MoviePlayer::drawPendingFrame() {
+    if (!m_root || !m_view->isVisible())
+        return;
+    const QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance(thread());
+    if (!dispatcher)
+        return;
+    // The view's own timer event draws the frame, stops the timer, and asks
+    // for the repaint of what the frame changed.
+    for (const QAbstractEventDispatcher::TimerInfo& timer : dispatcher->registeredTimers(m_view))
+        if (timer.interval == ViewFrameDelay && timer.timerType == Qt::PreciseTimer) {
+            QTimerEvent due(timer.timerId);
+            QCoreApplication::sendEvent(m_view, &due);
+            return;
+        }
 }
 
 void MoviePlayer::releasePicture() {

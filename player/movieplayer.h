@@ -77,6 +77,12 @@ public:
     // Whether the engines' warnings also go to the standard error (they do by default).
     void setWarningsToStandardError(bool shown);
 
+    // Draws now the frame the movie's scene has asked for since its last one,
+    // if any, instead of a few milliseconds later: it is then painted with
+    // whatever else the window paints next, in the same paint (the bench's
+    // tick, whose movie has just stepped). Nothing to draw, nothing is done.
+    void drawPendingFrame();
+
     // While something covers the player, its picture (four bytes a pixel of
     // its area) can go; the movie runs on meanwhile. Drawn whole again, as
     // the movie is now, before the player next shows on screen.

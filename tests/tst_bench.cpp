@@ -2,9 +2,34 @@
 #include "benchfixture.h"
 
 #include <QMenuBar>
+#include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTimer>
 
 using namespace noci;
+
+namespace {
+
+// Counts the window's repaints and the movie view's paints within them.
+struct Paints : QObject {
+    Paints(QWidget* window, QWidget* view) : m_window(window), m_view(view) {
+        window->installEventFilter(this);
+        view->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_window && event->type() == QEvent::UpdateRequest)
+            ++windowPaints;
+        if (watched == m_view && event->type() == QEvent::Paint)
+            ++viewPaints;
+        return false;
+    }
+    QWidget* m_window;
+    QWidget* m_view;
+    int windowPaints = 0;
+    int viewPaints = 0;
+};
+
+} // namespace
 
 class TestBench : public QObject {
     Q_OBJECT
@@ -18,6 +43,7 @@ private slots:
     void tickReadsAnyText();
     void recordingDrawsOnTheWindow();
     void sweepPositionShownInTheMenuBar();
+    void onePaintPerTick();
     void closingShrinksTheWindow();
 };
 
@@ -234,6 +260,47 @@ void TestBench::sweepPositionShownInTheMenuBar() {
         QVERIFY2(tickShowsCaption(), qPrintable(QStringLiteral("stale caption %1 after the colours "
                                                                "changed")
                                                     .arg(form.temps1->text())));
+}
+
+// While recording with the experiment's waves moving, a tick is one repaint
+// of the window: the movie steps with the tick, and its frame is painted
+// with the traces and the caption, not a moment later in a paint of its own.
+void TestBench::onePaintPerTick() {
+    BenchFixture fx;
+    TFormNoci form;
+    QVERIFY(bringUp(form));
+    MoviePlayer* experiment = form.FlashXP;
+    experiment->showMovie(QStringLiteral(NOCI_DATA_DIR "/pied.swf"));
+    QVERIFY2(experiment->isLoaded(), qPrintable(experiment->failure()));
+    QVERIFY(experiment->SetVariable(QStringLiteral("feu"), QStringLiteral("2")));
+    form.Demarrer1Click();
+    // The still parts of the scene are painted again for the heat first.
+    const QObject* still = experiment->rootItem()->findChild<QObject*>(QStringLiteral("cliche"));
+    QVERIFY(still);
+    QTRY_VERIFY(still->property("pret").toBool());
+    experiment->drawPendingFrame();
+    QCoreApplication::sendPostedEvents();
+
+    QSignalSpy drawn(experiment->view()->quickWindow(), &QQuickWindow::afterRendering);
+    const Paints paints(&form, experiment->view());
+    QList<int> steps;
+    for (int tick = 1; tick <= 8; ++tick) {
+        const qsizetype frames = drawn.size();
+        const int viewPaints = paints.viewPaints;
+        form.Timer1Timer();
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(paints.windowPaints, tick);
+        const int stepped = int(drawn.size() - frames);
+        steps << stepped;
+        QCOMPARE(paints.viewPaints - viewPaints, stepped);
+        // Nothing is left for the movie to draw later.
+        experiment->drawPendingFrame();
+        QCOMPARE(drawn.size(), frames + stepped);
+    }
+    // The waves rise every other tick.
+    QCOMPARE(steps.count(1), 4);
+    QCOMPARE(steps.count(0), 4);
+    QVERIFY(steps.at(0) != steps.at(1));
 }
 
 void TestBench::closingShrinksTheWindow() {

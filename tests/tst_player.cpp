@@ -3,6 +3,7 @@
 #include "movieplayer.h"
 #include "patience.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -18,6 +19,7 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 
 using namespace noci;
@@ -51,6 +53,27 @@ bool threeTicksLater(MoviePlayer& player, CommandLog& log) {
         return log.received.count(qMakePair(QStringLiteral("temoin"), QString())) > before;
     });
 }
+
+// Whether the view has a frame to draw: Qt 6.4's QQuickWidget draws the frame
+// its scene asks for when a precise timer of its own, of 5 ms, goes off.
+bool frameScheduled(const QQuickWidget* view) {
+    const auto timers = QAbstractEventDispatcher::instance()->registeredTimers(
+        const_cast<QQuickWidget*>(view));
+    return std::any_of(timers.cbegin(), timers.cend(), [](const auto& timer) {
+        return timer.interval == 5 && timer.timerType == Qt::PreciseTimer;
+    });
+}
+
+// Counts the paints a widget receives.
+struct PaintCount : QObject {
+    explicit PaintCount(QWidget* widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+    int paints = 0;
+};
 
 QLabel* messageLabel(MoviePlayer& player) {
     for (QLabel* label : player.findChildren<QLabel*>())
@@ -90,6 +113,7 @@ private slots:
     void showAllFit_data();
     void showAllFit();
     void rootScaledToFit();
+    void pendingFrameDrawnAtOnce();
 
     void networkRefused_data();
     void networkRefused();
@@ -491,6 +515,45 @@ void TestPlayer::rootScaledToFit() {
     root->setHeight(200);
     QCOMPARE(root->scale(), 0.5);
     QCOMPARE(root->position(), QPointF(0, 100));
+}
+
+// A frame the movie's scene has asked for is drawn as soon as the player is
+// asked, and the view's repaint comes with the next paint of the window, not
+// a moment later in a paint of its own. With nothing to draw, nothing is.
+// The view's way of scheduling its frames is Qt's own: if it changes, this
+// fails at frameScheduled.
+void TestPlayer::pendingFrameDrawnAtOnce() {
+    MoviePlayer player;
+    player.resize(40, 30);
+    player.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&player, Patience));
+    player.setMovie(fixture("frame.qml"));
+    QVERIFY(player.isLoaded());
+    QQuickWidget* view = player.view();
+    QTRY_VERIFY(!frameScheduled(view));
+    QCoreApplication::sendPostedEvents();
+    // Where the dot is, then two steps on, on the view.
+    const auto onView = [&](int x) {
+        return player.rootItem()->mapToScene(QPointF(x, 12)).toPoint();
+    };
+    const QColor dot(0xe0, 0xe0, 0xe0);
+    QCOMPARE(view->grabFramebuffer().pixelColor(onView(5)), dot);
+    const PaintCount count(view);
+    QSignalSpy drawn(view->quickWindow(), &QQuickWindow::afterRendering);
+
+    QVERIFY(player.SetVariable(QStringLiteral("pas"), QStringLiteral("2")));
+    QVERIFY(frameScheduled(view));
+    player.drawPendingFrame();
+    QCOMPARE(drawn.size(), 1);
+    QVERIFY(!frameScheduled(view));
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(count.paints, 1);
+    const QImage shown = view->grab().toImage();
+    QCOMPARE(shown.pixelColor(onView(5)), QColor(0x20, 0x30, 0x40));
+    QCOMPARE(shown.pixelColor(onView(21)), dot);
+
+    player.drawPendingFrame();
+    QCOMPARE(drawn.size(), 1);
 }
 
 void TestPlayer::networkRefused_data() {
