@@ -4,9 +4,15 @@
 // shapes its text each time it paints it, which cost as much as the rest of
 // the tick. The positions come back at every sweep, so the bar paints each
 // caption once; after that its item is repainted from the pixels it painted.
+// In the first sweep every position is new: a number is then drawn from the
+// item as the bar paints it without text and the digits' glyphs, shaped once,
+// wherever that gives the very pixels the bar paints.
 
 #include <QHash>
 #include <QImage>
+#include <QPen>
+#include <QPointF>
+#include <QRawFont>
 #include <QString>
 
 class QAction;
@@ -18,10 +24,11 @@ namespace noci {
 class CaptionPictures {
 public:
     // Handles a paint event of `bar` that repaints exactly `action`'s item
-    // into the window's buffer: from the kept picture of that caption, or by
-    // letting the bar paint it and keeping what it painted. Returns false,
-    // having done nothing, for any other paint (the bar then paints as usual):
-    // another region, the item highlighted, a scaled screen, no buffer.
+    // into the window's buffer: from the kept picture of that caption, from
+    // the digits' glyphs, or by letting the bar paint it, keeping what was
+    // painted. Returns false, having done nothing, for any other paint (the
+    // bar then paints as usual): another region, the item highlighted, a
+    // scaled screen, no buffer.
     bool paint(QMenuBar* bar, QAction* action, QPaintEvent* e);
     // To call when the bar's font, palette or style changes how it paints.
     void forget();
@@ -30,10 +37,30 @@ public:
     // captions itself, as without pictures.
     static constexpr qsizetype MaxBytes = 2 << 20;
     qsizetype bytes() const { return m_bytes; }
+    // How many captions were drawn from the digits' glyphs.
+    int composed() const { return m_composed; }
 
 private:
+    // How the bar paints a number of so many digits in the item as it is:
+    // the item without text, where the glyphs go and in which pen.
+    struct Digits {
+        bool usable = false;
+        QImage blank;
+        QPointF origin; // of the first glyph, on the baseline
+        QPen pen;
+        QRawFont font;
+        quint32 glyphs[10] = {};
+        qreal advance = 0; // every digit's
+    };
+    void learn(Digits& digits, QMenuBar* bar, QAction* action, QPaintEvent* e, const QImage& window,
+               const QRect& pixels);
+    static void compose(const Digits& digits, QMenuBar* bar, const QRect& item,
+                        const QString& text);
+
     QHash<QString, QImage> m_pictures;
+    QHash<QString, Digits> m_digits; // per item place, state and number of digits
     qsizetype m_bytes = 0;
+    int m_composed = 0;
 };
 
 } // namespace noci

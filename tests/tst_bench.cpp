@@ -223,8 +223,8 @@ void TestBench::recordingDrawsOnTheWindow() {
 
 void TestBench::sweepPositionShownInTheMenuBar() {
     // The caption changes at every recorded tick; what the screen shows of
-    // the menu bar must follow it: in the first sweep, where the bar paints
-    // each caption; in the next ones, where the captions come back and are
+    // the menu bar must follow it: in the first sweep, where each caption is
+    // drawn from the digits' glyphs; in the next ones, where the captions come back and are
     // shown from what it painted; and after the bar's colours change.
     BenchFixture fx;
     TFormNoci form;
@@ -252,6 +252,7 @@ void TestBench::sweepPositionShownInTheMenuBar() {
             qPrintable(
                 QStringLiteral("stale caption %1 at tick %2").arg(form.temps1->text()).arg(tick)));
     QVERIFY(form.keptCaptions().bytes() > 0);
+    QVERIFY(form.keptCaptions().composed() > 0);
     QPalette palette = bar->palette();
     palette.setColor(QPalette::Window, Qt::darkCyan);
     palette.setColor(QPalette::ButtonText, Qt::yellow);

@@ -1,0 +1,157 @@
+// The sweep position's caption as the window shows it, drawn from kept
+// pictures or from the digits' glyphs, against the menu bar painting it
+// afresh: every digit at every place, every width a sweep position takes,
+// in several fonts, and where the glyphs cannot be used.
+#include "captionpictures.h"
+#include "patience.h"
+
+#include <QActionEvent>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTest>
+
+#include <memory>
+
+using namespace noci;
+
+namespace {
+
+// A window whose menu bar shows a changing caption as the main screen does:
+// the caption's item keeps its place, only the item is repainted, and that
+// repaint into the window's buffer goes through the pictures.
+class CaptionWindow : public QMainWindow {
+public:
+    CaptionWindow() {
+        setWindowFlag(Qt::FramelessWindowHint);
+        menuBar()->setNativeMenuBar(false);
+        menuBar()->addAction(QStringLiteral("Fichier"));
+        temps = menuBar()->addAction(QStringLiteral("temps"));
+        setCentralWidget(new QWidget(this));
+        resize(640, 200);
+        menuBar()->installEventFilter(this);
+    }
+
+    QAction* temps = nullptr;
+    CaptionPictures pictures;
+
+    // Whether the screen shows the caption's item as the bar paints it.
+    bool shownAsPainted() {
+        QMenuBar* bar = menuBar();
+        const QRect item = bar->actionGeometry(temps);
+        const QImage shown = screen()
+                                 ->grabWindow(winId())
+                                 .toImage()
+                                 .copy(item.translated(bar->mapTo(this, QPoint(0, 0))))
+                                 .convertToFormat(QImage::Format_RGB32);
+        const QImage fresh = bar->grab(item).toImage().convertToFormat(QImage::Format_RGB32);
+        return !shown.isNull() && shown == fresh;
+    }
+
+protected:
+    bool event(QEvent* e) override {
+        if (e->type() != QEvent::UpdateRequest)
+            return QMainWindow::event(e);
+        m_buffer = true;
+        const bool done = QMainWindow::event(e);
+        m_buffer = false;
+        return done;
+    }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint && m_buffer &&
+            pictures.paint(menuBar(), temps, static_cast<QPaintEvent*>(e)))
+            return true;
+        if (e->type() == QEvent::ActionChanged &&
+            static_cast<QActionEvent*>(e)->action() == temps) {
+            menuBar()->update(menuBar()->actionGeometry(temps));
+            return true;
+        }
+        return false;
+    }
+
+private:
+    bool m_buffer = false;
+};
+
+// Every digit at every place of numbers of one to four digits, and the last
+// positions of the sweeps of each time scale at 1024 and 1920 pixels wide.
+QStringList sweepCaptions() {
+    QStringList captions;
+    for (int width = 1; width <= 4; ++width)
+        for (int first = 0; first < 10; ++first) {
+            if (width > 1 && first == 0)
+                continue;
+            QString caption;
+            for (int place = 0; place < width; ++place)
+                caption.append(QChar(u'0' + (first + 3 * place) % 10));
+            captions << caption;
+        }
+    captions << QStringLiteral("1000") << QStringLiteral("1016") << QStringLiteral("1020")
+             << QStringLiteral("1022") << QStringLiteral("1023") << QStringLiteral("1912")
+             << QStringLiteral("1916") << QStringLiteral("1918") << QStringLiteral("1919");
+    return captions;
+}
+
+} // namespace
+
+class TestCaptionPictures : public QObject {
+    Q_OBJECT
+private slots:
+    void shownAsTheBarPaintsIt_data();
+    void shownAsTheBarPaintsIt();
+};
+
+void TestCaptionPictures::shownAsTheBarPaintsIt_data() {
+    QTest::addColumn<QString>("style");    // empty: the application's
+    QTest::addColumn<qreal>("pointScale"); // of the bar's font
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("fromGlyphs"); // whether the digits' glyphs are used
+    QTest::addRow("bar's font") << QString() << 1.0 << false << true << true;
+    QTest::addRow("larger font") << QString() << 1.5 << false << true << true;
+    QTest::addRow("smaller bold font") << QString() << 0.8 << true << true << true;
+    QTest::addRow("disabled") << QString() << 1.0 << false << false << true;
+    // This style draws a disabled text twice, etched: the bar paints it.
+    QTest::addRow("etched text") << QStringLiteral("Windows") << 1.0 << false << false << false;
+}
+
+void TestCaptionPictures::shownAsTheBarPaintsIt() {
+    QFETCH(QString, style);
+    QFETCH(qreal, pointScale);
+    QFETCH(bool, bold);
+    QFETCH(bool, enabled);
+    QFETCH(bool, fromGlyphs);
+    std::unique_ptr<QStyle> ownStyle;
+    if (!style.isEmpty()) {
+        ownStyle.reset(QStyleFactory::create(style));
+        if (!ownStyle)
+            QSKIP("style not available");
+    }
+    CaptionWindow window;
+    QMenuBar* bar = window.menuBar();
+    if (ownStyle)
+        bar->setStyle(ownStyle.get());
+    QFont font = bar->font();
+    font.setPointSizeF(font.pointSizeF() * pointScale);
+    font.setBold(bold);
+    bar->setFont(font);
+    window.temps->setEnabled(enabled);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window, Patience));
+
+    const QStringList captions = sweepCaptions();
+    for (int pass = 0; pass < 2; ++pass) // new captions, then kept ones
+        for (const QString& caption : captions) {
+            window.temps->setText(caption);
+            QCoreApplication::processEvents();
+            QVERIFY2(window.shownAsPainted(), qPrintable(caption));
+        }
+    // The bar paints the first number of each width, the glyphs the next
+    // new ones, the pictures the rest.
+    QCOMPARE(window.pictures.composed(), fromGlyphs ? int(captions.size()) - 4 : 0);
+}
+
+QTEST_MAIN(TestCaptionPictures)
+#include "tst_captionpictures.moc"
