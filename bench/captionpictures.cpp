@@ -11,6 +11,8 @@
 #include <QStyleOptionMenuItem>
 #include <QTextLayout>
 
+#include <iterator>
+
 namespace noci {
 
 namespace {
@@ -235,14 +237,16 @@ bool CaptionPictures::paint(QMenuBar* bar, QAction* action, QPaintEvent* e) {
     if (window.devicePixelRatio() != 1)
         return false;
     const QString text = action->text();
-    const QString place = QStringLiteral("%1,%2 %3x%4 %5%6")
-                              .arg(item.x())
-                              .arg(item.y())
-                              .arg(item.width())
-                              .arg(item.height())
-                              .arg(bar->isActiveWindow())
-                              .arg(action->isEnabled());
-    const QString key = text + u' ' + place;
+    // The item's place and state, as characters: made at every tick, so
+    // without formatting numbers.
+    const char16_t place[] = {char16_t(item.x()),
+                              char16_t(item.y()),
+                              char16_t(item.width()),
+                              char16_t(item.height()),
+                              char16_t(bar->isActiveWindow()),
+                              char16_t(action->isEnabled())};
+    QString key = text;
+    key.append(u' ').append(QStringView(place, std::size(place)));
     const auto kept = m_pictures.constFind(key);
     if (kept != m_pictures.constEnd()) {
         QPainter painter(bar);
@@ -257,11 +261,10 @@ bool CaptionPictures::paint(QMenuBar* bar, QAction* action, QPaintEvent* e) {
         return true;
     }
     if (onlyDigits(text)) {
-        const QString layout = QStringLiteral("%1 %2 %3%4")
-                                   .arg(text.size())
-                                   .arg(place)
-                                   .arg(bar->hasFocus())
-                                   .arg(bar->activeAction() != nullptr);
+        QString layout = QStringView(place, std::size(place)).toString();
+        layout.append(char16_t(text.size()))
+            .append(char16_t(bar->hasFocus()))
+            .append(char16_t(bar->activeAction() != nullptr));
         auto digits = m_digits.find(layout);
         if (digits == m_digits.end()) {
             // A few per font: one per number of digits, place and state.
