@@ -13,7 +13,7 @@ Rectangle {
     signal fsCommand(string command, string args)
     property bool playing: false
     property alias page: feuilletage.page
-    readonly property int pageCount: pages.children.length
+    readonly property int pageCount: pages.length
     width: 1600
     height: 900
     color: "#1b2330"
@@ -26,14 +26,12 @@ Rectangle {
 
     // One page: text on the left, an illustration (the children) on the right.
     component Page: Item {
-        property int index: 0
         property string heading
         property string body
         property real textWidth: 640
         property int bodySize: 23
         default property alias illustration: slot.data
         anchors.fill: parent
-        visible: movie.page === index
         Text {
             x: 36; y: 28; width: parent.width - 72; text: heading
             color: "#4fb3bf"; font.family: movie.fontName; font.pixelSize: 34; font.bold: true
@@ -181,12 +179,14 @@ Rectangle {
 
     Rectangle {
         x: 40; y: 96; width: 1520; height: 700; radius: 12; color: "#243044"
-        Item {
-            id: pages
-            anchors.fill: parent
+        // Only the page shown is made: turning to a page makes it anew, as it was.
+        Loader { anchors.fill: parent; sourceComponent: movie.pages[movie.page] }
+    }
 
+    // The pages, in order.
+    readonly property list<Component> pages: [
+        Component {
             Page {
-                index: 0
                 heading: "Le banc d’expérience"
                 body: "L’écran principal réunit trois zones :<br><br>"
                     + "• <b>en haut à gauche</b>, les trois <b>électroneurogrammes</b> : chaque trait vertical est un potentiel d’action enregistré ;<br>"
@@ -228,9 +228,10 @@ Rectangle {
                     }
                 }
             }
+        },
 
+        Component {
             Page {
-                index: 1
                 heading: "La préparation et ce que l’on y fait"
                 bodySize: 20
                 body: "Un <b>rat anesthésié</b> : sa patte postérieure repose sur une <b>thermode</b> ; deux fibres du nerf sciatique, isolées sur des <b>filaments</b>, sont enregistrées, et une <b>microélectrode</b> enregistre un neurone nociceptif médullaire dans la corne dorsale. Un <b>cathéter intrathécal</b> amène les produits à la moelle lombaire.<br><br>"
@@ -262,9 +263,10 @@ Rectangle {
                     }
                 }
             }
+        },
 
+        Component {
             Page {
-                index: 2
                 heading: "Enregistrer"
                 bodySize: 21
                 body: "Le panneau de commande, à droite, et le clavier pilotent l’enregistrement comme un oscilloscope.<br><br>"
@@ -301,9 +303,10 @@ Rectangle {
                     Text { x: 168; text: "1 graduation = 1 s, de la plus serrée à la plus étalée"; color: "#9fb0c4"; font.family: movie.fontName; font.pixelSize: 18 }
                 }
             }
+        },
 
+        Component {
             Page {
-                index: 3
                 heading: "Expérience 1 — la chaleur seule"
                 textWidth: 560
                 bodySize: 21
@@ -315,9 +318,10 @@ Rectangle {
                     + "<font color='#9fb0c4'>Comparez ensuite 32 °C, 45 °C et 52 °C.</font>"
                 Scenario { objectName: "experience1"; width: parent.width; barLabel: ""; events: [[0.5, 4.5, "feu", 2]] }
             }
+        },
 
+        Component {
             Page {
-                index: 4
                 heading: "Expérience 2 — la chaleur et le toucher"
                 textWidth: 560
                 bodySize: 21
@@ -329,9 +333,10 @@ Rectangle {
                     + "<font color='#9fb0c4'>Le grattage agit comme la stimulation, moins fortement.</font>"
                 Scenario { objectName: "experience2"; width: parent.width; events: [[0.5, 8, "feu", 2], [5, 6.5, "stim", 1], [6.5, 8, "stim", 2]] }
             }
+        },
 
+        Component {
             Page {
-                index: 5
                 heading: "Expérience 3 — la morphine et la naloxone"
                 textWidth: 560
                 bodySize: 20
@@ -345,9 +350,10 @@ Rectangle {
                     events: [[0.5, 8, "feu", 2], [4, 5, "morphine", 1], [5, 6, "morphine", 2], [6, 7, "morphine", 3], [7, 8, "morphine", 3], [7, 8, "naloxone", 1]]
                 }
             }
+        },
 
+        Component {
             Page {
-                index: 6
                 heading: "Nociception et douleur"
                 textWidth: 0
                 Row {
@@ -383,9 +389,10 @@ Rectangle {
                     }
                 }
             }
+        },
 
+        Component {
             Page {
-                index: 7
                 heading: "À retenir"
                 textWidth: 1380
                 body: "• La fréquence de décharge du <b>nocicepteur</b> (une fibre C) code l’intensité de la chaleur : muet au repos (32 °C), il décharge à 45 °C et plus vite à 52 °C.<br><br>"
@@ -395,9 +402,10 @@ Rectangle {
                     + "Le <b>schéma des voies</b> et la <b>vue du dispositif</b> s’ouvrent par les boutons en haut à droite. "
                     + "Ce modèle simplifie beaucoup : ses limites sont décrites par le bouton « Limites du modèle » du panneau de commande (menu Aide, En savoir plus)."
             }
+        },
 
+        Component {
             Page {
-                index: 8
                 heading: "Le clavier"
                 textWidth: 600
                 bodySize: 20
@@ -424,7 +432,7 @@ Rectangle {
                 }
             }
         }
-    }
+    ]
 
     Feuilletage {
         id: feuilletage

@@ -13,9 +13,96 @@
 #include <QQuickWindow>
 #include <QTextDocumentFragment>
 
+#include <utility>
+
 namespace noci {
 
 namespace {
+
+// Names the movies' texts for screen readers, as static texts named by what
+// they show, and keeps each name equal to its text. Once a reader has read a
+// scene, the items made under it later (a page a Loader makes as it is turned
+// to, a Repeater's new rows, a text a script makes) are named as they come, so
+// that the reader is told of them; until then nothing is watched.
+class TextNames : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    // One for the program: each name follows its text through the text's own signal.
+    static TextNames* shared() {
+        static QPointer<TextNames> names;
+        if (!names)
+            names = new TextNames(qApp);
+        return names;
+    }
+
+    // Names the texts under `item` that have no accessible node yet; a text
+    // the movie made accessible itself keeps what it said. With `watch`, the
+    // items under `item` are followed from now on.
+    void nameUnder(QQuickItem* item, bool watch) {
+        if ((item->inherits("QQuickText") || item->inherits("QQuickTextEdit")) &&
+            !QAccessible::queryAccessibleInterface(item))
+            expose(item);
+        if (watch)
+            connect(item, &QQuickItem::childrenChanged, this, &TextNames::childrenCame,
+                    Qt::UniqueConnection);
+        for (QQuickItem* child : item->childItems()) {
+            // A control the movie named says what its texts say.
+            QAccessibleInterface* own = QAccessible::queryAccessibleInterface(child);
+            if (own &&
+                (own->role() == QAccessible::Button || own->role() == QAccessible::CheckBox ||
+                 own->role() == QAccessible::RadioButton || own->role() == QAccessible::Link))
+                continue;
+            nameUnder(child, watch);
+        }
+    }
+
+private slots:
+    void follow() {
+        if (auto* text = qobject_cast<QQuickItem*>(sender()))
+            name(text);
+    }
+
+    // New children are looked at once the event loop runs again: a Loader
+    // hangs its item in place before the item's bindings have run.
+    void childrenCame() {
+        auto* item = qobject_cast<QQuickItem*>(sender());
+        if (!item || m_pending.contains(item))
+            return;
+        if (m_pending.isEmpty())
+            QMetaObject::invokeMethod(this, &TextNames::nameNew, Qt::QueuedConnection);
+        m_pending.append(item);
+    }
+
+    void nameNew() {
+        const QList<QPointer<QQuickItem>> pending = std::exchange(m_pending, {});
+        for (QQuickItem* item : pending)
+            if (item)
+                nameUnder(item, true);
+    }
+
+private:
+    void expose(QQuickItem* text) {
+        QQmlContext* context = qmlContext(text);
+        QQmlProperty role(text, QStringLiteral("Accessible.role"), context);
+        if (!role.isValid() || role.read().toInt() != QAccessible::NoRole)
+            return;
+        role.write(int(QAccessible::StaticText));
+        name(text);
+        QQmlProperty(text, QStringLiteral("text")).connectNotifySignal(this, SLOT(follow()));
+    }
+
+    // Styled and rich texts are read without their markup.
+    static void name(QQuickItem* text) {
+        QString shown = text->property("text").toString();
+        if (shown.contains(u'<') || shown.contains(u'&'))
+            shown = QTextDocumentFragment::fromHtml(shown).toPlainText();
+        QQmlProperty(text, QStringLiteral("Accessible.name"), qmlContext(text)).write(shown);
+    }
+
+    QList<QPointer<QQuickItem>> m_pending;
+};
 
 // The movie view whose scene `window` is, if any.
 QQuickWidget* viewOfScene(const QQuickWindow* window) {
@@ -39,6 +126,8 @@ void accessibleItems(QQuickItem* item, QList<QQuickItem*>& out) {
 }
 
 const char* const StageMark = "nociMovieStage";
+// Set on a stage once a screen reader has read it.
+const char* const ReadMark = "nociMovieStageRead";
 
 // The stage the movie stands on in its view's scene (see makeMovieStage).
 QQuickItem* stageOf(const QQuickWidget* view) {
@@ -60,10 +149,16 @@ public:
 
     QQuickItem* stage() const { return static_cast<QQuickItem*>(object()); }
     QQuickWidget* view() const { return stage() ? viewOfScene(stage()->window()) : nullptr; }
+    // A reader reads the scene: the texts made since it last did are named
+    // first, and from now on the scene's new items are named as they come.
     QList<QQuickItem*> items() const {
         QList<QQuickItem*> list;
-        if (stage())
-            accessibleItems(stage(), list);
+        if (QQuickItem* stage = this->stage()) {
+            const bool first = !stage->property(ReadMark).toBool();
+            stage->setProperty(ReadMark, true);
+            TextNames::shared()->nameUnder(stage, first);
+            accessibleItems(stage, list);
+        }
         return list;
     }
 
@@ -173,58 +268,9 @@ QAccessibleInterface* movieAccessibility(const QString&, QObject* object) {
 
 } // namespace
 
-namespace {
-
-// Keeps each exposed text's accessible name equal to what it shows.
-class TextNames : public QObject {
-    Q_OBJECT
-public:
-    using QObject::QObject;
-
-    void expose(QQuickItem* text) {
-        QQmlContext* context = qmlContext(text);
-        QQmlProperty role(text, QStringLiteral("Accessible.role"), context);
-        if (!role.isValid() || role.read().toInt() != QAccessible::NoRole)
-            return;
-        role.write(int(QAccessible::StaticText));
-        name(text);
-        QQmlProperty(text, QStringLiteral("text")).connectNotifySignal(this, SLOT(follow()));
-    }
-
-private slots:
-    void follow() {
-        if (auto* text = qobject_cast<QQuickItem*>(sender()))
-            name(text);
-    }
-
-private:
-    // Styled and rich texts are read without their markup.
-    static void name(QQuickItem* text) {
-        QString shown = text->property("text").toString();
-        if (shown.contains(u'<') || shown.contains(u'&'))
-            shown = QTextDocumentFragment::fromHtml(shown).toPlainText();
-        QQmlProperty(text, QStringLiteral("Accessible.name"), qmlContext(text)).write(shown);
-    }
-};
-
-void exposeUnder(QQuickItem* item, TextNames* names) {
-    if (item->inherits("QQuickText") || item->inherits("QQuickTextEdit"))
-        names->expose(item);
-    for (QQuickItem* child : item->childItems()) {
-        // A control the movie named says what its texts say.
-        QAccessibleInterface* own = QAccessible::queryAccessibleInterface(child);
-        if (own && (own->role() == QAccessible::Button || own->role() == QAccessible::CheckBox ||
-                    own->role() == QAccessible::RadioButton || own->role() == QAccessible::Link))
-            continue;
-        exposeUnder(child, names);
-    }
-}
-
-} // namespace
-
 void exposeTexts(QQuickItem* root) {
     if (root)
-        exposeUnder(root, new TextNames(root));
+        TextNames::shared()->nameUnder(root, false);
 }
 
 QQuickItem* makeMovieStage(QQuickWidget* view) {

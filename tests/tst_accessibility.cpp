@@ -25,6 +25,17 @@ QStringList childNames(QAccessibleInterface* iface) {
     return names;
 }
 
+// The names of the movie's texts that have an accessible node, in order.
+QStringList namedTexts(QQuickItem* item) {
+    QStringList names;
+    if (item->inherits("QQuickText"))
+        if (QAccessibleInterface* text = QAccessible::queryAccessibleInterface(item))
+            names << text->text(QAccessible::Name);
+    for (QQuickItem* child : item->childItems())
+        names << namedTexts(child);
+    return names;
+}
+
 } // namespace
 
 class TestAccessibility : public QObject {
@@ -32,6 +43,8 @@ class TestAccessibility : public QObject {
 private slots:
     void sceneHangsUnderItsView();
     void textsAreNamedByWhatTheyShow();
+    void textsMadeLaterAreNamed_data();
+    void textsMadeLaterAreNamed();
     void descriptionWords_data();
     void descriptionWords();
     void traceDescriptionsFollowTheRates();
@@ -93,6 +106,36 @@ void TestAccessibility::textsAreNamedByWhatTheyShow() {
     action->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(player.GetVariable(QStringLiteral("legende")), QStringLiteral("appuyé"));
     QCOMPARE(scene->child(2)->text(QAccessible::Name), QStringLiteral("appuyé"));
+}
+
+void TestAccessibility::textsMadeLaterAreNamed_data() {
+    QTest::addColumn<QString>("variable");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QStringList>("names");
+    QTest::addRow("a Loader turns the page") << "page" << "1" << QStringList{"Page deux"};
+    QTest::addRow("a Repeater's model grows")
+        << "lignes" << "2" << QStringList{"Page un", "Ligne 1", "Ligne 2"};
+    QTest::addRow("a script makes a text") << "ajout" << "Ajouté" << QStringList{"Page un", "Ajouté"};
+}
+
+// Pages a movie makes as they are turned to, and any text it makes after it
+// loaded, are read as those it showed at first; once a reader has read the
+// scene, they are named as they come, so that the reader is told of them.
+void TestAccessibility::textsMadeLaterAreNamed() {
+    QFETCH(QString, variable);
+    QFETCH(QString, value);
+    QFETCH(QStringList, names);
+    MoviePlayer player;
+    player.setMovie(QStringLiteral(NOCI_TEST_DATA "/a11y/later.qml"));
+    QVERIFY(player.isLoaded());
+    QAccessibleInterface* scene =
+        QAccessible::queryAccessibleInterface(player.view())->child(0);
+    QCOMPARE(childNames(scene), QStringList{"Page un"});
+    QVERIFY(player.SetVariable(variable, value));
+    QTRY_COMPARE(namedTexts(player.rootItem()), names);
+    QCOMPARE(childNames(scene), names);
+    for (int i = 0; i < scene->childCount(); ++i)
+        QCOMPARE(scene->child(i)->role(), QAccessible::StaticText);
 }
 
 void TestAccessibility::descriptionWords_data() {

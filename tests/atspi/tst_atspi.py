@@ -41,6 +41,8 @@ EXPERIMENT = [
     "Stimulation Aβ, intensité 0", "Grattage, non", "Morphine, dose 0",
     "Naloxone, non donnée", "Repos",
 ]
+# A heading of the second page of the help and of the limits.
+NEXT_PAGE = {"Aide": "La préparation et ce que l’on y fait", "Limites du modèle": "Dans le modèle"}
 TRACES = ["Fibre nociceptive", "Fibre somesthésique", "Neurone nociceptif médullaire"]
 
 failures = []
@@ -257,6 +259,12 @@ def run(proc, data):
                  if n.getRole() == pyatspi.ROLE_LABEL and n.name.strip()]
         check(len(texts) >= 5, f"« {button} » exposes its text ({len(texts)} texts)")
         print("      " + " | ".join(t[:40].replace("\n", " ") for t in texts[:6]))
+        # The next page, which may be made only as it is turned to, is read in its turn.
+        check(press(find(screen, pyatspi.ROLE_PUSH_BUTTON, "Suivant" + NBSP + " ›")),
+              "« Suivant » pressed")
+        heading = NEXT_PAGE[button]
+        check(wait_for(lambda: find(screen, pyatspi.ROLE_LABEL, heading)) is not None,
+              f"« {button} », next page: « {heading} » is read")
         check(press(find(screen, pyatspi.ROLE_PUSH_BUTTON, "Fermer")), "« Fermer » pressed")
         wait_for(lambda: not screen.getState().contains(pyatspi.STATE_SHOWING))
 
