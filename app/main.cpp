@@ -2,6 +2,7 @@
 #include "chosenfile.h"
 #include "datafolder.h"
 #include "frenchtexts.h"
+#include "movieengine.h"
 #include "movieplayer.h"
 #include "recordview.h"
 #include "sandbox.h"
@@ -10,7 +11,9 @@
 #include "uschema.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QThreadPool>
@@ -149,6 +152,17 @@ int main(int argc, char* argv[]) {
     // The program speaks French whatever the machine's language: Qt's own
     // texts too (key names in the menus, the dialogs and their buttons).
     noci::installFrenchQtTexts();
+    // Qt reads the machine's fonts (fontconfig's set-up and the list of the
+    // fonts, about ten milliseconds) when a text is first measured, while the
+    // screens are built; a helper thread reads them meanwhile. The helper
+    // reads the environment, which another thread must not add to then: the
+    // movies' engines set theirs first. It is done before the confinement.
+    noci::prepareMovieEngines();
+    std::thread fonts([] { QFontDatabase::families(); });
+    const auto fontsRead = qScopeGuard([&fonts] {
+        if (fonts.joinable())
+            fonts.join();
+    });
 
     noci::TFormNoci FormNoci;
     noci::TFormPresentationXP FormPresentationXP(&FormNoci);
@@ -171,6 +185,7 @@ int main(int argc, char* argv[]) {
 
     FormNoci.show();
     FormNoci.activateWindow();
+    fonts.join();
     // From here on the kernel keeps the program, and every movie it loads, to
     // its own folders, with no program started and no internet socket. The
     // screens are built first: their set-up fills the font and display caches.
