@@ -173,7 +173,7 @@ ScriptWatchdog::ScriptWatchdog(QObject* application)
     : QObject(application), m_lastBeat(nowTicks()), m_budget(defaultBudget()) {
     m_hasCpuClock = pthread_getcpuclockid(pthread_self(), &m_guiCpuClock) == 0;
     m_cpuAtBeat.store(guiCpuNanoseconds());
-    m_heartbeat.setInterval(Beat);
+    m_heartbeat.setInterval(HeartbeatInterval);
     connect(&m_heartbeat, &QTimer::timeout, this, &ScriptWatchdog::beat);
     m_heartbeat.start();
     application->installEventFilter(this);
@@ -235,7 +235,7 @@ void ScriptWatchdog::checkMemory() {
     // touched again from here.
     victim.unloadMovie(memoryMessage(victim.movieName(), budget));
     malloc_trim(0);
-    m_memoryPause = 4;
+    m_memoryPause = MemoryPauseBeats;
 }
 
 // The GUI thread runs again while an engine is interrupted: if it came back
@@ -284,7 +284,7 @@ void ScriptWatchdog::backOnGuiThread() {
             [this, unload, message] {
                 unload(message);
                 malloc_trim(0);
-                m_memoryPause = 4;
+                m_memoryPause = MemoryPauseBeats;
             },
             Qt::QueuedConnection);
         return;

@@ -62,8 +62,13 @@ public:
     using Clock = std::chrono::steady_clock;
     // How long the GUI thread may stay silent before a script is interrupted.
     static constexpr std::chrono::milliseconds Threshold{2000};
-    // How often the GUI thread shows it is alive, and the watcher looks.
+    // How often the watcher looks.
     static constexpr std::chrono::milliseconds Beat{250};
+    // How often the GUI thread shows it is alive, at most Beat. Qt wakes
+    // coarse timers of a multiple of 100 ms on the same round fractions of a
+    // second, so these beats come in the wakes of the bench's 100 ms tick
+    // instead of waking the program on their own (250 ms did twice a second).
+    static constexpr std::chrono::milliseconds HeartbeatInterval{200};
     // How long one engine stays interrupted while the watcher waits for the GUI thread.
     static constexpr std::chrono::milliseconds Window{100};
     // How soon after its engine's interruption the GUI thread must be back for
@@ -131,6 +136,7 @@ private:
     std::atomic<bool> m_probing{false};
     std::atomic<qint64> m_budget{0};
     int m_memoryPause = 0; // beats to wait after an unload for memory to come back
+    static constexpr int MemoryPauseBeats = int(std::chrono::seconds(1) / HeartbeatInterval);
     // What is left after the last unload: memory the system was not given back
     // does not count against the next movie.
     qint64 m_memoryFloor = 0;
