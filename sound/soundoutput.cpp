@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 
+#include <dlfcn.h>
 #include <pthread.h>
 #include <pulse/simple.h>
 
@@ -41,7 +42,39 @@ QString lostMessage() {
                           "continue sans son");
 }
 
+// PulseAudio's simple API, loaded when a stream is first opened: linked to
+// the program, it and the libraries it needs (a dozen, for sound files the
+// monitor never reads) were loaded at every start, before the first frame,
+// for a monitor that is off at start. Null where it cannot be loaded.
+struct PulseSimple {
+    decltype(&pa_simple_new) open = nullptr;
+    decltype(&pa_simple_write) write = nullptr;
+    decltype(&pa_simple_get_latency) latency = nullptr;
+    decltype(&pa_simple_free) free = nullptr;
+};
+
+const PulseSimple* pulse() {
+    static const PulseSimple* const loaded = []() -> const PulseSimple* {
+        void* library = dlopen("libpulse-simple.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!library)
+            return nullptr;
+        static PulseSimple api;
+        api.open = reinterpret_cast<decltype(&pa_simple_new)>(dlsym(library, "pa_simple_new"));
+        api.write = reinterpret_cast<decltype(&pa_simple_write)>(dlsym(library, "pa_simple_write"));
+        api.latency = reinterpret_cast<decltype(&pa_simple_get_latency)>(
+            dlsym(library, "pa_simple_get_latency"));
+        api.free = reinterpret_cast<decltype(&pa_simple_free)>(dlsym(library, "pa_simple_free"));
+        if (!api.open || !api.write || !api.latency || !api.free)
+            return nullptr;
+        return &api;
+    }();
+    return loaded;
+}
+
 pa_simple* openStream() {
+    const PulseSimple* pa = pulse();
+    if (!pa)
+        return nullptr;
     const pa_sample_spec format{PA_SAMPLE_S16NE, uint32_t(SoundSampleRate), 1};
     pa_buffer_attr attr;
     attr.maxlength = uint32_t(-1);
@@ -50,11 +83,11 @@ pa_simple* openStream() {
     attr.minreq = bytes(RequestMs);
     attr.fragsize = uint32_t(-1);
     int error = 0;
-    pa_simple* stream = pa_simple_new(nullptr, "Nociception", PA_STREAM_PLAYBACK, nullptr,
-                                      "Impulsions", &format, nullptr, &attr, &error);
+    pa_simple* stream = pa->open(nullptr, "Nociception", PA_STREAM_PLAYBACK, nullptr, "Impulsions",
+                                 &format, nullptr, &attr, &error);
     const QByteArray lead(qsizetype(bytes(LeadMs)), '\0');
-    if (stream && pa_simple_write(stream, lead.constData(), size_t(lead.size()), &error) < 0) {
-        pa_simple_free(stream);
+    if (stream && pa->write(stream, lead.constData(), size_t(lead.size()), &error) < 0) {
+        pa->free(stream);
         return nullptr;
     }
     return stream;
@@ -87,7 +120,7 @@ void run(const std::shared_ptr<SoundChannel>& c) {
             }
         } else if (!c->wanted && stream) {
             lock.unlock();
-            pa_simple_free(std::exchange(stream, nullptr));
+            pulse()->free(std::exchange(stream, nullptr));
             lock.lock();
             c->samples.clear();
             if (c->opened)
@@ -100,11 +133,12 @@ void run(const std::shared_ptr<SoundChannel>& c) {
             // Blocks only while the stream holds a whole buffer: the tick is
             // not held up meanwhile, its sound waits in the queue.
             int error = 0;
-            const bool ok = pa_simple_write(stream, samples.constData(),
-                                            size_t(samples.size()) * sizeof(qint16), &error) == 0;
-            const pa_usec_t latency = ok ? pa_simple_get_latency(stream, &error) : 0;
+            const PulseSimple* pa = pulse();
+            const bool ok = pa->write(stream, samples.constData(),
+                                      size_t(samples.size()) * sizeof(qint16), &error) == 0;
+            const pa_usec_t latency = ok ? pa->latency(stream, &error) : 0;
             if (!ok)
-                pa_simple_free(std::exchange(stream, nullptr));
+                pa->free(std::exchange(stream, nullptr));
             lock.lock();
             if (ok) {
                 const qsizetype inStream =
@@ -122,7 +156,7 @@ void run(const std::shared_ptr<SoundChannel>& c) {
     }
     lock.unlock();
     if (stream)
-        pa_simple_free(stream);
+        pulse()->free(stream);
     lock.lock();
     c->stopped = true;
     c->wake.notify_all();
