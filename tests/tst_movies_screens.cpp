@@ -91,6 +91,8 @@ private slots:
     void buttonRaisesItsCommand();
     void pagesWalkWhileStopped_data();
     void pagesWalkWhileStopped();
+    void pagesShownAgainLookTheSame_data();
+    void pagesShownAgainLookTheSame();
     void reservedKeysGoToTheScreen_data();
     void reservedKeysGoToTheScreen();
     void onlyWhatMovesAnimates_data();
@@ -206,6 +208,32 @@ void TestMoviesScreens::pagesWalkWhileStopped() {
     QCOMPARE(player->rootItem()->property("playing").toBool(), false);
     QCOMPARE(commandNames(*stage->commands), QStringList());
     QCOMPARE(stage->host.keys, QList<int>());
+}
+
+void TestMoviesScreens::pagesShownAgainLookTheSame_data() {
+    QTest::addColumn<QString>("movie");
+    for (const char* name : {"aide", "limites", "velmor_xp"})
+        QTest::addRow("%s", name) << QString::fromLatin1(name) + QStringLiteral(".swf");
+}
+
+// A page is drawn the same each time it is turned to, however it was left:
+// a movie may make a page only as it is shown.
+void TestMoviesScreens::pagesShownAgainLookTheSame() {
+    QFETCH(QString, movie);
+    auto stage = open(movie, Small);
+    MoviePlayer* player = stage->player;
+    QQuickItem* root = player->rootItem();
+    const int count = root->property("pageCount").toInt();
+    QList<QImage> first;
+    for (int p = 0; p < count; ++p) {
+        QVERIFY(root->setProperty("page", p));
+        first << player->view()->grabFramebuffer();
+    }
+    for (int p = count - 1; p >= 0; --p) {
+        QVERIFY(root->setProperty("page", p));
+        QVERIFY2(player->view()->grabFramebuffer() == first[p], qPrintable(QString::number(p)));
+    }
+    QVERIFY(first[0] != first[1]);
 }
 
 void TestMoviesScreens::reservedKeysGoToTheScreen_data() {
