@@ -327,4 +327,3 @@ void TestBench::closingShrinksTheWindow() {
 
 QTEST_MAIN(TestBench)
 #include "tst_bench.moc"
-
