@@ -14,14 +14,14 @@ namespace {
 // captions keep changing otherwise starts the record afresh.
 constexpr qsizetype MaxEntries = 4096;
 
+} // namespace
+
 bool onlyDigits(const QString& text) {
     for (QChar c : text)
         if (c < u'0' || c > u'9')
             return false;
     return !text.isEmpty();
 }
-
-} // namespace
 
 QString CaptionFit::keyOf(const QString& text, const QFont& font) {
     if (!onlyDigits(text))

@@ -13,6 +13,9 @@ class QMenuBar;
 
 namespace noci {
 
+// Whether a caption is a number written with the digits 0 to 9 alone.
+bool onlyDigits(const QString& text);
+
 class CaptionFit {
 public:
     // The item's room is read from the bar each time; the size a caption

@@ -1,5 +1,7 @@
 #include "captionpictures.h"
 
+#include "captionfit.h"
+
 #include <QAction>
 #include <QBackingStore>
 #include <QGlyphRun>
@@ -18,13 +20,6 @@ namespace noci {
 namespace {
 
 constexpr qsizetype MaxLayouts = 64;
-
-bool onlyDigits(const QString& text) {
-    for (QChar c : text)
-        if (c < u'0' || c > u'9')
-            return false;
-    return !text.isEmpty();
-}
 
 // The style option the bar paints an item with.
 struct BarItem : QMenuBar {
@@ -260,6 +255,7 @@ bool CaptionPictures::paint(QMenuBar* bar, QAction* action, QPaintEvent* e) {
         static_cast<QObject*>(bar)->event(e);
         return true;
     }
+    bool drawn = false;
     if (onlyDigits(text)) {
         QString layout = QStringView(place, std::size(place)).toString();
         layout.append(char16_t(text.size()))
@@ -273,15 +269,15 @@ bool CaptionPictures::paint(QMenuBar* bar, QAction* action, QPaintEvent* e) {
             digits = m_digits.insert(layout, Digits());
             learn(*digits, bar, action, e, window, pixels);
             m_bytes += digits->blank.sizeInBytes();
+            drawn = true;
         } else if (digits->usable) {
             compose(*digits, bar, item, text);
             ++m_composed;
-        } else {
-            static_cast<QObject*>(bar)->event(e);
+            drawn = true;
         }
-    } else {
-        static_cast<QObject*>(bar)->event(e);
     }
+    if (!drawn)
+        static_cast<QObject*>(bar)->event(e);
     const QImage picture = window.copy(pixels);
     if (m_bytes + picture.sizeInBytes() <= MaxBytes) {
         m_bytes += picture.sizeInBytes();

@@ -149,14 +149,16 @@ public:
 
     QQuickItem* stage() const { return static_cast<QQuickItem*>(object()); }
     QQuickWidget* view() const { return stage() ? viewOfScene(stage()->window()) : nullptr; }
-    // A reader reads the scene: the texts made since it last did are named
-    // first, and from now on the scene's new items are named as they come.
+    // The first time a reader reads the scene, the texts made since the
+    // movie loaded are named, and from then on the scene's new items are
+    // named as they come: the reader asks for the list at every child.
     QList<QQuickItem*> items() const {
         QList<QQuickItem*> list;
         if (QQuickItem* stage = this->stage()) {
-            const bool first = !stage->property(ReadMark).toBool();
-            stage->setProperty(ReadMark, true);
-            TextNames::shared()->nameUnder(stage, first);
+            if (!stage->property(ReadMark).toBool()) {
+                stage->setProperty(ReadMark, true);
+                TextNames::shared()->nameUnder(stage, true);
+            }
             accessibleItems(stage, list);
         }
         return list;

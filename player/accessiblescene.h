@@ -25,8 +25,8 @@ QQuickItem* makeMovieStage(QQuickWidget* view);
 // Makes every text of a movie readable by a screen reader, as static text
 // named by what it shows, unless the movie made it accessible itself: help
 // pages and captions need no markup to be read. The texts a movie makes
-// later (a page made as it is turned to) are named as a reader reads the
-// scene, and as they come once a reader has read it.
+// later (a page made as it is turned to) are named when a reader first reads
+// the scene, and as they come from then on.
 void exposeTexts(QQuickItem* root);
 
 } // namespace noci
