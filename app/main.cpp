@@ -190,6 +190,9 @@ int main(int argc, char* argv[]) {
     // its own folders, with no program started and no internet socket. The
     // screens are built first: their set-up fills the font and display caches.
     noci::confineProcess({noci::programWritableFolders()});
+    // Confined, the two movies start compiling, each on its engine's loading
+    // thread, while the window is laid out; the activation waits for them.
+    FormNoci.prepareMovies();
     const int code = app.exec();
     // Whatever a movie does while it is unloaded (a destruction handler that
     // never returns), the process ends a few seconds after "Quitter".

@@ -35,6 +35,9 @@ namespace noci {
 namespace {
 
 constexpr int TimerInterval = 100; // ms
+// The two movies, in the data folder.
+const QLatin1String MenuMovie("/menu_panel2.swf");
+const QLatin1String ExperimentMovie("/pied.swf");
 
 QScreen* screenOf(const QWidget* w) {
     if (QScreen* s = w->screen())
@@ -174,8 +177,8 @@ void TFormNoci::FormActivate() {
     layOut();
     EffacerEcran1Click();
 
-    FlashMenu->showMovie(DataFolder + QStringLiteral("/menu_panel2.swf"));
-    FlashXP->showMovie(DataFolder + QStringLiteral("/pied.swf"));
+    FlashMenu->showMovie(DataFolder + MenuMovie);
+    FlashXP->showMovie(DataFolder + ExperimentMovie);
 
     // Exports start in the working folder when it can take them, else in Documents.
     m_recordView->exportFolder =
@@ -186,6 +189,11 @@ void TFormNoci::FormActivate() {
     QTimer::singleShot(0, this, [this] { guarded([this] { m_recordView->beginSession(); }); });
 
     Charger1Click();
+}
+
+void TFormNoci::prepareMovies() {
+    FlashMenu->prepareMovie(dataFolder() + MenuMovie);
+    FlashXP->prepareMovie(dataFolder() + ExperimentMovie);
 }
 
 void TFormNoci::layOut() {

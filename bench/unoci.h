@@ -35,6 +35,9 @@ public:
     // Places the movies and the traces in the client area as it is now (the
     // activation's layout).
     void layOut();
+    // Starts compiling the two movies the activation shows, on their engines'
+    // loading threads (MoviePlayer::prepareMovie). Once the program is confined.
+    void prepareMovies();
 
     // The explanation screen that help and model limits show.
     void setSchemaScreen(TFormSchema* schema) { FormSchema = schema; }

@@ -191,8 +191,27 @@ void MoviePlayer::renewView() {
         m_view->setFocus(Qt::OtherFocusReason);
 }
 
+void MoviePlayer::prepareMovie(const QString& path) {
+    const QFileInfo info(path);
+    // A document that is a link is read as its own name says (setMovie reads
+    // it itself); the loader would open it where it leads.
+    if (m_viewUsed || !m_path.isEmpty() || !info.isFile() || info.isSymLink())
+        return;
+    m_guard->setMovieFolder(info.absolutePath());
+    readyEngine();
+    m_preparedPath = info.absoluteFilePath();
+    m_prepared = new QQmlComponent(m_view->engine(), this);
+    m_prepared->loadUrl(QUrl::fromLocalFile(m_preparedPath), QQmlComponent::Asynchronous);
+}
+
 void MoviePlayer::setMovie(const QString& path) {
-    unload();
+    // The compile started for this document goes on in its view; one for
+    // another document goes, and its view with it.
+    std::unique_ptr<QQmlComponent> prepared(std::exchange(m_prepared, nullptr));
+    if (prepared && m_preparedPath != QFileInfo(path).absoluteFilePath())
+        prepared.reset();
+    if (!prepared)
+        unload();
     m_path = path;
     m_playing = false;
     if (path.isEmpty())
@@ -212,7 +231,13 @@ void MoviePlayer::setMovie(const QString& path) {
     // base for the relative imports, components and images of the movie.
     readyEngine();
     m_component = new QQmlComponent(m_view->engine(), this);
-    m_component->setData(file.readAll(), QUrl::fromLocalFile(info.absoluteFilePath()));
+    const QUrl url = QUrl::fromLocalFile(info.absoluteFilePath());
+    if (prepared)
+        // The engine's loader has read it: this waits for its compile to end.
+        m_component->loadUrl(url);
+    else
+        m_component->setData(file.readAll(), url);
+    prepared.reset();
     if (!m_component->isLoading()) {
         finishLoading();
         return;
@@ -282,6 +307,7 @@ void MoviePlayer::finishLoading() {
     fitMovie();
     ScriptWatchdog::movieLoaded(m_view->engine());
     exposeTexts(m_root);
+    QMetaObject::invokeMethod(this, &MoviePlayer::showRefusals, Qt::QueuedConnection);
 }
 
 // The margins left by the fit take the movie's own background, as if the stage
@@ -403,6 +429,7 @@ void MoviePlayer::unload() {
     }
     delete m_component;
     m_component = nullptr;
+    delete std::exchange(m_prepared, nullptr);
     // What else the movie made in its engine (a singleton's timer, an object
     // it made without a parent) goes with the engine.
     if (!m_closing)
@@ -441,8 +468,12 @@ void MoviePlayer::failWith(const QList<QQmlError>& errors) {
 }
 
 void MoviePlayer::showRefusals() {
+    // Until the movie is made, a refusal is its failure's reason, or shown
+    // once it is loaded.
+    if (!m_root)
+        return;
     const QStringList refusals = m_guard->takeRefusals();
-    if (refusals.isEmpty() || !m_root)
+    if (refusals.isEmpty())
         return;
     for (const QString& reason : refusals)
         if (!m_notices.contains(reason))

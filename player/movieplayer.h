@@ -39,6 +39,12 @@ public:
     // Loads the document at `path` (any file name ending) in place of the
     // current movie, stopped. Never throws: a failure shows its message.
     void setMovie(const QString& path);
+    // Starts compiling the document at `path` on its engine's loading thread
+    // and returns at once; the next setMovie of the same document waits for
+    // that compile instead of starting its own, and ends as it would have.
+    // Only a player whose view has held no movie yet starts one (the screens'
+    // first movies, while the window is still being shown and laid out).
+    void prepareMovie(const QString& path);
     QString movie() const { return m_path; }
     void Play();
     void Stop();
@@ -130,6 +136,9 @@ private:
     QLabel* m_notice = nullptr;
     QStackedLayout* m_stack = nullptr;
     QQmlComponent* m_component = nullptr;
+    // The compile prepareMovie started, and the document's absolute path.
+    QQmlComponent* m_prepared = nullptr;
+    QString m_preparedPath;
     QQuickItem* m_root = nullptr;
     QQuickItem* m_stage = nullptr; // what the movie stands on, for screen readers
     // Outlives the engine, which only borrows it.

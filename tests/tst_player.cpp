@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QPointer>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWidget>
@@ -75,6 +76,12 @@ struct PaintCount : QObject {
     int paints = 0;
 };
 
+// Lets the event loop run until the compile prepareMovie started has ended.
+bool compileEnded(MoviePlayer& player) {
+    auto* component = player.findChild<QQmlComponent*>();
+    return component && QTest::qWaitFor([&] { return !component->isLoading(); });
+}
+
 QLabel* messageLabel(MoviePlayer& player) {
     for (QLabel* label : player.findChildren<QLabel*>())
         if (label->isVisible())
@@ -108,7 +115,9 @@ private slots:
     void brokenMovieShowsMessage();
     void runtimeWarningsCollected();
     void workersAnswerAndReportErrors();
+    void programNameLoadsAsQml_data();
     void programNameLoadsAsQml();
+    void compiledAheadForItsOwnDocumentOnly();
 
     void showAllFit_data();
     void showAllFit();
@@ -375,25 +384,34 @@ void TestPlayer::brokenMovieShowsMessage_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("reason");
-    QTest::addRow("syntax error") << fixture("broken_syntax.qml") << "broken_syntax.qml"
-                                  << "ligne 6";
-    QTest::addRow("missing file") << fixture("absent.swf") << "absent.swf"
-                                  << "fichier introuvable";
-    QTest::addRow("a folder") << fixture("composants") << "composants"
-                              << "fichier introuvable";
-    QTest::addRow("unknown import") << fixture("unknown_import.qml") << "unknown_import.qml"
-                                    << "Nociception.Inexistant";
-    QTest::addRow("root not an Item") << fixture("not_item.qml") << "not_item.qml"
-                                      << "Item";
+    QTest::addColumn<bool>("compiledAhead");
+    // Each as it fails in setMovie, and once prepareMovie has started its compile.
+    for (const bool ahead : {false, true}) {
+        const char* how = ahead ? ", compiled ahead" : "";
+        QTest::addRow("syntax error%s", how)
+            << fixture("broken_syntax.qml") << "broken_syntax.qml" << "ligne 6" << ahead;
+        QTest::addRow("missing file%s", how)
+            << fixture("absent.swf") << "absent.swf" << "fichier introuvable" << ahead;
+        QTest::addRow("a folder%s", how)
+            << fixture("composants") << "composants" << "fichier introuvable" << ahead;
+        QTest::addRow("unknown import%s", how) << fixture("unknown_import.qml")
+                                               << "unknown_import.qml"
+                                               << "Nociception.Inexistant" << ahead;
+        QTest::addRow("root not an Item%s", how)
+            << fixture("not_item.qml") << "not_item.qml" << "Item" << ahead;
+    }
 }
 
 void TestPlayer::brokenMovieShowsMessage() {
     QFETCH(QString, path);
     QFETCH(QString, fileName);
     QFETCH(QString, reason);
+    QFETCH(bool, compiledAhead);
     MoviePlayer player;
     player.resize(300, 200);
     player.show();
+    if (compiledAhead)
+        player.prepareMovie(path);
     player.setMovie(path);
     QVERIFY(!player.isLoaded());
     QCOMPARE(player.movie(), path);
@@ -440,13 +458,60 @@ void TestPlayer::workersAnswerAndReportErrors() {
         player.warnings().join(u'\n').contains(QLatin1String("fonctionInconnueDuTravailleur")));
 }
 
+void TestPlayer::programNameLoadsAsQml_data() {
+    QTest::addColumn<bool>("compiledAhead");
+    QTest::addColumn<bool>("eventsMeanwhile");
+    QTest::addRow("read by setMovie") << false << false;
+    QTest::addRow("compiled ahead, waited for") << true << false;
+    // The compile may end before setMovie, in the event loop.
+    QTest::addRow("compiled ahead, ended before") << true << true;
+}
+
 void TestPlayer::programNameLoadsAsQml() {
+    QFETCH(bool, compiledAhead);
+    QFETCH(bool, eventsMeanwhile);
     MoviePlayer player;
+    if (compiledAhead)
+        player.prepareMovie(fixture("film.swf"));
+    // Nothing is shown until setMovie: the movie is only compiled.
+    QVERIFY(!player.isLoaded());
+    QCOMPARE(player.movie(), QString());
+    if (eventsMeanwhile)
+        QVERIFY(compileEnded(player));
     player.setMovie(fixture("film.swf"));
     QVERIFY2(player.isLoaded(), qPrintable(player.failure()));
     QCOMPARE(player.warnings(), QStringList());
+    QCOMPARE(player.movie(), fixture("film.swf"));
     // Its component comes from the folder beside it.
     QCOMPARE(player.GetVariable("forme"), QStringLiteral("ronde"));
+}
+
+// A compile started for one document is not taken for another's; a player
+// that already holds a movie compiles nothing ahead.
+void TestPlayer::compiledAheadForItsOwnDocumentOnly() {
+    MoviePlayer player;
+    player.prepareMovie(fixture("film.swf"));
+    player.setMovie(fixture("variables.qml"));
+    QVERIFY2(player.isLoaded(), qPrintable(player.failure()));
+    QCOMPARE(player.GetVariable("feu"), QStringLiteral("2"));
+    QCOMPARE(player.GetVariable("forme"), QString());
+
+    // Ignored while a movie is shown: the shown one stays, and the next loads as usual.
+    QQuickItem* shown = player.rootItem();
+    player.prepareMovie(fixture("film.swf"));
+    QCOMPARE(player.rootItem(), shown);
+    QCOMPARE(player.GetVariable("feu"), QStringLiteral("2"));
+    player.setMovie(fixture("other_variables.qml"));
+    QCOMPARE(player.GetVariable("feu"), QStringLiteral("fort"));
+
+    // Unloading drops the compile and its engine.
+    player.setMovie(QString());
+    player.prepareMovie(fixture("film.swf"));
+    QVERIFY(player.view()->findChild<QQmlEngine*>());
+    player.setMovie(QString());
+    QVERIFY(!player.view()->findChild<QQmlEngine*>());
+    QVERIFY(!player.isLoaded());
+    QVERIFY(player.failure().isEmpty());
 }
 
 void TestPlayer::showAllFit_data() {
@@ -558,15 +623,19 @@ void TestPlayer::pendingFrameDrawnAtOnce() {
 
 void TestPlayer::networkRefused_data() {
     QTest::addColumn<QString>("name");
-    QTest::addRow("image") << "net_image.qml";
-    QTest::addRow("loader") << "net_loader.qml";
-    QTest::addRow("XMLHttpRequest") << "net_xhr.qml";
-    QTest::addRow("import") << "net_import.qml";
-    QTest::addRow("openUrlExternally") << "net_open.qml";
+    QTest::addColumn<bool>("compiledAhead");
+    QTest::addRow("image") << "net_image.qml" << false;
+    QTest::addRow("loader") << "net_loader.qml" << false;
+    QTest::addRow("XMLHttpRequest") << "net_xhr.qml" << false;
+    QTest::addRow("import") << "net_import.qml" << false;
+    // The refusal comes from the engine's loading thread, before setMovie.
+    QTest::addRow("import, compiled ahead") << "net_import.qml" << true;
+    QTest::addRow("openUrlExternally") << "net_open.qml" << false;
 }
 
 void TestPlayer::networkRefused() {
     QFETCH(QString, name);
+    QFETCH(bool, compiledAhead);
     QTcpServer server;
     QVERIFY(server.listen(QHostAddress::LocalHost, 0));
     const QString base = QStringLiteral("http://127.0.0.1:%1/").arg(server.serverPort());
@@ -595,13 +664,20 @@ void TestPlayer::networkRefused() {
     // address, and a desktop one starts a browser that calls the listener.
     QTest::failOnWarning(QRegularExpression(QStringLiteral("openUrl")));
     MoviePlayer player;
+    if (compiledAhead) {
+        player.prepareMovie(path);
+        QVERIFY(compileEnded(player));
+    }
     player.setMovie(path);
     // Done when the movie has seen its request fail, or, for an import, when the
     // document itself has failed.
     QTRY_VERIFY_WITH_TIMEOUT(player.GetVariable("done") == "true" || !player.failure().isEmpty(),
                              5000);
-    if (name == QLatin1String("net_import.qml"))
+    if (name == QLatin1String("net_import.qml")) {
         QVERIFY2(player.failure().contains(name), qPrintable(player.failure()));
+        // The guard's reason, not Qt's words.
+        QVERIFY2(player.failure().contains(QStringLiteral("réseau")), qPrintable(player.failure()));
+    }
     // A connection made now is the listener's first: the movie made none before.
     QTcpSocket after;
     after.connectToHost(QHostAddress::LocalHost, server.serverPort());
