@@ -11,12 +11,15 @@
 #include "uschema.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QFontDatabase>
+#include <QImage>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QThreadPool>
+#include <QWindow>
 
 #include <chrono>
 #include <clocale>
@@ -117,6 +120,60 @@ void quitOnTerminate(QCoreApplication& app) {
     sigaction(SIGTERM, &action, nullptr);
 }
 
+// The window's buffer (four bytes a pixel, 8 MB at 1920 × 1080) is made by
+// its first paint, where the first touch of each of its pages costs the
+// program a fault: about ten milliseconds in all. It is made now instead, at
+// the size that paint gives it, and a helper thread touches its pages while
+// the movies are made. The helper is done before the window's first event
+// that paints into the buffer or replaces it.
+class WindowBufferPages : public QObject {
+public:
+    explicit WindowBufferPages(QWidget& window) {
+        QBackingStore* store = window.backingStore();
+        QWindow* handle = window.windowHandle();
+        if (!store || !handle)
+            return;
+        store->resize(window.size());
+        const auto* image = dynamic_cast<const QImage*>(store->paintDevice());
+        if (!image || image->isNull())
+            return;
+        auto* bits = const_cast<volatile uchar*>(image->constBits());
+        const qsizetype size = image->sizeInBytes();
+        handle->installEventFilter(this);
+        m_helper = std::thread([bits, size] {
+            const long page = sysconf(_SC_PAGESIZE);
+            for (qsizetype at = 0; at < size; at += page)
+                bits[at] = bits[at];
+        });
+    }
+    ~WindowBufferPages() override { finish(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::Expose:
+        case QEvent::UpdateRequest:
+        case QEvent::Resize:
+        case QEvent::Hide:
+        case QEvent::Close:
+        case QEvent::PlatformSurface:
+            finish();
+            watched->removeEventFilter(this);
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void finish() {
+        if (m_helper.joinable())
+            m_helper.join();
+    }
+    std::thread m_helper;
+};
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -185,6 +242,7 @@ int main(int argc, char* argv[]) {
 
     FormNoci.show();
     FormNoci.activateWindow();
+    WindowBufferPages pages(FormNoci);
     fonts.join();
     // From here on the kernel keeps the program, and every movie it loads, to
     // its own folders, with no program started and no internet socket. The
