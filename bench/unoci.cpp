@@ -5,6 +5,7 @@
 #include "convert.h"
 #include "datafolder.h"
 #include "errorreport.h"
+#include "fillsonthread.h"
 #include "keyboardback.h"
 #include "movieplayer.h"
 #include "recordview.h"
@@ -166,6 +167,7 @@ bool TFormNoci::event(QEvent* e) {
         return QMainWindow::event(e);
     // The widgets paint into the window's buffer only here (a grab paints
     // them elsewhere).
+    const FillsOnThisThread fills;
     m_paintingBuffer = true;
     const auto painted = qScopeGuard([this] { m_paintingBuffer = false; });
     return QMainWindow::event(e);
@@ -208,6 +210,8 @@ void TFormNoci::layOut() {
 }
 
 void TFormNoci::Timer1Timer() {
+    // A tick's fills are a few columns of trace and a step of the movie.
+    const FillsOnThisThread fills;
     m_bench.tick(sampleOf(*FlashXP));
     // The experiment's movie steps with the bench's tick: its frame is drawn
     // now, to be painted with the tick's traces and caption in one paint.
