@@ -344,14 +344,20 @@ void RecordView::toggleRates() {
 }
 
 void RecordView::paintOver(QPainter& p, const QRect& exposed) const {
+    for (int c = 0; c < 3; ++c) {
+        if (m_readoutTags[size_t(c)].isNull())
+            continue;
+        const QRect box = readoutRect(c);
+        if (box.intersects(exposed))
+            p.drawImage(box.topLeft(), m_readoutTags[size_t(c)]);
+    }
+    // The readouts are pictures; only the review's tag and the cursor write
+    // text here, and only while the sweep stands still.
+    if (!reviewing() && !cursorShown())
+        return;
     const TraceSet& t = shownTraces();
     p.save();
     p.setFont(overlayFont());
-    for (int c = 0; c < 3; ++c) {
-        const QRect box = readoutRect(c);
-        if (!m_readoutTags[size_t(c)].isNull() && box.intersects(exposed))
-            p.drawImage(box.topLeft(), m_readoutTags[size_t(c)]);
-    }
     if (reviewing()) {
         const TraceCanvas& top = t.canvas[0];
         // Short, to stand right of the title.

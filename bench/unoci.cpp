@@ -126,7 +126,8 @@ TFormNoci::TFormNoci(QWidget* parent) : QMainWindow(parent) {
     buildMenu();
     buildSoundMenu();
     m_recordView->addEntries(Fichier1, Ecran1, this);
-    menuBar()->installEventFilter(this);
+    m_menuBar = menuBar();
+    m_menuBar->installEventFilter(this);
 
     SessionUi::Host host;
     host.panelArea = Panel2;
@@ -254,22 +255,22 @@ void TFormNoci::repaintTraces() {
 }
 
 bool TFormNoci::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == menuBar()) {
+    if (watched == m_menuBar) {
         if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange)
             m_captionFit.forget();
         if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange ||
             e->type() == QEvent::PaletteChange)
             m_captionPictures.forget();
         if (e->type() == QEvent::Paint && m_paintingBuffer &&
-            m_captionPictures.paint(menuBar(), temps1, static_cast<QPaintEvent*>(e)))
+            m_captionPictures.paint(m_menuBar, temps1, static_cast<QPaintEvent*>(e)))
             return true;
         if (e->type() == QEvent::ActionChanged &&
             static_cast<QActionEvent*>(e)->action() == temps1 &&
-            m_captionFit.fits(menuBar(), temps1)) {
+            m_captionFit.fits(m_menuBar, temps1)) {
             // The sweep position changes temps1's caption at every recorded
             // tick, and the bar would lay out and repaint its whole width for
             // it. While the caption fits its item, only the item is repainted.
-            menuBar()->update(menuBar()->actionGeometry(temps1));
+            m_menuBar->update(m_menuBar->actionGeometry(temps1));
             return true;
         }
     }

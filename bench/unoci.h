@@ -14,6 +14,7 @@
 
 class QAction;
 class QActionGroup;
+class QMenuBar;
 class QMenu;
 class QPaintEvent;
 class QTimer;
@@ -163,6 +164,7 @@ private:
     void paintClient(const QPaintEvent* e);
 
     Bench m_bench;
+    QMenuBar* m_menuBar = nullptr;     // the window's, watched for temps1's caption
     CaptionFit m_captionFit;           // whether temps1's caption fits its item
     CaptionPictures m_captionPictures; // temps1's captions as the bar painted them
     bool m_paintingBuffer = false;     // the widgets paint into the window's buffer
