@@ -202,7 +202,7 @@ void TFormNoci::showExplanation(const QString& movieName) {
     if (FormSchema) {
         FormSchema->MovieName = movieName;
         {
-            CoveredWindow covered(this, FormSchema, {FlashXP, FlashMenu});
+            CoveredWindow covered(this, FormSchema);
             FormSchema->exec();
         }
         // Without a window manager nothing would give the keyboard back.

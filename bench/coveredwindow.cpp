@@ -1,7 +1,6 @@
 #include "coveredwindow.h"
 
 #include "benchview.h"
-#include "movieplayer.h"
 
 #include <QBackingStore>
 #include <QCoreApplication>
@@ -11,9 +10,7 @@
 
 namespace noci {
 
-CoveredWindow::CoveredWindow(QWidget* window, const QWidget* cover,
-                             std::initializer_list<MoviePlayer*> movies)
-    : m_window(window) {
+CoveredWindow::CoveredWindow(QWidget* window, const QWidget* cover) : m_window(window) {
     QBackingStore* store = window->backingStore();
     // A screen beside the window, or smaller, leaves it in view.
     if (!store || !window->windowHandle() || !window->isVisible() ||
@@ -27,12 +24,9 @@ CoveredWindow::CoveredWindow(QWidget* window, const QWidget* cover,
     // than the window, makes it whole and paints everything into it.
     window->setUpdatesEnabled(false);
     // The movies let go of what they keep to draw faster (movies/CONTRAT.md);
-    // their next frames are not drawn.
+    // their views draw no frame into the released buffer, and draw whole once
+    // it is whole again.
     BenchView::shared()->setCovered(true);
-    for (MoviePlayer* movie : movies) {
-        m_movies << movie;
-        movie->releasePicture();
-    }
     store->resize(QSize(1, 1));
     window->windowHandle()->installEventFilter(this);
     m_released = true;
@@ -51,9 +45,6 @@ void CoveredWindow::uncover() {
     if (QWindow* handle = m_window->windowHandle())
         handle->removeEventFilter(this);
     BenchView::shared()->setCovered(false);
-    for (MoviePlayer* movie : std::as_const(m_movies))
-        if (movie)
-            movie->redrawPicture();
     m_window->setUpdatesEnabled(true);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // While a full-screen screen covers the main window, the window's memory
-// that nobody can see goes: its buffer (four bytes a pixel of the window)
-// and its movies' pictures, and the movies let go of the pictures they keep
-// to draw faster (`banc.couvert`). The movies and the timer run on meanwhile; the
+// that nobody can see goes: its buffer (four bytes a pixel of the window),
+// which holds its movies' pictures too, and the movies let go of the pictures
+// they keep to draw faster (`banc.couvert`). The movies and the timer run on meanwhile; the
 // window is painted whole again, from what it shows, when the covering screen
 // goes or as soon as any part of the window is exposed again.
 
@@ -13,14 +13,11 @@ class QWidget;
 
 namespace noci {
 
-class MoviePlayer;
-
 class CoveredWindow : public QObject {
     Q_OBJECT
 public:
     // Releases nothing when `cover` does not cover the whole of `window`.
-    CoveredWindow(QWidget* window, const QWidget* cover,
-                  std::initializer_list<MoviePlayer*> movies);
+    CoveredWindow(QWidget* window, const QWidget* cover);
     ~CoveredWindow() override;
     bool released() const { return m_released; }
     // Paints the window whole again, at once.
@@ -31,7 +28,6 @@ protected:
 
 private:
     QPointer<QWidget> m_window;
-    QList<QPointer<MoviePlayer>> m_movies;
     bool m_released = false;
 };
 

@@ -1,15 +1,15 @@
 #include "accessiblescene.h"
+#include "movieview.h"
 
 #include <QAccessible>
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QPointer>
-#include <QQuickItem>
-#include <QQuickWidget>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlProperty>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTextDocumentFragment>
 
@@ -105,11 +105,11 @@ private:
 };
 
 // The movie view whose scene `window` is, if any.
-QQuickWidget* viewOfScene(const QQuickWindow* window) {
+MovieView* viewOfScene(const QQuickWindow* window) {
     if (!window)
         return nullptr;
     for (QWidget* w : QApplication::allWidgets())
-        if (auto* view = qobject_cast<QQuickWidget*>(w); view && view->quickWindow() == window)
+        if (auto* view = qobject_cast<MovieView*>(w); view && view->quickWindow() == window)
             return view;
     return nullptr;
 }
@@ -130,8 +130,9 @@ const char* const StageMark = "nociMovieStage";
 const char* const ReadMark = "nociMovieStageRead";
 
 // The stage the movie stands on in its view's scene (see makeMovieStage).
-QQuickItem* stageOf(const QQuickWidget* view) {
-    QQuickItem* content = view && view->quickWindow() ? view->quickWindow()->contentItem() : nullptr;
+QQuickItem* stageOf(const MovieView* view) {
+    QQuickItem* content =
+        view && view->quickWindow() ? view->quickWindow()->contentItem() : nullptr;
     if (content)
         for (QQuickItem* child : content->childItems())
             if (child->property(StageMark).toBool())
@@ -148,7 +149,7 @@ public:
     explicit AccessibleStage(QQuickItem* stage) : QAccessibleObject(stage) {}
 
     QQuickItem* stage() const { return static_cast<QQuickItem*>(object()); }
-    QQuickWidget* view() const { return stage() ? viewOfScene(stage()->window()) : nullptr; }
+    MovieView* view() const { return stage() ? viewOfScene(stage()->window()) : nullptr; }
     // The first time a reader reads the scene, the texts made since the
     // movie loaded are named, and from then on the scene's new items are
     // named as they come: the reader asks for the list at every child.
@@ -170,8 +171,9 @@ public:
     int childCount() const override { return int(items().size()); }
     QAccessibleInterface* child(int index) const override {
         const QList<QQuickItem*> list = items();
-        return index >= 0 && index < list.size() ? QAccessible::queryAccessibleInterface(list[index])
-                                                 : nullptr;
+        return index >= 0 && index < list.size()
+                   ? QAccessible::queryAccessibleInterface(list[index])
+                   : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
         if (!child)
@@ -185,26 +187,27 @@ public:
         return nullptr;
     }
     QAccessibleInterface* focusChild() const override {
-        QQuickItem* focus = stage() && stage()->window() ? stage()->window()->activeFocusItem() : nullptr;
+        QQuickItem* focus =
+            stage() && stage()->window() ? stage()->window()->activeFocusItem() : nullptr;
         for (; focus && focus != stage(); focus = focus->parentItem())
             if (QAccessibleInterface* i = QAccessible::queryAccessibleInterface(focus))
                 return i;
         return nullptr;
     }
     QWindow* window() const override {
-        QQuickWidget* view = this->view();
+        MovieView* view = this->view();
         return view && view->window() ? view->window()->windowHandle() : nullptr;
     }
     QAccessible::Role role() const override { return QAccessible::Client; }
     QAccessible::State state() const override {
         QAccessible::State s;
-        QQuickWidget* view = this->view();
+        MovieView* view = this->view();
         s.invisible = !view || !view->isVisible();
         return s;
     }
     QString text(QAccessible::Text) const override { return {}; }
     QRect rect() const override {
-        QQuickWidget* view = this->view();
+        MovieView* view = this->view();
         return view ? QRect(view->mapToGlobal(QPoint(0, 0)), view->size()) : QRect();
     }
 };
@@ -212,9 +215,9 @@ public:
 // The view: its one child is its scene's stage.
 class AccessibleView : public QAccessibleWidget {
 public:
-    explicit AccessibleView(QQuickWidget* view) : QAccessibleWidget(view, QAccessible::Client) {}
+    explicit AccessibleView(MovieView* view) : QAccessibleWidget(view, QAccessible::Client) {}
 
-    QQuickWidget* view() const { return static_cast<QQuickWidget*>(widget()); }
+    MovieView* view() const { return static_cast<MovieView*>(widget()); }
     int childCount() const override { return stageOf(view()) ? 1 : 0; }
     QAccessibleInterface* child(int index) const override {
         return index == 0 ? QAccessible::queryAccessibleInterface(stageOf(view())) : nullptr;
@@ -250,8 +253,9 @@ public:
     int childCount() const override { return int(windows().size()); }
     QAccessibleInterface* child(int index) const override {
         const QList<QObject*> list = windows();
-        return index >= 0 && index < list.size() ? QAccessible::queryAccessibleInterface(list[index])
-                                                 : nullptr;
+        return index >= 0 && index < list.size()
+                   ? QAccessible::queryAccessibleInterface(list[index])
+                   : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
         return child ? int(windows().indexOf(child->object())) : -1;
@@ -259,7 +263,7 @@ public:
 };
 
 QAccessibleInterface* movieAccessibility(const QString&, QObject* object) {
-    if (auto* view = qobject_cast<QQuickWidget*>(object))
+    if (auto* view = qobject_cast<MovieView*>(object))
         return new AccessibleView(view);
     if (auto* item = qobject_cast<QQuickItem*>(object); item && item->property(StageMark).toBool())
         return new AccessibleStage(item);
@@ -275,7 +279,7 @@ void exposeTexts(QQuickItem* root) {
         TextNames::shared()->nameUnder(root, false);
 }
 
-QQuickItem* makeMovieStage(QQuickWidget* view) {
+QQuickItem* makeMovieStage(MovieView* view) {
     QQmlComponent component(view->engine());
     component.setData("import QtQuick\nItem { Accessible.role: Accessible.Client }", QUrl());
     auto* stage = qobject_cast<QQuickItem*>(component.create());

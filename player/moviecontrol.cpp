@@ -2,6 +2,7 @@
 // read and set as text, the keyboard given to it.
 #include "movieengine.h"
 #include "movieplayer.h"
+#include "movieview.h"
 
 #include <QCoreApplication>
 #include <QJSEngine>
@@ -10,7 +11,6 @@
 #include <QQmlEngine>
 #include <QQmlProperty>
 #include <QQuickItem>
-#include <QQuickWidget>
 #include <QQuickWindow>
 
 namespace noci {

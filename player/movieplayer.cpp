@@ -3,11 +3,11 @@
 #include "errorreport.h"
 #include "movieengine.h"
 #include "moviekeeper.h"
+#include "movieview.h"
 #include "movieworker.h"
 #include "urlguard.h"
 #include "watchdog.h"
 
-#include <QAbstractEventDispatcher>
 #include <QColor>
 #include <QCoreApplication>
 #include <QFile>
@@ -21,7 +21,6 @@
 #include <QQmlNetworkAccessManagerFactory>
 #include <QQmlProperty>
 #include <QQuickItem>
-#include <QQuickWidget>
 #include <QQuickWindow>
 #include <QStackedLayout>
 #include <utility>
@@ -36,11 +35,6 @@ const char* const CommandSignal = "fsCommand(QString,QString)";
 constexpr qsizetype MaxWarnings = 100;
 // The event Qt posts to a grab result when its picture is ready.
 constexpr auto GrabCompleted = QEvent::Type(QEvent::User + 1);
-// Qt 6.4's QQuickWidget draws the frame its scene asks for when a precise
-// timer of its own, of this delay, goes off: it gathers what changes in the
-// meantime into one frame (tst_player's pendingFrameDrawnAtOnce fails if the
-// view stops scheduling its frames so).
-constexpr int ViewFrameDelay = 5; // ms
 
 QString errorText(const QQmlError& error) {
     if (error.line() > 0)
@@ -97,17 +91,14 @@ void MoviePlayer::setWarningsToStandardError(bool shown) {
 // A fresh view for the next movie. Its engine is made with the movie
 // (readyEngine): a player that shows no movie, or none any more, keeps none.
 void MoviePlayer::makeView() {
-    m_view = new QQuickWidget(this);
+    m_view = new MovieView(this);
     m_viewUsed = false;
     m_stage = nullptr;
-    // After Qt Quick and its widget have installed theirs, so that this one is asked first.
+    // After Qt Quick has installed its own, so that this one is asked first.
     installMovieAccessibility();
     m_view->installEventFilter(this);
-    // Its clear colour is always opaque (followBackground), so every pixel of
-    // the view comes from the movie's picture: nothing needs filling below it
-    // when the movie repaints.
-    m_view->setAttribute(Qt::WA_OpaquePaintEvent);
-    m_view->setFocusPolicy(Qt::StrongFocus);
+    // Its clear colour is always opaque (followBackground): every pixel of the
+    // view is the movie's.
     followBackground();
     m_stack->addWidget(m_view);
     m_view->setGeometry(rect());
@@ -155,7 +146,7 @@ void MoviePlayer::readyEngine() {
 
 // The view of a movie that is gone, with its engine and all the movie made in it.
 void MoviePlayer::dropView() {
-    QQuickWidget* view = std::exchange(m_view, nullptr);
+    MovieView* view = std::exchange(m_view, nullptr);
     if (!view)
         return;
     if (!m_viewUsed) {
@@ -323,49 +314,9 @@ void MoviePlayer::followBackground() {
     m_view->setClearColor(background);
 }
 
-void MoviePlayer::hideEvent(QHideEvent* event) {
-    QWidget::hideEvent(event);
-    // A window the desktop minimizes keeps its picture: it is shown again as it was.
-    if (!event->spontaneous())
-        releasePicture();
-}
-
-void MoviePlayer::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    redrawPicture();
-}
-
 void MoviePlayer::drawPendingFrame() {
-    if (!m_root || !m_view->isVisible())
-        return;
-    const QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance(thread());
-    if (!dispatcher)
-        return;
-    // The view's own timer event draws the frame, stops the timer, and asks
-    // for the repaint of what the frame changed.
-    for (const QAbstractEventDispatcher::TimerInfo& timer : dispatcher->registeredTimers(m_view))
-        if (timer.interval == ViewFrameDelay && timer.timerType == Qt::PreciseTimer) {
-            QTimerEvent due(timer.timerId);
-            QCoreApplication::sendEvent(m_view, &due);
-            return;
-        }
-}
-
-void MoviePlayer::releasePicture() {
-    if (m_pictureReleased)
-        return;
-    // The view's own slot, the one its scene graph calls when it goes.
-    m_pictureReleased = QMetaObject::invokeMethod(m_view, "destroyFramebufferObject");
-}
-
-void MoviePlayer::redrawPicture() {
-    if (!m_pictureReleased)
-        return;
-    m_pictureReleased = false;
-    // The view makes its picture again, and draws it whole, when its size
-    // differs from its picture's, as it now does.
-    QResizeEvent resize(m_view->size(), m_view->size());
-    QCoreApplication::sendEvent(m_view, &resize);
+    if (m_root && m_view->isVisible())
+        m_view->drawPendingFrame();
 }
 
 void MoviePlayer::resizeEvent(QResizeEvent* event) {

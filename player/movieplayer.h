@@ -18,7 +18,6 @@
 #include <optional>
 
 class QKeyEvent;
-class QQuickWidget;
 class QQuickItem;
 class QLabel;
 class QQmlComponent;
@@ -29,6 +28,7 @@ class QStackedLayout;
 namespace noci {
 
 class MovieUrlGuard;
+class MovieView;
 
 class MoviePlayer : public QWidget {
     Q_OBJECT
@@ -79,7 +79,7 @@ public:
     QQuickItem* rootItem() const { return m_root; }
     // The view of the current movie: each movie has a fresh one, and its own
     // engine, made when the movie loads.
-    QQuickWidget* view() const { return m_view; }
+    MovieView* view() const { return m_view; }
     // Whether the engines' warnings also go to the standard error (they do by default).
     void setWarningsToStandardError(bool shown);
 
@@ -89,21 +89,11 @@ public:
     // tick, whose movie has just stepped). Nothing to draw, nothing is done.
     void drawPendingFrame();
 
-    // While something covers the player, its picture (four bytes a pixel of
-    // its area) can go; the movie runs on meanwhile. Drawn whole again, as
-    // the movie is now, before the player next shows on screen.
-    void releasePicture();
-    void redrawPicture();
-
 signals:
     void FSCommand(const QString& command, const QString& args);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    // Hidden with its screen, the player gives back the memory of its
-    // picture (four bytes a pixel of its area); shown again, it draws it anew.
-    void hideEvent(QHideEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
@@ -131,7 +121,7 @@ private:
     // Reports a mistake of the current movie, naming it.
     void reportMistake(const QString& what);
 
-    QQuickWidget* m_view = nullptr;
+    MovieView* m_view = nullptr;
     QLabel* m_message = nullptr;
     QLabel* m_notice = nullptr;
     QStackedLayout* m_stack = nullptr;
@@ -162,7 +152,6 @@ private:
     bool m_reportedWindow = false;
     QSet<int> m_reportedWorker; // kinds of worker mistakes told
     bool m_playing = false;
-    bool m_pictureReleased = false;
     // A movie was loaded in the current view, and its engine set up (readyEngine).
     bool m_viewUsed = false;
     bool m_closing = false;

@@ -4,6 +4,7 @@
 
 #include "errorreport.h"
 #include "movieplayer.h"
+#include "movieview.h"
 #include "patience.h"
 #include "unoci.h"
 #include "uschema.h"
@@ -11,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QQuickItem>
-#include <QQuickWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>

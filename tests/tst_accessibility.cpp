@@ -6,12 +6,13 @@
 #include "accessiblescene.h"
 #include "benchfixture.h"
 #include "movieplayer.h"
+#include "movieview.h"
 #include "traceaccess.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QQuickItem>
-#include <QQuickWidget>
+#include <QQuickWindow>
 #include <QTest>
 
 using namespace noci;

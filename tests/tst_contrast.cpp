@@ -6,8 +6,8 @@
 // Paged movies are read page by page, the experiment in several states;
 // texts of controls out of use are left out, as they may be dimmed.
 #include "moviefixture.h"
+#include "movieview.h"
 
-#include <QQuickWidget>
 #include <QRegularExpression>
 #include <cmath>
 #include <vector>

@@ -3,6 +3,7 @@
 
 #include "coveredwindow.h"
 #include "frenchtexts.h"
+#include "movieview.h"
 #include "savedialog.h"
 
 #include <QActionGroup>
@@ -21,7 +22,6 @@
 #include <QMenuBar>
 #include <QPaintEvent>
 #include <QPushButton>
-#include <QQuickWidget>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
@@ -626,7 +626,7 @@ void TestControls::coveredBenchPaintedAsBefore() {
     // A screen that leaves part of the window in view releases nothing.
     QWidget beside;
     beside.setGeometry(form.geometry().adjusted(0, 0, -1, 0));
-    QVERIFY(!CoveredWindow(&form, &beside, {form.FlashXP}).released());
+    QVERIFY(!CoveredWindow(&form, &beside).released());
 }
 
 void TestControls::modelLimits() {

@@ -4,6 +4,7 @@
 // with the learner's files unchanged and the player still working.
 #include "errorreport.h"
 #include "movieplayer.h"
+#include "movieview.h"
 #include "patience.h"
 #include "watchdog.h"
 
@@ -18,7 +19,6 @@
 #include <QProcess>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>

@@ -9,13 +9,13 @@
 #include "model.h"
 #include "moviefixture.h"
 #include "movieplayer.h"
+#include "movieview.h"
 #include "patience.h"
 #include "traces.h"
 
 #include <QFile>
 #include <QKeyEvent>
 #include <QQuickItem>
-#include <QQuickWidget>
 #include <QQuickWindow>
 #include <QRandomGenerator>
 #include <QRegularExpression>

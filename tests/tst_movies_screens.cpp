@@ -7,10 +7,10 @@
 #include "curve.h"
 #include "moviefixture.h"
 #include "movieplayer.h"
+#include "movieview.h"
 
 #include <QKeyEvent>
 #include <QQuickItem>
-#include <QQuickWidget>
 #include <QSignalSpy>
 #include <QTest>
 

@@ -1,10 +1,11 @@
 // The movie player: variables, commands, playback, failures, fit, network and keys.
 #include "errorreport.h"
 #include "movieplayer.h"
+#include "movieview.h"
 #include "patience.h"
 
-#include <QAbstractEventDispatcher>
 #include <QAction>
+#include <QBackingStore>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -13,7 +14,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickWidget>
+#include <QQuickWindow>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -52,16 +53,6 @@ bool threeTicksLater(MoviePlayer& player, CommandLog& log) {
         return false;
     return QTest::qWaitFor([&] {
         return log.received.count(qMakePair(QStringLiteral("temoin"), QString())) > before;
-    });
-}
-
-// Whether the view has a frame to draw: Qt 6.4's QQuickWidget draws the frame
-// its scene asks for when a precise timer of its own, of 5 ms, goes off.
-bool frameScheduled(const QQuickWidget* view) {
-    const auto timers = QAbstractEventDispatcher::instance()->registeredTimers(
-        const_cast<QQuickWidget*>(view));
-    return std::any_of(timers.cbegin(), timers.cend(), [](const auto& timer) {
-        return timer.interval == 5 && timer.timerType == Qt::PreciseTimer;
     });
 }
 
@@ -585,8 +576,6 @@ void TestPlayer::rootScaledToFit() {
 // A frame the movie's scene has asked for is drawn as soon as the player is
 // asked, and the view's repaint comes with the next paint of the window, not
 // a moment later in a paint of its own. With nothing to draw, nothing is.
-// The view's way of scheduling its frames is Qt's own: if it changes, this
-// fails at frameScheduled.
 void TestPlayer::pendingFrameDrawnAtOnce() {
     MoviePlayer player;
     player.resize(40, 30);
@@ -594,8 +583,8 @@ void TestPlayer::pendingFrameDrawnAtOnce() {
     QVERIFY(QTest::qWaitForWindowExposed(&player, Patience));
     player.setMovie(fixture("frame.qml"));
     QVERIFY(player.isLoaded());
-    QQuickWidget* view = player.view();
-    QTRY_VERIFY(!frameScheduled(view));
+    MovieView* view = player.view();
+    QTRY_VERIFY(!view->framePending());
     QCoreApplication::sendPostedEvents();
     // Where the dot is, then two steps on, on the view.
     const auto onView = [&](int x) {
@@ -607,13 +596,14 @@ void TestPlayer::pendingFrameDrawnAtOnce() {
     QSignalSpy drawn(view->quickWindow(), &QQuickWindow::afterRendering);
 
     QVERIFY(player.SetVariable(QStringLiteral("pas"), QStringLiteral("2")));
-    QVERIFY(frameScheduled(view));
+    QVERIFY(view->framePending());
     player.drawPendingFrame();
     QCOMPARE(drawn.size(), 1);
-    QVERIFY(!frameScheduled(view));
+    QVERIFY(!view->framePending());
     QCoreApplication::sendPostedEvents();
     QCOMPARE(count.paints, 1);
-    const QImage shown = view->grab().toImage();
+    // What the window shows: the frame went into its buffer.
+    const QImage shown = static_cast<QImage*>(player.backingStore()->paintDevice())->copy();
     QCOMPARE(shown.pixelColor(onView(5)), QColor(0x20, 0x30, 0x40));
     QCOMPARE(shown.pixelColor(onView(21)), dot);
 

@@ -3,6 +3,7 @@
 // thread without a script is left alone; players come and go while it watches.
 #include "errorreport.h"
 #include "movieplayer.h"
+#include "movieview.h"
 #include "patience.h"
 #include "watchdog.h"
 
@@ -10,7 +11,6 @@
 #include <QElapsedTimer>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickWidget>
 #include <QTest>
 
 using namespace noci;
