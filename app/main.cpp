@@ -196,13 +196,11 @@ int main(int argc, char* argv[]) {
     noci::startFileWriter();
     noci::fixDataFolder();
     useUtf8Characters();
-    // The software scene graph is the default: on machines without a graphics
-    // card it costs a fraction of what OpenGL through a software rasteriser
-    // does (see benchmarks/README.md). Qt's own choice, when the environment
-    // makes one, is respected, so that both paths can be measured.
-    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") &&
-        qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND"))
-        noci::useSoftwareSceneGraph();
+    // The software scene graph: on machines without a graphics card it costs a
+    // fraction of what OpenGL through a software rasteriser does (see
+    // benchmarks/README.md), and the movie views draw straight into their
+    // window's buffer with it.
+    noci::useSoftwareSceneGraph();
     QApplication app(argc, argv);
     quitOnTerminate(app);
     QApplication::setApplicationName(QStringLiteral("Nociception"));

@@ -75,6 +75,10 @@ QSGSoftwareRenderer* softwareRenderer(QQuickWindow* scene) {
 } // namespace
 
 MovieView::MovieView(QWidget* parent) : QWidget(parent) {
+    // The view draws with the software renderer only: it is the scene graph
+    // of the whole program, chosen before the first scene is made.
+    if (QQuickWindow::graphicsApi() != QSGRendererInterface::Software)
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     m_control = new ViewRenderControl(this);
     m_scene = new SceneWindow(m_control);
     // Every pixel of the view is the scene's (its clear colour is opaque).

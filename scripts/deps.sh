@@ -14,6 +14,8 @@ list=${1:-build}
 build=(
   cmake ninja-build g++ libxcb1-dev
   qt6-base-dev qt6-declarative-dev
+  # The movie view draws through Qt Quick's private software renderer.
+  qt6-declarative-private-dev
   qml6-module-qtquick-controls qml6-module-qtquick-templates qml6-module-qtquick-layouts
   pkg-config libseccomp-dev
   libpulse-dev

@@ -18,6 +18,9 @@
 # Usage: scripts/measure.sh [-n runs] [-d seconds] [-b "software opengl"]
 #                           [-s "1920x1080 3840x2160"] [-p program] [-D data folder]
 #                           [-B benchmarks folder] [-k "keys"] [-a]
+# -b: software, the default, is the program's scene graph; "opengl" sets
+# QSG_RHI_BACKEND=opengl, for builds from before the movie views drew straight
+# into their window's buffer (the program now keeps the software one).
 # -k: keys sent to the program once it is up, before the measures (for instance
 # "ctrl+f", which shows the live rates on the traces).
 # -a: the sound on (the key S before recording), played into a private
@@ -28,7 +31,7 @@ cd "$(dirname "$0")/.."
 
 runs=3
 duration=60
-backends="software opengl"
+backends=software
 sizes=1920x1080
 program=build/app/nociception
 data=build/data

@@ -114,6 +114,8 @@ private slots:
     void showAllFit();
     void rootScaledToFit();
     void pendingFrameDrawnAtOnce();
+    void windowShowsTheScene_data();
+    void windowShowsTheScene();
 
     void networkRefused_data();
     void networkRefused();
@@ -609,6 +611,79 @@ void TestPlayer::pendingFrameDrawnAtOnce() {
 
     player.drawPendingFrame();
     QCOMPARE(drawn.size(), 1);
+}
+
+enum class Repaint { Frames, CoverWent, BufferAnew, ShownAgain };
+Q_DECLARE_METATYPE(Repaint)
+
+void TestPlayer::windowShowsTheScene_data() {
+    QTest::addColumn<Repaint>("repaint");
+    QTest::addRow("frames drawn in part") << Repaint::Frames;
+    QTest::addRow("a widget over the view went") << Repaint::CoverWent;
+    QTest::addRow("the window's buffer made anew") << Repaint::BufferAnew;
+    QTest::addRow("hidden, the movie moved, shown again") << Repaint::ShownAgain;
+}
+
+// The view keeps no picture: what the window's buffer holds where the view
+// is must be its scene, drawn whole, whatever repainted it.
+void TestPlayer::windowShowsTheScene() {
+    QFETCH(Repaint, repaint);
+    QWidget window;
+    window.resize(240, 200);
+    auto* player = new MoviePlayer(&window);
+    player->setGeometry(10, 20, 200, 150);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window, Patience));
+    player->setMovie(fixture("frame.qml"));
+    QVERIFY(player->isLoaded());
+    MovieView* view = player->view();
+    const auto settle = [&] {
+        return QTest::qWaitFor([&] {
+            QCoreApplication::sendPostedEvents();
+            return !view->framePending();
+        });
+    };
+    const auto step = [&](int pas) {
+        return player->SetVariable(QStringLiteral("pas"), QString::number(pas)) && settle();
+    };
+    const auto shown = [&] {
+        const QRect area(view->mapTo(&window, QPoint()), view->size());
+        auto* buffer = static_cast<QImage*>(window.backingStore()->paintDevice());
+        return buffer->copy(area).convertToFormat(QImage::Format_RGB32);
+    };
+    QVERIFY(step(1));
+    QVERIFY(step(2));
+
+    switch (repaint) {
+    case Repaint::Frames:
+        break;
+    case Repaint::CoverWent: {
+        auto* cover = new QLabel(QStringLiteral("par-dessus"), &window);
+        cover->setAutoFillBackground(true);
+        cover->setGeometry(view->mapTo(&window, QPoint(40, 50)).x(), 60, 120, 40);
+        cover->show();
+        QVERIFY(step(3));
+        delete cover;
+        break;
+    }
+    case Repaint::BufferAnew:
+        window.backingStore()->resize(QSize(1, 1));
+        QVERIFY(step(3));
+        window.update();
+        break;
+    case Repaint::ShownAgain:
+        player->hide();
+        QVERIFY(step(3));
+        player->show();
+        break;
+    }
+    QVERIFY(settle());
+    const QImage scene = view->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown(), scene);
+    // The dot is where the last step put it.
+    const QPoint dot = player->rootItem()->mapToScene(QPointF(4 + 8 * 3 + 2, 12)).toPoint();
+    QCOMPARE(scene.pixelColor(dot),
+             repaint == Repaint::Frames ? QColor(0x20, 0x30, 0x40) : QColor(0xe0, 0xe0, 0xe0));
 }
 
 void TestPlayer::networkRefused_data() {
