@@ -8,6 +8,7 @@
 #include <QQuickRenderControl>
 #include <QQuickWindow>
 #include <QWheelEvent>
+#include <QWindow>
 
 // Qt Quick tells only privately which part of the view a frame drew, and
 // lets a scene window pass for shown without a window on the screen.
@@ -152,6 +153,15 @@ QRegion MovieView::drawFrame(bool inPaint) {
         m_whole = true;
         return {};
     }
+    // A window off the screen is not drawn into (it may not even be painted
+    // yet): the frame waits for the window to show again.
+    QWindow* handle = window()->windowHandle();
+    if (!inPaint && (!handle || !handle->isExposed())) {
+        m_whole = true;
+        if (handle)
+            handle->installEventFilter(this);
+        return {};
+    }
     QBackingStore* store = window()->backingStore();
     QPaintDevice* device = store ? store->paintDevice() : nullptr;
     if (!device || device->devType() != QInternal::Image) {
@@ -160,10 +170,13 @@ QRegion MovieView::drawFrame(bool inPaint) {
     }
     auto* buffer = static_cast<QImage*>(device);
     const qreal ratio = buffer->devicePixelRatio();
-    const QRect area(mapTo(window(), QPoint()) * ratio, size() * ratio);
+    // The part of the view within its window: a view that reaches past the
+    // window's right or bottom edge is drawn cut there.
+    const QRect placed(mapTo(window(), QPoint()) * ratio, size() * ratio);
+    const QRect area = placed & QRect(QPoint(), window()->size() * ratio);
     // A buffer released meanwhile (smaller than the window) takes no frame:
     // the whole view is drawn once it is whole again.
-    if (!buffer->rect().contains(area)) {
+    if (area.isEmpty() || area.topLeft() != placed.topLeft() || !buffer->rect().contains(area)) {
         m_whole = true;
         return {};
     }
@@ -183,7 +196,6 @@ QRegion MovieView::drawFrame(bool inPaint) {
                   area.width(), area.height(), buffer->bytesPerLine(), buffer->format());
     target.setDevicePixelRatio(ratio);
     // A translucent window's buffer is cleared where it is opened.
-    const QWindow* handle = window()->windowHandle();
     if (m_whole || (handle && handle->format().hasAlpha()))
         renderer->markDirty();
     m_whole = false;
@@ -267,6 +279,15 @@ void MovieView::hideEvent(QHideEvent* event) {
     m_scene->setVisible(false);
     m_frame.stop();
     m_drawn = {};
+}
+
+bool MovieView::eventFilter(QObject* watched, QEvent* event) {
+    auto* handle = qobject_cast<QWindow*>(watched);
+    if (handle && event->type() == QEvent::Expose && handle->isExposed()) {
+        handle->removeEventFilter(this);
+        scheduleFrame();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 bool MovieView::event(QEvent* event) {

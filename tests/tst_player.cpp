@@ -381,17 +381,17 @@ void TestPlayer::brokenMovieShowsMessage_data() {
     // Each as it fails in setMovie, and once prepareMovie has started its compile.
     for (const bool ahead : {false, true}) {
         const char* how = ahead ? ", compiled ahead" : "";
-        QTest::addRow("syntax error%s", how)
-            << fixture("broken_syntax.qml") << "broken_syntax.qml" << "ligne 6" << ahead;
-        QTest::addRow("missing file%s", how)
-            << fixture("absent.swf") << "absent.swf" << "fichier introuvable" << ahead;
-        QTest::addRow("a folder%s", how)
-            << fixture("composants") << "composants" << "fichier introuvable" << ahead;
-        QTest::addRow("unknown import%s", how) << fixture("unknown_import.qml")
-                                               << "unknown_import.qml"
-                                               << "Nociception.Inexistant" << ahead;
-        QTest::addRow("root not an Item%s", how)
-            << fixture("not_item.qml") << "not_item.qml" << "Item" << ahead;
+        QTest::addRow("syntax error%s", how) << fixture("broken_syntax.qml") << "broken_syntax.qml"
+                                             << "ligne 6" << ahead;
+        QTest::addRow("missing file%s", how) << fixture("absent.swf") << "absent.swf"
+                                             << "fichier introuvable" << ahead;
+        QTest::addRow("a folder%s", how) << fixture("composants") << "composants"
+                                         << "fichier introuvable" << ahead;
+        QTest::addRow("unknown import%s", how)
+            << fixture("unknown_import.qml") << "unknown_import.qml"
+            << "Nociception.Inexistant" << ahead;
+        QTest::addRow("root not an Item%s", how) << fixture("not_item.qml") << "not_item.qml"
+                                                 << "Item" << ahead;
     }
 }
 
@@ -613,12 +613,13 @@ void TestPlayer::pendingFrameDrawnAtOnce() {
     QCOMPARE(drawn.size(), 1);
 }
 
-enum class Repaint { Frames, CoverWent, BufferAnew, ShownAgain };
+enum class Repaint { Frames, PastTheEdge, CoverWent, BufferAnew, ShownAgain };
 Q_DECLARE_METATYPE(Repaint)
 
 void TestPlayer::windowShowsTheScene_data() {
     QTest::addColumn<Repaint>("repaint");
     QTest::addRow("frames drawn in part") << Repaint::Frames;
+    QTest::addRow("the view reaches past the window's edge") << Repaint::PastTheEdge;
     QTest::addRow("a widget over the view went") << Repaint::CoverWent;
     QTest::addRow("the window's buffer made anew") << Repaint::BufferAnew;
     QTest::addRow("hidden, the movie moved, shown again") << Repaint::ShownAgain;
@@ -631,7 +632,8 @@ void TestPlayer::windowShowsTheScene() {
     QWidget window;
     window.resize(240, 200);
     auto* player = new MoviePlayer(&window);
-    player->setGeometry(10, 20, 200, 150);
+    player->setGeometry(repaint == Repaint::PastTheEdge ? QRect(10, 20, 240, 190)
+                                                        : QRect(10, 20, 200, 150));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window, Patience));
     player->setMovie(fixture("frame.qml"));
@@ -646,8 +648,9 @@ void TestPlayer::windowShowsTheScene() {
     const auto step = [&](int pas) {
         return player->SetVariable(QStringLiteral("pas"), QString::number(pas)) && settle();
     };
+    // The part of the view within the window.
+    const QRect area = QRect(view->mapTo(&window, QPoint()), view->size()) & window.rect();
     const auto shown = [&] {
-        const QRect area(view->mapTo(&window, QPoint()), view->size());
         auto* buffer = static_cast<QImage*>(window.backingStore()->paintDevice());
         return buffer->copy(area).convertToFormat(QImage::Format_RGB32);
     };
@@ -656,6 +659,7 @@ void TestPlayer::windowShowsTheScene() {
 
     switch (repaint) {
     case Repaint::Frames:
+    case Repaint::PastTheEdge:
         break;
     case Repaint::CoverWent: {
         auto* cover = new QLabel(QStringLiteral("par-dessus"), &window);
@@ -679,11 +683,12 @@ void TestPlayer::windowShowsTheScene() {
     }
     QVERIFY(settle());
     const QImage scene = view->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(shown(), scene);
+    QCOMPARE(shown(), scene.copy(QRect(QPoint(), area.size())));
     // The dot is where the last step put it.
     const QPoint dot = player->rootItem()->mapToScene(QPointF(4 + 8 * 3 + 2, 12)).toPoint();
-    QCOMPARE(scene.pixelColor(dot),
-             repaint == Repaint::Frames ? QColor(0x20, 0x30, 0x40) : QColor(0xe0, 0xe0, 0xe0));
+    QCOMPARE(scene.pixelColor(dot), repaint == Repaint::Frames || repaint == Repaint::PastTheEdge
+                                        ? QColor(0x20, 0x30, 0x40)
+                                        : QColor(0xe0, 0xe0, 0xe0));
 }
 
 void TestPlayer::networkRefused_data() {
