@@ -190,6 +190,15 @@ void MoviePlayer::prepareMovie(const QString& path) {
         return;
     m_guard->setMovieFolder(info.absolutePath());
     readyEngine();
+    // An engine's first import of a module with a plugin sets the plugin up
+    // on the GUI thread: the loading thread would wait there until the GUI
+    // thread, busy laying out the window, comes to setMovie. The modules the
+    // program's movies import besides QtQuick (the stage's) are set up now.
+    QQmlComponent modules(m_view->engine());
+    modules.setData("import QtQml\nimport QtQuick.Shapes\nimport QtQuick.Window\nQtObject {}",
+                    QUrl());
+    // What it looked for is no movie's doing.
+    m_guard->takeRefusals();
     m_preparedPath = info.absoluteFilePath();
     m_prepared = new QQmlComponent(m_view->engine(), this);
     m_prepared->loadUrl(QUrl::fromLocalFile(m_preparedPath), QQmlComponent::Asynchronous);
