@@ -256,6 +256,9 @@ void MovieView::paintEvent(QPaintEvent* event) {
 }
 
 void MovieView::placeScene() {
+    // The scene takes the screen's pixel ratio from the screen it is on.
+    if (m_scene->screen() != screen())
+        m_scene->setScreen(screen());
     m_scene->setGeometry(QRect(mapToGlobal(QPoint()), size()));
 }
 
@@ -311,6 +314,11 @@ bool MovieView::event(QEvent* event) {
         break;
     case QEvent::Move:
         placeScene();
+        break;
+    case QEvent::ScreenChangeInternal:
+        placeScene();
+        m_whole = true;
+        scheduleFrame();
         break;
     default:
         break;
