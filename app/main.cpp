@@ -184,13 +184,15 @@ int main(int argc, char* argv[]) {
     // heap, which keeps their pages once they are freed: the bench's still
     // picture, let go under the help, stayed in memory beside the help's.
     mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
-    // One heap for all the threads. The GUI thread makes nearly every
-    // allocation; the others (QML's loader, the watchdog, the helpers of the
-    // raster engine, the file writer) make few, and each of their own heaps
-    // kept about a megabyte of pages, half of it free. Measured beside the
-    // build with glibc's default, recording costs the same processor time
-    // within what two identical builds differ by.
-    mallopt(M_ARENA_MAX, 1);
+    // Four heaps at most for all the threads. The GUI thread makes nearly
+    // every allocation; the others (QML's loaders, the watchdog, the helpers
+    // of the raster engine, the file writer) make few, and each of their own
+    // heaps kept about a megabyte of pages, half of it free. But at start-up
+    // the two movies compile on their loading threads while the GUI thread
+    // makes engines and objects, all allocating at once: with a single heap
+    // they took turns at its lock, and the first frame came about 10 ms later
+    // (with four: 1 MB more at the peak, at 1920 × 1080).
+    mallopt(M_ARENA_MAX, 4);
 #endif
     // Forked while the process is a single thread, before Qt starts any.
     noci::startFileWriter();
