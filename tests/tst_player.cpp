@@ -138,6 +138,9 @@ void TestPlayer::initTestCase() {
 
 // A report would otherwise open a modal box that nobody closes.
 void TestPlayer::init() {
+    // Every view after the first is made once a scene exists: none may ask
+    // for the scene graph again.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("Scenegraph already initialized")));
     m_reports.clear();
     setErrorSink([this](const QString& text) { m_reports << text; });
 }
