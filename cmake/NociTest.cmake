@@ -34,3 +34,21 @@ function(noci_add_test name)
     set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
   endif()
 endfunction()
+
+# noci_add_test_run(name TARGET binary [ENVIRONMENT VAR=value ...] [ARGS arg ...])
+# Another run of a test binary made by noci_add_test, with more environment
+# (another display's scale) and Qt Test's own arguments (which functions).
+function(noci_add_test_run name)
+  cmake_parse_arguments(ARG "" "TARGET" "ENVIRONMENT;ARGS" ${ARGN})
+  if(NOCI_TEST_DISPLAY)
+    add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/tests/own-display.sh 1280x1024x24
+      $<TARGET_FILE:${ARG_TARGET}> ${ARG_ARGS})
+    set(platform "QT_QPA_PLATFORM=xcb")
+  else()
+    add_test(NAME ${name} COMMAND ${ARG_TARGET} ${ARG_ARGS})
+    set(platform "QT_QPA_PLATFORM=offscreen")
+  endif()
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "${platform};QT_QUICK_BACKEND=software;${_noci_function_timeout};${ARG_ENVIRONMENT}"
+    TIMEOUT 300)
+endfunction()

@@ -200,17 +200,18 @@ QRegion MovieView::drawFrame(bool inPaint) {
     if (m_whole || (handle && handle->format().hasAlpha()))
         renderer->markDirty();
     m_whole = false;
+    // The store and the renderer's region count in the window's own units,
+    // the buffer in its pixels.
+    const QRect areaInWindow =
+        QRectF(QPointF(area.topLeft()) / ratio, QSizeF(area.size()) / ratio).toAlignedRect();
     if (!inPaint)
-        store->beginPaint(QRegion(area));
+        store->beginPaint(QRegion(areaInWindow));
     renderer->setCurrentPaintDevice(&target);
     m_control->render();
     renderer->setCurrentPaintDevice(nullptr);
     if (!inPaint)
         store->endPaint();
-    QRegion drawn;
-    for (const QRect& rect : renderer->flushRegion())
-        drawn += QRectF(rect.topLeft() / ratio, rect.size() / ratio).toAlignedRect();
-    drawn &= rect();
+    const QRegion drawn = renderer->flushRegion() & rect();
     // Painted, and so shown, with whatever the window paints next.
     if (!inPaint && !drawn.isEmpty()) {
         m_drawn += drawn;

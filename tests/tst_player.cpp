@@ -116,6 +116,7 @@ private slots:
     void pendingFrameDrawnAtOnce();
     void windowShowsTheScene_data();
     void windowShowsTheScene();
+    void framesPaintWhereTheyDrew();
 
     void networkRefused_data();
     void networkRefused();
@@ -651,8 +652,10 @@ void TestPlayer::windowShowsTheScene() {
     const auto step = [&](int pas) {
         return player->SetVariable(QStringLiteral("pas"), QString::number(pas)) && settle();
     };
-    // The part of the view within the window.
-    const QRect area = QRect(view->mapTo(&window, QPoint()), view->size()) & window.rect();
+    // The part of the view within the window, in the buffer's pixels.
+    const qreal ratio = window.devicePixelRatio();
+    const QRect inWindow = QRect(view->mapTo(&window, QPoint()), view->size()) & window.rect();
+    const QRect area(inWindow.topLeft() * ratio, inWindow.size() * ratio);
     const auto shown = [&] {
         auto* buffer = static_cast<QImage*>(window.backingStore()->paintDevice());
         return buffer->copy(area).convertToFormat(QImage::Format_RGB32);
@@ -688,10 +691,68 @@ void TestPlayer::windowShowsTheScene() {
     const QImage scene = view->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown(), scene.copy(QRect(QPoint(), area.size())));
     // The dot is where the last step put it.
-    const QPoint dot = player->rootItem()->mapToScene(QPointF(4 + 8 * 3 + 2, 12)).toPoint();
+    const QPoint dot =
+        (player->rootItem()->mapToScene(QPointF(4 + 8 * 3 + 2, 12)) * ratio).toPoint();
     QCOMPARE(scene.pixelColor(dot), repaint == Repaint::Frames || repaint == Repaint::PastTheEdge
                                         ? QColor(0x20, 0x30, 0x40)
                                         : QColor(0xe0, 0xe0, 0xe0));
+}
+
+namespace {
+
+// The regions a widget is asked to paint, and so to send to the screen.
+class PaintedRegion : public QObject {
+public:
+    QRegion region;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            region += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+} // namespace
+
+// A frame's pixels reach the screen only through the paint that follows it:
+// the window must be asked to paint where the frame drew, in the window's
+// units whatever its pixel ratio.
+void TestPlayer::framesPaintWhereTheyDrew() {
+    QWidget window;
+    window.resize(240, 200);
+    auto* player = new MoviePlayer(&window);
+    player->setGeometry(10, 20, 200, 150);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window, Patience));
+    player->setMovie(fixture("frame.qml"));
+    QVERIFY(player->isLoaded());
+    MovieView* view = player->view();
+    const auto settle = [&] {
+        return QTest::qWaitFor([&] {
+            QCoreApplication::sendPostedEvents();
+            return !view->framePending();
+        });
+    };
+    QVERIFY(settle());
+    PaintedRegion painted;
+    view->installEventFilter(&painted);
+    for (int pas = 1; pas <= 3; ++pas) {
+        painted.region = {};
+        QVERIFY(player->SetVariable(QStringLiteral("pas"), QString::number(pas)));
+        QVERIFY(settle());
+        QQuickItem* dot = player->rootItem()->childItems().value(0);
+        QVERIFY(dot);
+        // Where the dot was, one step to the left, and where it is.
+        const QRegion moved =
+            QRegion(
+                dot->mapRectToScene(QRectF(-8, 0, dot->width(), dot->height())).toAlignedRect()) +
+            dot->mapRectToScene(QRectF(0, 0, dot->width(), dot->height())).toAlignedRect();
+        QVERIFY2(
+            (moved - painted.region).isEmpty(),
+            qPrintable(QStringLiteral("pas %1: the dot's old and new places are not all painted")
+                           .arg(pas)));
+        // Only what moved, not the whole view.
+        QVERIFY(!painted.region.contains(view->rect().center()));
+    }
 }
 
 void TestPlayer::networkRefused_data() {
