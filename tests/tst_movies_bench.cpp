@@ -502,8 +502,22 @@ void TestMoviesBench::stillPictureShowsTheSamePixels() {
     const QImage kept = picture();
     QVERIFY(still->setProperty("actif", false));
     const QImage direct = picture();
-    QCOMPARE(kept.size(), area);
-    QVERIFY(kept == direct);
+    const qreal ratio = kept.devicePixelRatio();
+    QCOMPARE(kept.size(), area * ratio);
+    if (ratio == 1) {
+        QVERIFY(kept == direct);
+        return;
+    }
+    // On a scaled display the picture has the screen's pixels too; a few
+    // text and edge pixels are placed differently by the scaled grab
+    // (a picture of the unscaled area, enlarged, differs in one in twelve).
+    const QImage a = kept.convertToFormat(QImage::Format_RGB32);
+    const QImage b = direct.convertToFormat(QImage::Format_RGB32);
+    qsizetype differ = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            differ += a.pixel(x, y) != b.pixel(x, y);
+    QVERIFY2(differ * 200 < a.width() * a.height(), qPrintable(QString::number(differ)));
 }
 
 // While a screen covers the bench, the still picture goes; once the bench
@@ -574,11 +588,26 @@ void TestMoviesBench::panelHasNoOtherCommand() {
         raised << spy.last().at(0).toString();
     }
     raised.sort();
-    QStringList expected = {
-        "aide",    "echelle1",   "echelle2",          "echelle3",        "echelle4",
-        "limites", "quitter",    "pauserecord",       "startrecord",     "stoprecord",
-        "seance",  "frequences", "balayageprecedent", "balayagesuivant", "enregistrertraces",
-        "son",     "son1",       "son2",              "son3",            "son4"};
+    QStringList expected = {"aide",
+                            "echelle1",
+                            "echelle2",
+                            "echelle3",
+                            "echelle4",
+                            "limites",
+                            "quitter",
+                            "pauserecord",
+                            "startrecord",
+                            "stoprecord",
+                            "seance",
+                            "frequences",
+                            "balayageprecedent",
+                            "balayagesuivant",
+                            "enregistrertraces",
+                            "son",
+                            "son1",
+                            "son2",
+                            "son3",
+                            "son4"};
     expected.sort();
     QCOMPARE(raised, expected);
 }

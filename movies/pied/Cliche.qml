@@ -8,9 +8,10 @@
 //
 // Its children are drawn in the movie's coordinates, as if they were the
 // movie's own. The picture is painted at the player's pixels, with the very
-// transform the screen uses, so that it shows exactly what the children
-// would: the item it is painted from is the player's area, one unit a pixel,
-// and its children are put back at the movie's place and scale in it.
+// transform the screen uses (at the screen's pixel density), so that it
+// shows exactly what the children would: the item it is painted from is the
+// player's area, one unit a pixel, and its children are put back at the
+// movie's place and scale in it.
 // Fills the movie; must be a child of the movie's root.
 //
 // (A ShaderEffectSource or a layer would keep such a picture too, but the
@@ -38,6 +39,9 @@ Item {
     // While a screen covers the bench, it keeps no picture: a new one is
     // painted when the bench shows again.
     readonly property bool montre: typeof banc === "undefined" || !banc.couvert
+    // Device pixels a unit of the screen: the picture has as many as the
+    // screen shows over its area, so that it is as sharp as the children.
+    readonly property real densite: Screen.devicePixelRatio > 0 ? Screen.devicePixelRatio : 1
 
     // The player's area, in pixels, with the movie's root at its place; off,
     // the movie's own coordinates.
@@ -101,9 +105,10 @@ Item {
             // The pictures painted before this one are no longer shown: the
             // memory they hold goes now, not at the engine's next collection.
             gc()
-        }, Qt.size(ecran.width, ecran.height))
+        }, Qt.size(Math.round(ecran.width * densite), Math.round(ecran.height * densite)))
     }
     onEtatChanged: repeindre()
+    onDensiteChanged: repeindre()
     onActifChanged: repeindre()
     onMontreChanged: {
         repeindre()
