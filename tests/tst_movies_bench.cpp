@@ -588,26 +588,11 @@ void TestMoviesBench::panelHasNoOtherCommand() {
         raised << spy.last().at(0).toString();
     }
     raised.sort();
-    QStringList expected = {"aide",
-                            "echelle1",
-                            "echelle2",
-                            "echelle3",
-                            "echelle4",
-                            "limites",
-                            "quitter",
-                            "pauserecord",
-                            "startrecord",
-                            "stoprecord",
-                            "seance",
-                            "frequences",
-                            "balayageprecedent",
-                            "balayagesuivant",
-                            "enregistrertraces",
-                            "son",
-                            "son1",
-                            "son2",
-                            "son3",
-                            "son4"};
+    QStringList expected = {
+        "aide",    "echelle1",   "echelle2",          "echelle3",        "echelle4",
+        "limites", "quitter",    "pauserecord",       "startrecord",     "stoprecord",
+        "seance",  "frequences", "balayageprecedent", "balayagesuivant", "enregistrertraces",
+        "son",     "son1",       "son2",              "son3",            "son4"};
     expected.sort();
     QCOMPARE(raised, expected);
 }
