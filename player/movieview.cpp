@@ -7,6 +7,7 @@
 #include <QQmlEngine>
 #include <QQuickRenderControl>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QWheelEvent>
 #include <QWindow>
 
@@ -163,21 +164,39 @@ QRegion MovieView::drawFrame(bool inPaint) {
             handle->installEventFilter(this);
         return {};
     }
+    // The part of the view within its window: a view that reaches past the
+    // window's right or bottom edge is drawn cut there.
+    const QRect inWindow = QRect(mapTo(window(), QPoint()), size()) & window()->rect();
+    if (inWindow.isEmpty() || inWindow.topLeft() != mapTo(window(), QPoint())) {
+        m_whole = true;
+        return {};
+    }
     QBackingStore* store = window()->backingStore();
-    QPaintDevice* device = store ? store->paintDevice() : nullptr;
+    if (!store)
+        return {};
+    // The buffer is opened before it is looked at: on a scaled display the
+    // store's picture of it is made anew only there, and the one from the
+    // last paint may still show a buffer since released.
+    if (!inPaint)
+        store->beginPaint(QRegion(inWindow));
+    const auto opened = qScopeGuard([&] {
+        if (!inPaint)
+            store->endPaint();
+    });
+    QPaintDevice* device = store->paintDevice();
     if (!device || device->devType() != QInternal::Image) {
         m_whole = true;
         return {};
     }
     auto* buffer = static_cast<QImage*>(device);
     const qreal ratio = buffer->devicePixelRatio();
-    // The part of the view within its window: a view that reaches past the
-    // window's right or bottom edge is drawn cut there.
+    // The store and the renderer's region count in the window's own units,
+    // the buffer in its pixels.
     const QRect placed(mapTo(window(), QPoint()) * ratio, size() * ratio);
     const QRect area = placed & QRect(QPoint(), window()->size() * ratio);
     // A buffer released meanwhile (smaller than the window) takes no frame:
     // the whole view is drawn once it is whole again.
-    if (area.isEmpty() || area.topLeft() != placed.topLeft() || !buffer->rect().contains(area)) {
+    if (area.isEmpty() || !buffer->rect().contains(area)) {
         m_whole = true;
         return {};
     }
@@ -200,17 +219,9 @@ QRegion MovieView::drawFrame(bool inPaint) {
     if (m_whole || (handle && handle->format().hasAlpha()))
         renderer->markDirty();
     m_whole = false;
-    // The store and the renderer's region count in the window's own units,
-    // the buffer in its pixels.
-    const QRect areaInWindow =
-        QRectF(QPointF(area.topLeft()) / ratio, QSizeF(area.size()) / ratio).toAlignedRect();
-    if (!inPaint)
-        store->beginPaint(QRegion(areaInWindow));
     renderer->setCurrentPaintDevice(&target);
     m_control->render();
     renderer->setCurrentPaintDevice(nullptr);
-    if (!inPaint)
-        store->endPaint();
     const QRegion drawn = renderer->flushRegion() & rect();
     // Painted, and so shown, with whatever the window paints next.
     if (!inPaint && !drawn.isEmpty()) {
