@@ -23,6 +23,10 @@ void showModally(TFormSchema& schema, const std::function<void()>& during) {
         };
         if (!QTest::qWaitFor(shown, Patience))
             qWarning("the explanation movie did not load");
+        // Keys reach a movie once its window is active, as a learner's do:
+        // until then the screen's own Escape would take them.
+        if (!QTest::qWaitForWindowActive(&schema, Patience))
+            qWarning("the explanation screen did not become active");
         during();
         if (schema.isVisible())
             schema.close();
