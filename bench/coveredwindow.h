@@ -2,9 +2,9 @@
 // While a full-screen screen covers the main window, the window's memory
 // that nobody can see goes: its buffer (four bytes a pixel of the window),
 // which holds its movies' pictures too, and the movies let go of the pictures
-// they keep to draw faster (`banc.couvert`). The movies and the timer run on meanwhile; the
-// window is painted whole again, from what it shows, when the covering screen
-// goes or as soon as any part of the window is exposed again.
+// they keep to draw faster (`banc.couvert`). The movies and the timer run on
+// meanwhile; the window is painted whole again, from what it shows, when the
+// covering screen goes or as soon as any part of the window is exposed again.
 
 #include <QObject>
 #include <QPointer>

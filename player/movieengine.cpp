@@ -136,7 +136,10 @@ void setUpMovieEngine(QQmlEngine* engine, QQmlAbstractUrlInterceptor* guard,
 }
 
 void useSoftwareSceneGraph() {
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    // Asked for again once a scene exists, Qt warns; graphicsApi() does not
+    // say it was chosen, the backend's name does.
+    if (QQuickWindow::sceneGraphBackend() != QLatin1String("software"))
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 }
 
 MovieFit showAllFit(qreal movieWidth, qreal movieHeight, qreal areaWidth, qreal areaHeight) {

@@ -158,7 +158,8 @@ private:
     bool m_warningsToStandardError = true;
 };
 
-// Uses the software scene graph for every player; call before the first one.
+// Uses the software scene graph for every player; call before the first one
+// (each view calls it too; once a scene exists it does nothing).
 void useSoftwareSceneGraph();
 
 // "ShowAll": the scale and offset that fit a movie of size `movie` whole into

@@ -1,4 +1,5 @@
 #include "movieview.h"
+#include "movieplayer.h"
 
 #include <QBackingStore>
 #include <QCoreApplication>
@@ -78,10 +79,8 @@ QSGSoftwareRenderer* softwareRenderer(QQuickWindow* scene) {
 
 MovieView::MovieView(QWidget* parent) : QWidget(parent) {
     // The view draws with the software renderer only: it is the scene graph
-    // of the whole program, chosen before the first scene is made (asked for
-    // again once a scene exists, Qt warns; graphicsApi() does not say it was).
-    if (QQuickWindow::sceneGraphBackend() != QLatin1String("software"))
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    // of the whole program, chosen before the first scene is made.
+    useSoftwareSceneGraph();
     m_control = new ViewRenderControl(this);
     m_scene = new SceneWindow(m_control);
     // Every pixel of the view is the scene's (its clear colour is opaque).

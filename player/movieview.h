@@ -33,7 +33,6 @@ public:
 
     // The engine the view's movies are made in, made on the first call.
     QQmlEngine* engine() const;
-    bool hasEngine() const { return m_engine != nullptr; }
     // The scene's window, never shown: its content item holds the movie.
     QQuickWindow* quickWindow() const { return m_scene; }
     // What the scene shows where no item is (opaque).

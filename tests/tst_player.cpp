@@ -618,6 +618,18 @@ void TestPlayer::pendingFrameDrawnAtOnce() {
 }
 
 enum class Repaint { Frames, PastTheEdge, CoverWent, BufferAnew, ShownAgain };
+
+namespace {
+
+// Waits until the view has drawn every frame its scene asked for.
+bool framesDrawn(MovieView* view) {
+    return QTest::qWaitFor([view] {
+        QCoreApplication::sendPostedEvents();
+        return !view->framePending();
+    });
+}
+
+} // namespace
 Q_DECLARE_METATYPE(Repaint)
 
 void TestPlayer::windowShowsTheScene_data() {
@@ -643,12 +655,7 @@ void TestPlayer::windowShowsTheScene() {
     player->setMovie(fixture("frame.qml"));
     QVERIFY(player->isLoaded());
     MovieView* view = player->view();
-    const auto settle = [&] {
-        return QTest::qWaitFor([&] {
-            QCoreApplication::sendPostedEvents();
-            return !view->framePending();
-        });
-    };
+    const auto settle = [view] { return framesDrawn(view); };
     const auto step = [&](int pas) {
         return player->SetVariable(QStringLiteral("pas"), QString::number(pas)) && settle();
     };
@@ -726,12 +733,7 @@ void TestPlayer::framesPaintWhereTheyDrew() {
     player->setMovie(fixture("frame.qml"));
     QVERIFY(player->isLoaded());
     MovieView* view = player->view();
-    const auto settle = [&] {
-        return QTest::qWaitFor([&] {
-            QCoreApplication::sendPostedEvents();
-            return !view->framePending();
-        });
-    };
+    const auto settle = [view] { return framesDrawn(view); };
     QVERIFY(settle());
     PaintedRegion painted;
     view->installEventFilter(&painted);
