@@ -44,10 +44,12 @@ Item {
     readonly property real densite: Screen.devicePixelRatio > 0 ? Screen.devicePixelRatio : 1
 
     // The player's area, in pixels, with the movie's root at its place; off,
-    // the movie's own coordinates.
+    // the movie's own coordinates. While the picture shows, the area is out
+    // of the scene rather than hidden: the software renderer walks and lists
+    // the nodes of hidden items at every frame, and these were half the scene.
     Item {
         id: ecran
-        visible: !(cliche.actif && cliche.pret)
+        parent: cliche.actif && cliche.pret ? null : cliche
         x: cliche.actif ? -cliche.racine.x / cliche.echelle : 0
         y: cliche.actif ? -cliche.racine.y / cliche.echelle : 0
         scale: cliche.actif ? 1 / cliche.echelle : 1
