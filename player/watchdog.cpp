@@ -216,7 +216,10 @@ void ScriptWatchdog::checkMemory() {
     }
     constexpr qint64 Margin = 64 << 20;
     const qint64 budget = m_budget.load();
-    const qint64 resident = residentBytes();
+    // The watcher's last reading, at most a beat old: reading the figure here
+    // too cost the GUI thread as much at every beat as the watcher's own look.
+    const qint64 seen = m_residentSeen.load(std::memory_order_relaxed);
+    const qint64 resident = seen >= 0 ? seen : residentBytes();
     if (resident <= budget || resident <= m_memoryFloor + Margin)
         return;
     Watched victim{};
@@ -335,6 +338,7 @@ void ScriptWatchdog::run() {
                        m_bursts.end());
         const bool bursting = int(m_bursts.size()) >= BurstsReported && silent >= BurstStall;
         const qint64 resident = residentBytes();
+        m_residentSeen.store(resident, std::memory_order_relaxed);
         if (resident > 2 * m_budget.load())
             endForMemory(resident);
         const bool overBudget = silent >= 2 * Beat && resident > m_budget.load();

@@ -135,6 +135,8 @@ private:
     // Set while an engine is interrupted: the GUI thread checks it at each event.
     std::atomic<bool> m_probing{false};
     std::atomic<qint64> m_budget{0};
+    // The resident memory the watcher read last, -1 before its first look.
+    std::atomic<qint64> m_residentSeen{-1};
     int m_memoryPause = 0; // beats to wait after an unload for memory to come back
     static constexpr int MemoryPauseBeats = int(std::chrono::seconds(1) / HeartbeatInterval);
     // What is left after the last unload: memory the system was not given back
