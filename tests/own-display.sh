@@ -2,14 +2,16 @@
 # Runs a command on an X server of its own. The server picks its display
 # number itself (-displayfd): `xvfb-run -a` probes for a free number first,
 # and two of them started at the same moment can take the same one, so that
-# tests run side by side would reach each other's server or none.
+# tests run side by side would reach each other's server or none. It never
+# resets: by default it would each time its last client left, dropping those
+# that were connecting at that moment.
 # Usage: own-display.sh WIDTHxHEIGHTxDEPTH command [argument...]
 set -uo pipefail
 screen=$1
 shift
 command -v Xvfb >/dev/null || { echo "own-display.sh: Xvfb is missing" >&2; exit 77; }
 
-exec 3< <(exec Xvfb -displayfd 1 -screen 0 "$screen" -nolisten tcp 2>/dev/null)
+exec 3< <(exec Xvfb -displayfd 1 -screen 0 "$screen" -nolisten tcp -noreset 2>/dev/null)
 server=$!
 if ! read -r number <&3; then
     echo "own-display.sh: Xvfb did not start" >&2

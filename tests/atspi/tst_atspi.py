@@ -119,11 +119,13 @@ def rate_words(name, rate):
 
 def start_x_server():
     """An X server of its own, on a display number it picks itself; tried
-    again if it does not answer (another server may take the same number)."""
+    again if it does not answer (another server may take the same number).
+    It never resets: by default it would when its last client left (the
+    check below), and drop whoever connected meanwhile."""
     for _ in range(3):
         read_end, write_end = os.pipe()
         server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-                                   "1024x768x24", "-nolisten", "tcp"], pass_fds=(write_end,),
+                                   "1024x768x24", "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,),
                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
         with os.fdopen(read_end) as f:
