@@ -6,6 +6,8 @@
 #include <QStyle>
 #include <QStyleOptionMenuItem>
 
+#include <iterator>
+
 namespace noci {
 
 namespace {
@@ -23,9 +25,7 @@ bool onlyDigits(const QString& text) {
     return !text.isEmpty();
 }
 
-QString CaptionFit::keyOf(const QString& text, const QFont& font) {
-    if (!onlyDigits(text))
-        return text;
+bool CaptionFit::evenDigits(const QFont& font) {
     if (m_evenDigits < 0) {
         const QFontMetrics fm(font);
         const int zero = fm.horizontalAdvance(u'0');
@@ -34,8 +34,7 @@ QString CaptionFit::keyOf(const QString& text, const QFont& font) {
             if (fm.horizontalAdvance(QChar(d)) != zero)
                 m_evenDigits = 0;
     }
-    // Every number of n digits is as wide as n zeros.
-    return m_evenDigits ? QString(text.size(), u'0') : text;
+    return m_evenDigits;
 }
 
 bool CaptionFit::fits(QMenuBar* bar, QAction* action) {
@@ -43,23 +42,38 @@ bool CaptionFit::fits(QMenuBar* bar, QAction* action) {
     if (bar->isNativeMenuBar() || !action->isVisible() || item.isEmpty())
         return false;
     const QString text = action->text();
-    const QString key = keyOf(text, bar->font());
-    auto found = m_needed.constFind(key);
-    if (found == m_needed.constEnd()) {
-        if (m_needed.size() >= MaxEntries)
-            m_needed.clear();
+    const auto measure = [&] {
         QStyleOptionMenuItem option;
         option.initFrom(bar);
         option.text = text;
         const QSize textSize = bar->fontMetrics().size(Qt::TextShowMnemonic, text);
-        found = m_needed.insert(
-            key, bar->style()->sizeFromContents(QStyle::CT_MenuBarItem, &option, textSize, bar));
+        return bar->style()->sizeFromContents(QStyle::CT_MenuBarItem, &option, textSize, bar);
+    };
+    QSize needed;
+    // Every number of n digits is as wide as any other: its size is known
+    // without looking the caption up.
+    if (text.size() < qsizetype(std::size(m_numbers)) && onlyDigits(text) &&
+        evenDigits(bar->font())) {
+        QSize& kept = m_numbers[text.size()];
+        if (!kept.isValid())
+            kept = measure();
+        needed = kept;
+    } else {
+        auto found = m_needed.constFind(text);
+        if (found == m_needed.constEnd()) {
+            if (m_needed.size() >= MaxEntries)
+                m_needed.clear();
+            found = m_needed.insert(text, measure());
+        }
+        needed = *found;
     }
-    return found->width() <= item.width() && found->height() <= item.height();
+    return needed.width() <= item.width() && needed.height() <= item.height();
 }
 
 void CaptionFit::forget() {
     m_needed.clear();
+    for (QSize& kept : m_numbers)
+        kept = QSize();
     m_evenDigits = -1;
 }
 

@@ -26,9 +26,10 @@ public:
     void forget();
 
 private:
-    QString keyOf(const QString& text, const QFont& font);
+    bool evenDigits(const QFont& font);
 
     QHash<QString, QSize> m_needed;
+    QSize m_numbers[10]; // per number of digits, while the digits have one advance
     int m_evenDigits = -1; // −1 not known yet, 0 digits of several widths, 1 one width
 };
 

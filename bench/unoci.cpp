@@ -128,6 +128,7 @@ TFormNoci::TFormNoci(QWidget* parent) : QMainWindow(parent) {
     m_recordView->addEntries(Fichier1, Ecran1, this);
     m_menuBar = menuBar();
     m_menuBar->installEventFilter(this);
+    temps1->installEventFilter(this);
 
     SessionUi::Host host;
     host.panelArea = Panel2;
@@ -255,6 +256,17 @@ void TFormNoci::repaintTraces() {
 }
 
 bool TFormNoci::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == temps1 && e->type() == QEvent::ActionChanged &&
+        m_captionFit.fits(m_menuBar, temps1)) {
+        // The sweep position changes temps1's caption at every recorded tick,
+        // and the bar would lay out and repaint its whole width for it. While
+        // the caption fits its item, only the item is repainted, and the
+        // change goes no further than the action: the bar would only lay out,
+        // and the bar's other holder of the action, the menu of the items
+        // that do not fit, is filled anew whenever it is shown.
+        m_menuBar->update(m_menuBar->actionGeometry(temps1));
+        return true;
+    }
     if (watched == m_menuBar) {
         if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange)
             m_captionFit.forget();
@@ -264,15 +276,6 @@ bool TFormNoci::eventFilter(QObject* watched, QEvent* e) {
         if (e->type() == QEvent::Paint && m_paintingBuffer &&
             m_captionPictures.paint(m_menuBar, temps1, static_cast<QPaintEvent*>(e)))
             return true;
-        if (e->type() == QEvent::ActionChanged &&
-            static_cast<QActionEvent*>(e)->action() == temps1 &&
-            m_captionFit.fits(m_menuBar, temps1)) {
-            // The sweep position changes temps1's caption at every recorded
-            // tick, and the bar would lay out and repaint its whole width for
-            // it. While the caption fits its item, only the item is repainted.
-            m_menuBar->update(m_menuBar->actionGeometry(temps1));
-            return true;
-        }
     }
     if (watched == centralWidget() && e->type() == QEvent::Paint) {
         paintClient(static_cast<QPaintEvent*>(e));
