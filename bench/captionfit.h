@@ -29,7 +29,7 @@ private:
     bool evenDigits(const QFont& font);
 
     QHash<QString, QSize> m_needed;
-    QSize m_numbers[10]; // per number of digits, while the digits have one advance
+    QSize m_numbers[10];   // per number of digits, while the digits have one advance
     int m_evenDigits = -1; // −1 not known yet, 0 digits of several widths, 1 one width
 };
 

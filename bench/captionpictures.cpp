@@ -13,7 +13,10 @@
 #include <QStyleOptionMenuItem>
 #include <QTextLayout>
 
+#include <algorithm>
+#include <cstring>
 #include <iterator>
+#include <utility>
 
 namespace noci {
 
@@ -151,17 +154,39 @@ bool shapeDigits(const QFont& font, const QPaintDevice* device, QRawFont& raw, q
     return raw.isValid() && advance > 0;
 }
 
+// Bytes per pixel of an image whose pixels are whole bytes, else 0.
+int pixelBytes(const QImage& image) {
+    return image.depth() % 8 == 0 ? image.depth() / 8 : 0;
+}
+
+// Puts `picture` at `at` in `target`, of the same format, row by row: no
+// painter is begun for pixels that are only copied. The target's bits are
+// taken as a painter on it would take them.
+void putImage(QImage& target, QPoint at, const QImage& picture) {
+    const int bytes = pixelBytes(target);
+    const qsizetype line = target.bytesPerLine();
+    uchar* row = target.bits() + at.y() * line + at.x() * bytes;
+    for (int y = 0; y < picture.height(); ++y, row += line)
+        std::memcpy(row, picture.constScanLine(y), size_t(picture.width()) * bytes);
+}
+
+// Whether `picture` can be put into `target` at `at` row by row.
+bool puttable(const QImage& target, QPoint at, const QImage& picture) {
+    return !picture.isNull() && picture.format() == target.format() && pixelBytes(target) > 0 &&
+           target.rect().contains(QRect(at, picture.size()));
+}
+
 } // namespace
 
 void CaptionPictures::compose(const Digits& digits, QMenuBar* bar, const QRect& item,
-                              const QString& text) {
+                              QStringView text, qsizetype firstPlace) {
     QList<quint32> glyphs;
     QList<QPointF> places;
     glyphs.reserve(text.size());
     places.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
         glyphs.append(digits.glyphs[text[i].unicode() - u'0']);
-        places.append(QPointF(i * digits.advance, 0));
+        places.append(QPointF((firstPlace + i) * digits.advance, 0));
     }
     QGlyphRun run;
     run.setRawFont(digits.font);
@@ -174,6 +199,71 @@ void CaptionPictures::compose(const Digits& digits, QMenuBar* bar, const QRect& 
     painter.setClipRect(item);
     painter.setPen(digits.pen);
     painter.drawGlyphRun(digits.origin, run);
+}
+
+void CaptionPictures::putCells(const Digits& digits, QStringView text, QImage& target, QPoint at) {
+    const int bytes = pixelBytes(target);
+    const qsizetype line = target.bytesPerLine();
+    const size_t width = size_t(digits.blank.width()) * bytes;
+    uchar* row = target.bits() + at.y() * line + at.x() * bytes;
+    for (int y = 0; y < digits.blank.height(); ++y, row += line) {
+        std::memcpy(row, digits.blank.constScanLine(y), width);
+        for (qsizetype place = 0; place < text.size(); ++place) {
+            const QImage& cell = digits.cells[place * 10 + (text[place].unicode() - u'0')];
+            std::memcpy(row + digits.cellLeft[place] * bytes, cell.constScanLine(y),
+                        size_t(cell.width()) * bytes);
+        }
+    }
+}
+
+// Draws each digit alone at each place of a number as long as `text`, the
+// one the bar painted, and finds the columns each place's glyphs change.
+// Where no two places share a column, every number of that length is the
+// item without text with each place's columns taken from its digit's
+// picture; the bar's own picture of `text` confirms it.
+void CaptionPictures::learnCells(Digits& digits, QMenuBar* bar, const QRect& item,
+                                 const QImage& window, const QRect& pixels, const QImage& painted,
+                                 const QString& text) {
+    const int bytes = pixelBytes(window);
+    const qsizetype length = text.size();
+    if (bytes == 0 || digits.blank.format() != window.format() ||
+        painted.format() != window.format())
+        return;
+    QList<QImage> alone(length * 10);
+    QList<int> left(length, pixels.width());
+    QList<int> right(length, -1);
+    for (qsizetype place = 0; place < length; ++place)
+        for (char16_t d = 0; d < 10; ++d) {
+            const QChar digit(char16_t(u'0' + d));
+            compose(digits, bar, item, QStringView(&digit, 1), place);
+            QImage& shown = alone[place * 10 + d];
+            shown = window.copy(pixels);
+            for (int y = 0; y < shown.height(); ++y) {
+                const uchar* a = shown.constScanLine(y);
+                const uchar* b = digits.blank.constScanLine(y);
+                for (int x = 0; x < shown.width(); ++x)
+                    if (std::memcmp(a + x * bytes, b + x * bytes, size_t(bytes)) != 0) {
+                        left[place] = std::min(left[place], x);
+                        right[place] = std::max(right[place], x);
+                    }
+            }
+        }
+    for (qsizetype place = 0; place < length; ++place)
+        if (right[place] < left[place] || (place > 0 && left[place] <= right[place - 1]))
+            return; // a place no digit shows at, or two places sharing a column
+    digits.cellLeft = left;
+    digits.cells.resize(length * 10);
+    for (qsizetype i = 0; i < digits.cells.size(); ++i) {
+        const qsizetype place = i / 10;
+        digits.cells[i] =
+            alone[i].copy(left[place], 0, right[place] - left[place] + 1, pixels.height());
+    }
+    QImage check(digits.blank.size(), digits.blank.format());
+    putCells(digits, text, check, QPoint());
+    if (check != painted) {
+        digits.cellLeft.clear();
+        digits.cells.clear();
+    }
 }
 
 // Lets the bar paint the item as usual, then finds out whether the item
@@ -212,7 +302,9 @@ void CaptionPictures::learn(Digits& digits, QMenuBar* bar, QAction* action, QPai
     digits.blank = window.copy(pixels);
     compose(digits, bar, option.rect, text);
     digits.usable = window.copy(pixels) == painted;
-    if (!digits.usable)
+    if (digits.usable)
+        learnCells(digits, bar, option.rect, window, pixels, painted, text);
+    else
         digits.blank = QImage();
     QPainter painter(bar);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
@@ -228,10 +320,34 @@ bool CaptionPictures::paint(QMenuBar* bar, QAction* action, QPaintEvent* e) {
     QPaintDevice* device = store ? store->paintDevice() : nullptr;
     if (!device || device->devType() != QInternal::Image)
         return false;
-    const QImage& window = *static_cast<QImage*>(device);
+    QImage& window = *static_cast<QImage*>(device);
     if (window.devicePixelRatio() != 1)
         return false;
     const QString text = action->text();
+    // What the item shows is read back from the window's buffer.
+    const QRect pixels(bar->mapTo(bar->window(), item.topLeft()), item.size());
+    Digits* digits = nullptr;
+    Layout layout;
+    if (onlyDigits(text)) {
+        layout = {item,
+                  bar->isActiveWindow(),
+                  action->isEnabled(),
+                  bar->hasFocus(),
+                  bar->activeAction() != nullptr,
+                  text.size()};
+        const auto found = std::find_if(m_digits.begin(), m_digits.end(),
+                                        [&](const Digits& d) { return d.layout == layout; });
+        if (found != m_digits.end())
+            digits = &*found;
+    }
+    // The first sweep's captions are all new, and the later sweeps' no
+    // cheaper to copy than to put together: no picture is kept of them.
+    if (digits && !digits->cells.isEmpty() && puttable(window, pixels.topLeft(), digits->blank)) {
+        putCells(*digits, text, window, pixels.topLeft());
+        ++m_composed;
+        ++m_fromCells;
+        return true;
+    }
     // The item's place and state, as characters: made at every tick, so
     // without formatting numbers.
     const char16_t place[] = {char16_t(item.x()),
@@ -244,31 +360,35 @@ bool CaptionPictures::paint(QMenuBar* bar, QAction* action, QPaintEvent* e) {
     key.append(u' ').append(QStringView(place, std::size(place)));
     const auto kept = m_pictures.constFind(key);
     if (kept != m_pictures.constEnd()) {
-        QPainter painter(bar);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(item.topLeft(), *kept);
+        if (puttable(window, pixels.topLeft(), *kept)) {
+            putImage(window, pixels.topLeft(), *kept);
+        } else {
+            QPainter painter(bar);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.drawImage(item.topLeft(), *kept);
+        }
         return true;
     }
-    // What the item shows is read back from the window's buffer.
-    const QRect pixels(bar->mapTo(bar->window(), item.topLeft()), item.size());
     if (!window.rect().contains(pixels)) {
         static_cast<QObject*>(bar)->event(e);
         return true;
     }
     bool drawn = false;
     if (onlyDigits(text)) {
-        QString layout = QStringView(place, std::size(place)).toString();
-        layout.append(char16_t(text.size()))
-            .append(char16_t(bar->hasFocus()))
-            .append(char16_t(bar->activeAction() != nullptr));
-        auto digits = m_digits.find(layout);
-        if (digits == m_digits.end()) {
+        if (!digits) {
             // A few per font: one per number of digits, place and state.
             if (m_digits.size() >= MaxLayouts)
                 m_digits.clear();
-            digits = m_digits.insert(layout, Digits());
+            m_digits.append(Digits());
+            digits = &m_digits.back();
+            digits->layout = layout;
             learn(*digits, bar, action, e, window, pixels);
             m_bytes += digits->blank.sizeInBytes();
+            for (const QImage& cell : std::as_const(digits->cells))
+                m_bytes += cell.sizeInBytes();
+            // The cells show this caption as fast as its picture would.
+            if (!digits->cells.isEmpty())
+                return true;
             drawn = true;
         } else if (digits->usable) {
             compose(*digits, bar, item, text);

@@ -257,6 +257,7 @@ void TestBench::sweepPositionShownInTheMenuBar() {
                 QStringLiteral("stale caption %1 at tick %2").arg(form.temps1->text()).arg(tick)));
     QVERIFY(form.keptCaptions().bytes() > 0);
     QVERIFY(form.keptCaptions().composed() > 0);
+    QVERIFY(form.keptCaptions().fromCells() > 0);
     QPalette palette = bar->palette();
     palette.setColor(QPalette::Window, Qt::darkCyan);
     palette.setColor(QPalette::ButtonText, Qt::yellow);

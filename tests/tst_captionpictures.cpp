@@ -1,7 +1,9 @@
 // The sweep position's caption as the window shows it, drawn from kept
-// pictures or from the digits' glyphs, against the menu bar painting it
-// afresh: every digit at every place, every width a sweep position takes,
-// in several fonts, and where the glyphs cannot be used.
+// pictures, from the digits' glyphs or from each digit's pixels at each
+// place, against the menu bar painting it afresh: every digit at every
+// place, every width a sweep position takes, in several fonts, where the
+// glyphs of neighbouring places share columns and where the glyphs cannot
+// be used.
 #include "captionpictures.h"
 #include "patience.h"
 
@@ -107,22 +109,30 @@ void TestCaptionPictures::shownAsTheBarPaintsIt_data() {
     QTest::addColumn<QString>("style");    // empty: the application's
     QTest::addColumn<qreal>("pointScale"); // of the bar's font
     QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
     QTest::addColumn<bool>("enabled");
-    QTest::addColumn<bool>("fromGlyphs"); // whether the digits' glyphs are used
-    QTest::addRow("bar's font") << QString() << 1.0 << false << true << true;
-    QTest::addRow("larger font") << QString() << 1.5 << false << true << true;
-    QTest::addRow("smaller bold font") << QString() << 0.8 << true << true << true;
-    QTest::addRow("disabled") << QString() << 1.0 << false << false << true;
+    QTest::addColumn<bool>("glyphs"); // whether the digits' glyphs are used
+    // Numbers of up to so many digits are put together from each digit's pixels.
+    QTest::addColumn<int>("cellDigits");
+    QTest::addRow("bar's font") << QString() << 1.0 << false << false << true << true << 4;
+    QTest::addRow("larger font") << QString() << 1.5 << false << false << true << true << 4;
+    QTest::addRow("smaller bold font") << QString() << 0.8 << true << false << true << true << 4;
+    // Slanted, a digit's glyph reaches over its neighbour's columns.
+    QTest::addRow("italic") << QString() << 1.5 << false << true << true << true << 1;
+    QTest::addRow("disabled") << QString() << 1.0 << false << false << false << true << 4;
     // This style draws a disabled text twice, etched: the bar paints it.
-    QTest::addRow("etched text") << QStringLiteral("Windows") << 1.0 << false << false << false;
+    QTest::addRow("etched text") << QStringLiteral("Windows") << 1.0 << false << false << false
+                                 << false << 0;
 }
 
 void TestCaptionPictures::shownAsTheBarPaintsIt() {
     QFETCH(QString, style);
     QFETCH(qreal, pointScale);
     QFETCH(bool, bold);
+    QFETCH(bool, italic);
     QFETCH(bool, enabled);
-    QFETCH(bool, fromGlyphs);
+    QFETCH(bool, glyphs);
+    QFETCH(int, cellDigits);
     std::unique_ptr<QStyle> ownStyle;
     if (!style.isEmpty()) {
         ownStyle.reset(QStyleFactory::create(style));
@@ -136,6 +146,7 @@ void TestCaptionPictures::shownAsTheBarPaintsIt() {
     QFont font = bar->font();
     font.setPointSizeF(font.pointSizeF() * pointScale);
     font.setBold(bold);
+    font.setItalic(italic);
     bar->setFont(font);
     window.temps->setEnabled(enabled);
     window.show();
@@ -148,9 +159,21 @@ void TestCaptionPictures::shownAsTheBarPaintsIt() {
             QCoreApplication::processEvents();
             QVERIFY2(window.shownAsPainted(), qPrintable(caption));
         }
-    // The bar paints the first number of each width, the glyphs the next
-    // new ones, the pictures the rest.
-    QCOMPARE(window.pictures.composed(), fromGlyphs ? int(captions.size()) - 4 : 0);
+    // The bar paints the first number of each width. Each digit's pixels
+    // then show every number they can, at each pass; else the glyphs show
+    // the next new ones, and the pictures the rest.
+    int fromCells = 0;
+    int fromGlyphs = 0;
+    QList<qsizetype> widths;
+    for (const QString& caption : captions) {
+        const bool first = !widths.contains(caption.size());
+        widths << caption.size();
+        const bool cells = caption.size() <= cellDigits;
+        fromCells += cells * (first ? 1 : 2);
+        fromGlyphs += !cells && glyphs && !first;
+    }
+    QCOMPARE(window.pictures.fromCells(), fromCells);
+    QCOMPARE(window.pictures.composed(), fromCells + fromGlyphs);
 }
 
 QTEST_MAIN(TestCaptionPictures)
