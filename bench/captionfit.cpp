@@ -37,8 +37,10 @@ bool CaptionFit::evenDigits(const QFont& font) {
     return m_evenDigits;
 }
 
-bool CaptionFit::fits(QMenuBar* bar, QAction* action) {
+bool CaptionFit::fits(QMenuBar* bar, QAction* action, QRect* itemShown) {
     const QRect item = bar->actionGeometry(action);
+    if (itemShown)
+        *itemShown = item;
     if (bar->isNativeMenuBar() || !action->isVisible() || item.isEmpty())
         return false;
     const QString text = action->text();

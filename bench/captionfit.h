@@ -4,6 +4,7 @@
 // tick, and measuring it each time cost as much as the rest of the tick.
 
 #include <QHash>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -18,10 +19,10 @@ bool onlyDigits(const QString& text);
 
 class CaptionFit {
 public:
-    // The item's room is read from the bar each time; the size a caption
-    // needs is measured once per caption, or once per number of digits when
-    // the bar's font gives every digit the same advance.
-    bool fits(QMenuBar* bar, QAction* action);
+    // The item's room is read from the bar each time (and left in `item`);
+    // the size a caption needs is measured once per caption, or once per
+    // number of digits when the bar's font gives every digit the same advance.
+    bool fits(QMenuBar* bar, QAction* action, QRect* item = nullptr);
     // To call when the bar's font or style changes what a caption needs.
     void forget();
 

@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QStyleOptionMenuItem>
 #include <QTextLayout>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cstring>
@@ -202,16 +203,31 @@ void CaptionPictures::compose(const Digits& digits, QMenuBar* bar, const QRect& 
 }
 
 void CaptionPictures::putCells(const Digits& digits, QStringView text, QImage& target, QPoint at) {
+    // Each place's cell, row by row.
+    struct Cell {
+        const uchar* row;
+        qsizetype line;
+        qsizetype offset;
+        size_t width;
+    };
     const int bytes = pixelBytes(target);
-    const qsizetype line = target.bytesPerLine();
+    QVarLengthArray<Cell, 8> cells;
+    for (qsizetype place = 0; place < text.size(); ++place) {
+        const QImage& cell = digits.cells[place * 10 + (text[place].unicode() - u'0')];
+        cells.append({cell.constBits(), cell.bytesPerLine(), digits.cellLeft[place] * bytes,
+                      size_t(cell.width()) * bytes});
+    }
+    const uchar* blank = digits.blank.constBits();
+    const qsizetype blankLine = digits.blank.bytesPerLine();
     const size_t width = size_t(digits.blank.width()) * bytes;
+    const int height = digits.blank.height();
+    const qsizetype line = target.bytesPerLine();
     uchar* row = target.bits() + at.y() * line + at.x() * bytes;
-    for (int y = 0; y < digits.blank.height(); ++y, row += line) {
-        std::memcpy(row, digits.blank.constScanLine(y), width);
-        for (qsizetype place = 0; place < text.size(); ++place) {
-            const QImage& cell = digits.cells[place * 10 + (text[place].unicode() - u'0')];
-            std::memcpy(row + digits.cellLeft[place] * bytes, cell.constScanLine(y),
-                        size_t(cell.width()) * bytes);
+    for (int y = 0; y < height; ++y, row += line, blank += blankLine) {
+        std::memcpy(row, blank, width);
+        for (Cell& cell : cells) {
+            std::memcpy(row + cell.offset, cell.row, cell.width);
+            cell.row += cell.line;
         }
     }
 }

@@ -256,15 +256,16 @@ void TFormNoci::repaintTraces() {
 }
 
 bool TFormNoci::eventFilter(QObject* watched, QEvent* e) {
+    QRect item;
     if (watched == temps1 && e->type() == QEvent::ActionChanged &&
-        m_captionFit.fits(m_menuBar, temps1)) {
+        m_captionFit.fits(m_menuBar, temps1, &item)) {
         // The sweep position changes temps1's caption at every recorded tick,
         // and the bar would lay out and repaint its whole width for it. While
         // the caption fits its item, only the item is repainted, and the
         // change goes no further than the action: the bar would only lay out,
         // and the bar's other holder of the action, the menu of the items
         // that do not fit, is filled anew whenever it is shown.
-        m_menuBar->update(m_menuBar->actionGeometry(temps1));
+        m_menuBar->update(item);
         return true;
     }
     if (watched == m_menuBar) {
