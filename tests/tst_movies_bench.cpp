@@ -71,7 +71,6 @@ private slots:
     void stillPictureShowsTheSamePixels_data();
     void stillPictureShowsTheSamePixels();
     void stillPictureLetGoWhileCovered();
-    void stillPartsLeaveTheSceneWhilePictured();
     void panelButtonRaisesItsCommand_data();
     void panelButtonRaisesItsCommand();
     void panelHasNoOtherCommand();
@@ -543,35 +542,6 @@ void TestMoviesBench::stillPictureLetGoWhileCovered() {
     QVERIFY(!paintedWhileCovered);
     QTRY_VERIFY(ready());
     QCOMPARE(player->grab().toImage(), before);
-}
-
-// While the still picture shows, the parts it was painted from are out of
-// the scene, so that each frame's renderer walks only what it draws; they
-// come back to be painted again when what they show changes.
-void TestMoviesBench::stillPartsLeaveTheSceneWhilePictured() {
-    auto stage = openStage(QStringLiteral("pied.swf"), QSize(682, 370), true);
-    MoviePlayer* player = stage->player;
-    QQuickItem* still = findItem(player->rootItem(), QStringLiteral("cliche"));
-    QVERIFY(still);
-    // The parts drawn into the picture: every item under the still one but
-    // the picture itself.
-    QList<QQuickItem*> parts;
-    for (QQuickItem* item : still->findChildren<QQuickItem*>())
-        if (!item->inherits("QQuickImage"))
-            parts.append(item);
-    QVERIFY(parts.size() > 20);
-    const auto partsInScene = [&] {
-        return qsizetype(std::count_if(parts.begin(), parts.end(),
-                                       [](const QQuickItem* i) { return i->window() != nullptr; }));
-    };
-    const auto ready = [&] { return still->property("pret").toBool(); };
-    QTRY_VERIFY(ready());
-    QCOMPARE(partsInScene(), 0);
-    QVERIFY(player->SetVariable(QStringLiteral("feu"), QStringLiteral("1")));
-    QVERIFY(!ready());
-    QCOMPARE(partsInScene(), parts.size());
-    QTRY_VERIFY(ready());
-    QCOMPARE(partsInScene(), 0);
 }
 
 void TestMoviesBench::panelButtonRaisesItsCommand_data() {

@@ -44,12 +44,13 @@ Item {
     readonly property real densite: Screen.devicePixelRatio > 0 ? Screen.devicePixelRatio : 1
 
     // The player's area, in pixels, with the movie's root at its place; off,
-    // the movie's own coordinates. While the picture shows, the area is out
-    // of the scene rather than hidden: the software renderer walks and lists
-    // the nodes of hidden items at every frame, and these were half the scene.
+    // the movie's own coordinates. While the picture shows, the area is
+    // hidden, not taken out of the scene: Qt 6.4's software renderer of
+    // shapes may crash on a shape put back into a scene, when its new node
+    // happens to take the place in memory of the one it had.
     Item {
         id: ecran
-        parent: cliche.actif && cliche.pret ? null : cliche
+        visible: !(cliche.actif && cliche.pret)
         x: cliche.actif ? -cliche.racine.x / cliche.echelle : 0
         y: cliche.actif ? -cliche.racine.y / cliche.echelle : 0
         scale: cliche.actif ? 1 / cliche.echelle : 1
