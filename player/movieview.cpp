@@ -16,6 +16,7 @@
 // lets a scene window pass for shown without a window on the screen.
 #include <private/qquickrendercontrol_p.h>
 #include <private/qquickwindow_p.h>
+#include <private/qquickshape_p_p.h>
 #include <private/qsgsoftwarerenderer_p.h>
 
 namespace noci {
@@ -75,6 +76,25 @@ QSGSoftwareRenderer* softwareRenderer(QQuickWindow* scene) {
     return static_cast<QSGSoftwareRenderer*>(QQuickWindowPrivate::get(scene)->renderer);
 }
 
+// Qt 6.4's software renderer of a shape keeps the address of the node it
+// drew into last. A shape that leaves the scene loses its node, and when it
+// comes back its new node may take the old one's place in memory: the
+// renderer then takes it for the old one and writes into the paths the new
+// node does not have yet, and the program crashes. A movie may move its
+// items where it likes, so a shape that comes back gets a new renderer,
+// which knows no node yet; its polish, just after, makes the renderer anew.
+void renewReturningShapes(QQuickWindow* scene) {
+    for (QQuickItem* item : std::as_const(QQuickWindowPrivate::get(scene)->itemsToPolish)) {
+        if (!item->inherits("QQuickShape"))
+            continue;
+        QQuickShapePrivate* shape = QQuickShapePrivate::get(static_cast<QQuickShape*>(item));
+        if (shape->renderer && !shape->paintNode) {
+            delete shape->renderer;
+            shape->renderer = nullptr;
+        }
+    }
+}
+
 } // namespace
 
 MovieView::MovieView(QWidget* parent) : QWidget(parent) {
@@ -120,6 +140,7 @@ QImage MovieView::grabFramebuffer() {
     // The buffer first shows the scene as it is: the grab takes what changed
     // since the last frame, which the next frame then does not draw again.
     drawPendingFrame();
+    renewReturningShapes(m_scene);
     m_control->polishItems();
     m_control->sync();
     return m_scene->grabWindow();
@@ -204,6 +225,7 @@ QRegion MovieView::drawFrame(bool inPaint) {
         m_bufferSize = buffer->size();
         m_whole = true;
     }
+    renewReturningShapes(m_scene);
     m_control->polishItems();
     m_control->sync();
     QSGSoftwareRenderer* renderer = softwareRenderer(m_scene);

@@ -117,6 +117,7 @@ private slots:
     void windowShowsTheScene_data();
     void windowShowsTheScene();
     void framesPaintWhereTheyDrew();
+    void shapesComeBackToTheScene();
 
     void networkRefused_data();
     void networkRefused();
@@ -719,6 +720,34 @@ public:
 };
 
 } // namespace
+
+// A movie may take its shapes out of the scene and put them back as often
+// as it likes: each one that comes back is drawn, and the program goes on.
+// (Qt 6.4's renderer of shapes could crash when the shape's new node took
+// the old one's place in memory, a few times in a hundred comebacks.)
+void TestPlayer::shapesComeBackToTheScene() {
+    QWidget window;
+    window.resize(240, 200);
+    auto* player = new MoviePlayer(&window);
+    player->setGeometry(10, 20, 200, 150);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window, Patience));
+    player->setMovie(fixture("shapes_back.qml"));
+    QVERIFY(player->isLoaded());
+    MovieView* view = player->view();
+    for (int pas = 1; pas <= 400; ++pas) {
+        QVERIFY(player->SetVariable(QStringLiteral("pas"), QString::number(pas)));
+        QVERIFY(framesDrawn(view));
+    }
+    // At the last step the even squares are in the scene, the odd ones out.
+    const QImage scene = view->grabFramebuffer();
+    const qreal ratio = scene.devicePixelRatio();
+    for (int index = 0; index < 24; ++index) {
+        const QPointF centre(1 + (index % 6) * 6 + 2.5, 1 + (index / 6) * 6 + 2.5);
+        const QPoint at = (player->rootItem()->mapToScene(centre) * ratio).toPoint();
+        QCOMPARE(scene.pixelColor(at), index % 2 ? QColor(0x20, 0x30, 0x40) : QColor(0xe0, 0xe0, 0xe0));
+    }
+}
 
 // A frame's pixels reach the screen only through the paint that follows it:
 // the window must be asked to paint where the frame drew, in the window's
