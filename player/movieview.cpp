@@ -13,10 +13,11 @@
 #include <QWindow>
 
 // Qt Quick tells only privately which part of the view a frame drew, and
-// lets a scene window pass for shown without a window on the screen.
+// lets a scene window pass for shown without a window on the screen; a
+// shape's renderer is reached only privately too.
 #include <private/qquickrendercontrol_p.h>
-#include <private/qquickwindow_p.h>
 #include <private/qquickshape_p_p.h>
+#include <private/qquickwindow_p.h>
 #include <private/qsgsoftwarerenderer_p.h>
 
 namespace noci {

@@ -745,7 +745,8 @@ void TestPlayer::shapesComeBackToTheScene() {
     for (int index = 0; index < 24; ++index) {
         const QPointF centre(1 + (index % 6) * 6 + 2.5, 1 + (index / 6) * 6 + 2.5);
         const QPoint at = (player->rootItem()->mapToScene(centre) * ratio).toPoint();
-        QCOMPARE(scene.pixelColor(at), index % 2 ? QColor(0x20, 0x30, 0x40) : QColor(0xe0, 0xe0, 0xe0));
+        QCOMPARE(scene.pixelColor(at),
+                 index % 2 ? QColor(0x20, 0x30, 0x40) : QColor(0xe0, 0xe0, 0xe0));
     }
 }
 
