@@ -112,13 +112,16 @@ void TestCaptionPictures::shownAsTheBarPaintsIt_data() {
     QTest::addColumn<bool>("italic");
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<bool>("glyphs"); // whether the digits' glyphs are used
-    // Numbers of up to so many digits are put together from each digit's pixels.
+    // Numbers of up to so many digits are put together from each digit's
+    // pixels; -1: as many as the face allows, not counted.
     QTest::addColumn<int>("cellDigits");
     QTest::addRow("bar's font") << QString() << 1.0 << false << false << true << true << 4;
     QTest::addRow("larger font") << QString() << 1.5 << false << false << true << true << 4;
     QTest::addRow("smaller bold font") << QString() << 0.8 << true << false << true << true << 4;
-    // Slanted, a digit's glyph reaches over its neighbour's columns.
-    QTest::addRow("italic") << QString() << 1.5 << false << true << true << true << 1;
+    // Slanted, a digit's glyph reaches over its neighbour's columns; how far
+    // depends on the face the system has (a true italic, or its upright face
+    // slanted where only that is installed): only the pixels are checked.
+    QTest::addRow("italic") << QString() << 1.5 << false << true << true << true << -1;
     QTest::addRow("disabled") << QString() << 1.0 << false << false << false << true << 4;
     // This style draws a disabled text twice, etched: the bar paints it.
     QTest::addRow("etched text") << QStringLiteral("Windows") << 1.0 << false << false << false
@@ -159,6 +162,8 @@ void TestCaptionPictures::shownAsTheBarPaintsIt() {
             QCoreApplication::processEvents();
             QVERIFY2(window.shownAsPainted(), qPrintable(caption));
         }
+    if (cellDigits < 0)
+        return;
     // The bar paints the first number of each width. Each digit's pixels
     // then show every number they can, at each pass; else the glyphs show
     // the next new ones, and the pictures the rest.
