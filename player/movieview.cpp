@@ -84,7 +84,10 @@ QSGSoftwareRenderer* softwareRenderer(QQuickWindow* scene) {
 // node does not have yet, and the program crashes. A movie may move its
 // items where it likes, so a shape that comes back gets a new renderer,
 // which knows no node yet; its polish, just after, makes the renderer anew.
-void renewReturningShapes(QQuickWindow* scene) {
+// The shape's private part is read as Qt's own code reads it; Qt does not
+// export its type, which the undefined-behaviour sanitizer's check of a
+// member access through it would need.
+__attribute__((no_sanitize("vptr"))) void renewReturningShapes(QQuickWindow* scene) {
     for (QQuickItem* item : std::as_const(QQuickWindowPrivate::get(scene)->itemsToPolish)) {
         if (!item->inherits("QQuickShape"))
             continue;
