@@ -99,6 +99,13 @@ __attribute__((no_sanitize("vptr"))) void renewReturningShapes(QQuickWindow* sce
     }
 }
 
+// The scene's items as they are now, in its nodes, ready to be drawn.
+void syncScene(QQuickWindow* scene, QQuickRenderControl* control) {
+    renewReturningShapes(scene);
+    control->polishItems();
+    control->sync();
+}
+
 } // namespace
 
 MovieView::MovieView(QWidget* parent) : QWidget(parent) {
@@ -144,9 +151,7 @@ QImage MovieView::grabFramebuffer() {
     // The buffer first shows the scene as it is: the grab takes what changed
     // since the last frame, which the next frame then does not draw again.
     drawPendingFrame();
-    renewReturningShapes(m_scene);
-    m_control->polishItems();
-    m_control->sync();
+    syncScene(m_scene, m_control);
     return m_scene->grabWindow();
 }
 
@@ -229,9 +234,7 @@ QRegion MovieView::drawFrame(bool inPaint) {
         m_bufferSize = buffer->size();
         m_whole = true;
     }
-    renewReturningShapes(m_scene);
-    m_control->polishItems();
-    m_control->sync();
+    syncScene(m_scene, m_control);
     QSGSoftwareRenderer* renderer = softwareRenderer(m_scene);
     if (!renderer)
         return {};

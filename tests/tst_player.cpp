@@ -630,6 +630,18 @@ bool framesDrawn(MovieView* view) {
     });
 }
 
+// A window of 240 × 200 holding a player at `place`, shown.
+struct PlayerWindow {
+    static constexpr QRect Place{10, 20, 200, 150};
+    QWidget window;
+    MoviePlayer* player = new MoviePlayer(&window);
+    explicit PlayerWindow(const QRect& place = Place) {
+        window.resize(240, 200);
+        player->setGeometry(place);
+        window.show();
+    }
+};
+
 } // namespace
 Q_DECLARE_METATYPE(Repaint)
 
@@ -646,12 +658,10 @@ void TestPlayer::windowShowsTheScene_data() {
 // is must be its scene, drawn whole, whatever repainted it.
 void TestPlayer::windowShowsTheScene() {
     QFETCH(Repaint, repaint);
-    QWidget window;
-    window.resize(240, 200);
-    auto* player = new MoviePlayer(&window);
-    player->setGeometry(repaint == Repaint::PastTheEdge ? QRect(10, 20, 240, 190)
-                                                        : QRect(10, 20, 200, 150));
-    window.show();
+    PlayerWindow held(repaint == Repaint::PastTheEdge ? QRect(10, 20, 240, 190)
+                                                      : PlayerWindow::Place);
+    QWidget& window = held.window;
+    MoviePlayer* player = held.player;
     QVERIFY(QTest::qWaitForWindowExposed(&window, Patience));
     player->setMovie(fixture("frame.qml"));
     QVERIFY(player->isLoaded());
@@ -726,11 +736,9 @@ public:
 // (Qt 6.4's renderer of shapes could crash when the shape's new node took
 // the old one's place in memory, a few times in a hundred comebacks.)
 void TestPlayer::shapesComeBackToTheScene() {
-    QWidget window;
-    window.resize(240, 200);
-    auto* player = new MoviePlayer(&window);
-    player->setGeometry(10, 20, 200, 150);
-    window.show();
+    PlayerWindow held;
+    QWidget& window = held.window;
+    MoviePlayer* player = held.player;
     QVERIFY(QTest::qWaitForWindowExposed(&window, Patience));
     player->setMovie(fixture("shapes_back.qml"));
     QVERIFY(player->isLoaded());
@@ -754,11 +762,9 @@ void TestPlayer::shapesComeBackToTheScene() {
 // the window must be asked to paint where the frame drew, in the window's
 // units whatever its pixel ratio.
 void TestPlayer::framesPaintWhereTheyDrew() {
-    QWidget window;
-    window.resize(240, 200);
-    auto* player = new MoviePlayer(&window);
-    player->setGeometry(10, 20, 200, 150);
-    window.show();
+    PlayerWindow held;
+    QWidget& window = held.window;
+    MoviePlayer* player = held.player;
     QVERIFY(QTest::qWaitForWindowExposed(&window, Patience));
     player->setMovie(fixture("frame.qml"));
     QVERIFY(player->isLoaded());
