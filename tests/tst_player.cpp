@@ -640,6 +640,13 @@ struct PlayerWindow {
         player->setGeometry(place);
         window.show();
     }
+    // The test movie `name` in the player, once the window is on the screen.
+    bool load(const char* name) {
+        if (!QTest::qWaitForWindowExposed(&window, Patience))
+            return false;
+        player->setMovie(fixture(name));
+        return player->isLoaded();
+    }
 };
 
 } // namespace
@@ -660,11 +667,9 @@ void TestPlayer::windowShowsTheScene() {
     QFETCH(Repaint, repaint);
     PlayerWindow held(repaint == Repaint::PastTheEdge ? QRect(10, 20, 240, 190)
                                                       : PlayerWindow::Place);
+    QVERIFY(held.load("frame.qml"));
     QWidget& window = held.window;
     MoviePlayer* player = held.player;
-    QVERIFY(QTest::qWaitForWindowExposed(&window, Patience));
-    player->setMovie(fixture("frame.qml"));
-    QVERIFY(player->isLoaded());
     MovieView* view = player->view();
     const auto settle = [view] { return framesDrawn(view); };
     const auto step = [&](int pas) {
@@ -737,11 +742,8 @@ public:
 // the old one's place in memory, a few times in a hundred comebacks.)
 void TestPlayer::shapesComeBackToTheScene() {
     PlayerWindow held;
-    QWidget& window = held.window;
+    QVERIFY(held.load("shapes_back.qml"));
     MoviePlayer* player = held.player;
-    QVERIFY(QTest::qWaitForWindowExposed(&window, Patience));
-    player->setMovie(fixture("shapes_back.qml"));
-    QVERIFY(player->isLoaded());
     MovieView* view = player->view();
     for (int pas = 1; pas <= 400; ++pas) {
         QVERIFY(player->SetVariable(QStringLiteral("pas"), QString::number(pas)));
@@ -763,11 +765,8 @@ void TestPlayer::shapesComeBackToTheScene() {
 // units whatever its pixel ratio.
 void TestPlayer::framesPaintWhereTheyDrew() {
     PlayerWindow held;
-    QWidget& window = held.window;
+    QVERIFY(held.load("frame.qml"));
     MoviePlayer* player = held.player;
-    QVERIFY(QTest::qWaitForWindowExposed(&window, Patience));
-    player->setMovie(fixture("frame.qml"));
-    QVERIFY(player->isLoaded());
     MovieView* view = player->view();
     const auto settle = [view] { return framesDrawn(view); };
     QVERIFY(settle());
