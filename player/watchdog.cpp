@@ -3,10 +3,16 @@
 #include <QCoreApplication>
 #include <QJSEngine>
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
+#include <limits>
 #include <malloc.h>
 #include <pthread.h>
+#include <sys/resource.h>
+#include <sys/timerfd.h>
 #include <unistd.h>
 
 #include "errorreport.h"
@@ -136,11 +142,23 @@ qint64 ScriptWatchdog::residentBytes() {
     if (length <= 0)
         return 0;
     text[length] = '\0';
-    unsigned long long size = 0;
-    unsigned long long resident = 0;
-    if (std::sscanf(text, "%llu %llu", &size, &resident) != 2)
+    // The second figure, in pages. Read by hand: sscanf cost as much as the read itself.
+    const char* digit = std::strchr(text, ' ');
+    if (!digit || !std::isdigit(static_cast<unsigned char>(digit[1])))
         return 0;
-    return qint64(resident) * sysconf(_SC_PAGESIZE);
+    qint64 resident = 0;
+    for (++digit; std::isdigit(static_cast<unsigned char>(*digit)); ++digit)
+        resident = resident * 10 + (*digit - '0');
+    static const qint64 pageSize = sysconf(_SC_PAGESIZE);
+    return resident * pageSize;
+}
+
+qint64 ScriptWatchdog::peakResidentBytes() {
+    rusage usage{};
+    // For one thread, the peak is still the whole program's.
+    if (getrusage(RUSAGE_THREAD, &usage) != 0)
+        return std::numeric_limits<qint64>::max();
+    return qint64(usage.ru_maxrss) * 1024;
 }
 
 qint64 ScriptWatchdog::memoryBudget() {
@@ -178,6 +196,8 @@ ScriptWatchdog::ScriptWatchdog(QObject* application)
     m_heartbeat.start();
     application->installEventFilter(this);
     qAddPostRoutine(stopWatchdog);
+    m_silence = timerfd_create(CLOCK_MONOTONIC, TFD_CLOEXEC);
+    putOffLook();
     m_watcher = std::thread([this] { run(); });
 }
 
@@ -186,10 +206,47 @@ ScriptWatchdog::~ScriptWatchdog() {
         const std::lock_guard<std::mutex> lock(m_mutex);
         m_stopping = true;
     }
+    // The watcher may be asleep on the timer: it goes off now.
+    if (m_silence >= 0) {
+        itimerspec now{};
+        now.it_value.tv_nsec = 1;
+        timerfd_settime(m_silence, 0, &now, nullptr);
+    }
     m_wake.notify_all();
     if (m_watcher.joinable())
         m_watcher.join();
+    if (m_silence >= 0)
+        ::close(m_silence);
     qRemovePostRoutine(stopWatchdog);
+}
+
+// The next look, a Beat from now unless the timer is set again before.
+void ScriptWatchdog::putOffLook() const {
+    if (m_silence < 0 || m_silenceFailed.load(std::memory_order_relaxed))
+        return;
+    itimerspec when{};
+    when.it_value.tv_sec = Beat.count() / 1000;
+    when.it_value.tv_nsec = (Beat.count() % 1000) * 1000000;
+    timerfd_settime(m_silence, 0, &when, nullptr);
+}
+
+// Until the GUI thread has gone a Beat without a sign of life, or the
+// watcher a Beat without a look, or the watchdog stops.
+void ScriptWatchdog::waitForSilence(std::unique_lock<std::mutex>& lock) {
+    if (m_silence >= 0 && !m_silenceFailed.load()) {
+        lock.unlock();
+        std::uint64_t expirations = 0;
+        ssize_t read = 0;
+        do
+            read = ::read(m_silence, &expirations, sizeof expirations);
+        while (read < 0 && errno == EINTR);
+        lock.lock();
+        if (read == sizeof expirations)
+            return;
+        // The timer failed: from now on the watcher looks every Beat.
+        m_silenceFailed.store(true);
+    }
+    m_wake.wait_for(lock, Beat, [this] { return m_stopping; });
 }
 
 bool ScriptWatchdog::eventFilter(QObject*, QEvent*) {
@@ -202,6 +259,7 @@ bool ScriptWatchdog::eventFilter(QObject*, QEvent*) {
 void ScriptWatchdog::beat() {
     m_cpuAtBeat.store(guiCpuNanoseconds());
     m_lastBeat.store(nowTicks());
+    putOffLook();
     if (m_probing.load(std::memory_order_acquire))
         backOnGuiThread();
     checkMemory();
@@ -209,17 +267,21 @@ void ScriptWatchdog::beat() {
 
 // On the GUI thread: past the budget, the newest movie goes.
 void ScriptWatchdog::checkMemory() {
+    // While the GUI thread beats the watcher sleeps: the figure is read here.
+    // The program's peak is cheaper to ask for and never below it: while the
+    // peak is within the budget, so is the figure.
+    const qint64 budget = m_budget.load();
+    if (m_memoryPause == 0 && peakResidentBytes() <= budget)
+        return;
+    const qint64 resident = residentBytes();
+    if (resident > 2 * budget)
+        endForMemory(resident);
     if (m_memoryPause > 0) {
         if (--m_memoryPause == 0)
-            m_memoryFloor = residentBytes();
+            m_memoryFloor = resident;
         return;
     }
     constexpr qint64 Margin = 64 << 20;
-    const qint64 budget = m_budget.load();
-    // The watcher's last reading, at most a beat old: reading the figure here
-    // too cost the GUI thread as much at every beat as the watcher's own look.
-    const qint64 seen = m_residentSeen.load(std::memory_order_relaxed);
-    const qint64 resident = seen >= 0 ? seen : residentBytes();
     if (resident <= budget || resident <= m_memoryFloor + Margin)
         return;
     Watched victim{};
@@ -276,6 +338,7 @@ void ScriptWatchdog::backOnGuiThread() {
         m_cpuAtBeat.store(guiCpuNanoseconds());
         m_lastBeat.store(nowTicks());
     }
+    putOffLook();
     m_wake.notify_all();
     if (!atOnce)
         return;
@@ -312,13 +375,13 @@ void ScriptWatchdog::run() {
     std::unique_lock<std::mutex> lock(m_mutex);
     Clock::time_point nextProbe = Clock::now();
     while (!m_stopping) {
-        m_wake.wait_for(lock, Beat, [this] { return m_stopping; });
+        waitForSilence(lock);
         if (m_stopping)
             break;
+        putOffLook();
         ++m_looks;
         m_wake.notify_all();
         const Clock::time_point now = Clock::now();
-        const qint64 cpu = guiCpuNanoseconds();
         const qint64 cpuAtBeat = m_cpuAtBeat.load();
         const Clock::time_point lastBeat{Clock::duration(m_lastBeat.load())};
         const auto silent = now - lastBeat;
@@ -327,9 +390,15 @@ void ScriptWatchdog::run() {
         // tenth even on a core shared with other busy programs; a thread that
         // was mostly blocked or asleep, or was kept waiting by a loaded
         // machine, used next to none of it, whatever it did in its last moments.
-        const bool busy = cpu < 0 || cpuAtBeat < 0 ||
-                          10 * (cpu - cpuAtBeat) >=
-                              std::chrono::duration_cast<std::chrono::nanoseconds>(silent).count();
+        // Nothing below asks before two beats of silence, and the GUI
+        // thread's clock is a system call: it is read only then.
+        bool busy = false;
+        if (silent >= 2 * Beat) {
+            const qint64 cpu = guiCpuNanoseconds();
+            busy = cpu < 0 || cpuAtBeat < 0 ||
+                   10 * (cpu - cpuAtBeat) >=
+                       std::chrono::duration_cast<std::chrono::nanoseconds>(silent).count();
+        }
         // A busy stall of a second or more counts once, as it begins.
         if (busy && silent >= BurstStall && silent < BurstStall + Beat)
             m_bursts.push_back(now);
@@ -338,7 +407,6 @@ void ScriptWatchdog::run() {
                        m_bursts.end());
         const bool bursting = int(m_bursts.size()) >= BurstsReported && silent >= BurstStall;
         const qint64 resident = residentBytes();
-        m_residentSeen.store(resident, std::memory_order_relaxed);
         if (resident > 2 * m_budget.load())
             endForMemory(resident);
         const bool overBudget = silent >= 2 * Beat && resident > m_budget.load();

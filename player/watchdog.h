@@ -62,9 +62,13 @@ public:
     using Clock = std::chrono::steady_clock;
     // How long the GUI thread may stay silent before a script is interrupted.
     static constexpr std::chrono::milliseconds Threshold{2000};
-    // How often the watcher looks.
+    // How long the GUI thread may go without a sign of life before the
+    // watcher looks, and how often it looks from then on. While the GUI
+    // thread beats, each beat puts the watcher's next look a Beat further
+    // off: a healthy program never wakes the watcher, which a laptop's
+    // battery would pay four times a second.
     static constexpr std::chrono::milliseconds Beat{250};
-    // How often the GUI thread shows it is alive, at most Beat. Qt wakes
+    // How often the GUI thread shows it is alive, less than Beat. Qt wakes
     // coarse timers of a multiple of 100 ms on the same round fractions of a
     // second, so these beats come in the wakes of the bench's 100 ms tick
     // instead of waking the program on their own (250 ms did twice a second).
@@ -84,8 +88,9 @@ public:
                       std::function<void(const QString&)> unloadMovie = {});
     // `engine` has loaded a new movie: the newest is unloaded first.
     static void movieLoaded(QJSEngine* engine);
-    // The program's resident memory, in bytes.
+    // The program's resident memory, in bytes, and the most it has had.
     static qint64 residentBytes();
+    static qint64 peakResidentBytes();
     // The memory budget in bytes, and a new one (tests use a small one).
     static qint64 memoryBudget();
     static void setMemoryBudget(qint64 bytes);
@@ -102,7 +107,8 @@ public:
     static quint64 looks();
     static quint64 interruptions();
     // Blocks the calling thread, asleep, until the watcher has looked `count`
-    // more times (at least Beat apart). Returns at once without a watchdog.
+    // more times (at least Beat apart: the GUI thread is silent meanwhile if
+    // it is the caller). Returns at once without a watchdog.
     static void waitForLooks(quint64 count);
 
     ~ScriptWatchdog() override;
@@ -125,6 +131,8 @@ private:
     void checkMemory();
     void backOnGuiThread();
     void run();
+    void waitForSilence(std::unique_lock<std::mutex>& lock);
+    void putOffLook() const;
     void probe(std::unique_lock<std::mutex>& lock);
     qint64 guiCpuNanoseconds() const;
 
@@ -135,8 +143,12 @@ private:
     // Set while an engine is interrupted: the GUI thread checks it at each event.
     std::atomic<bool> m_probing{false};
     std::atomic<qint64> m_budget{0};
-    // The resident memory the watcher read last, -1 before its first look.
-    std::atomic<qint64> m_residentSeen{-1};
+    // A timer of the system that goes off a Beat after it was last set: the
+    // GUI thread sets it at each beat, the watcher after each look, and the
+    // watcher sleeps until it goes off. Without one (-1, or failed), the
+    // watcher looks every Beat.
+    int m_silence = -1;
+    std::atomic<bool> m_silenceFailed{false};
     int m_memoryPause = 0; // beats to wait after an unload for memory to come back
     static constexpr int MemoryPauseBeats = int(std::chrono::seconds(1) / HeartbeatInterval);
     // What is left after the last unload: memory the system was not given back

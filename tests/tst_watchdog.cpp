@@ -50,6 +50,7 @@ private slots:
     void stallWithoutScriptLeftAlone_data();
     void stallWithoutScriptLeftAlone();
     void playersComeAndGoWhileWatched();
+    void watcherSleepsWhileTheProgramRuns();
 
 private:
     QStringList m_reports;
@@ -119,9 +120,9 @@ void TestWatchdog::endlessScriptInterrupted() {
     QVERIFY(looping.failure().isEmpty());
     QCOMPARE(looping.GetVariable("lie"), QStringLiteral("0"));
 
-    // Only once: the watcher looks at the program running again, and says nothing more.
-    const quint64 looks = ScriptWatchdog::looks();
-    QTRY_VERIFY(ScriptWatchdog::looks() >= looks + 2);
+    // Only once: the watcher looks at the program again, asleep, and says nothing more.
+    ScriptWatchdog::waitForLooks(2);
+    QCoreApplication::processEvents();
     QCOMPARE(m_reports.size(), 1);
 }
 
@@ -201,8 +202,8 @@ void TestWatchdog::stallWithoutScriptLeftAlone() {
     QCOMPARE(call(second, "somme", 100).toInt(), 5050);
     const int beats = second.GetVariable("battements").toInt();
     QTRY_VERIFY(second.GetVariable("battements").toInt() > beats + 2);
-    const quint64 looks = ScriptWatchdog::looks();
-    QTRY_VERIFY(ScriptWatchdog::looks() >= looks + 2);
+    ScriptWatchdog::waitForLooks(2);
+    QCoreApplication::processEvents();
     QCOMPARE(m_reports, QStringList());
 }
 
@@ -237,6 +238,25 @@ void TestWatchdog::playersComeAndGoWhileWatched() {
     QVERIFY(!interrupted(after));
     QCOMPARE(call(after, "somme", 100).toInt(), 5050);
     QCOMPARE(call(keeper, "somme", 100).toInt(), 5050);
+}
+
+// While the GUI thread beats, the watcher is not woken: a healthy program
+// costs it nothing. (A beat held up by a loaded machine may let it look once.)
+void TestWatchdog::watcherSleepsWhileTheProgramRuns() {
+    MoviePlayer neighbour;
+    neighbour.setMovie(fixture("voisin.swf"));
+    QVERIFY(neighbour.isLoaded());
+    neighbour.Play();
+    QTRY_VERIFY(neighbour.GetVariable("battements").toInt() > 2);
+    const quint64 looks = ScriptWatchdog::looks();
+    // A hundred of the movie's 20 ms beats: a watcher looking every Beat
+    // would have looked eight times.
+    const int beats = neighbour.GetVariable("battements").toInt();
+    QTRY_VERIFY_WITH_TIMEOUT(neighbour.GetVariable("battements").toInt() > beats + 100, 60000);
+    const quint64 seen = ScriptWatchdog::looks() - looks;
+    QVERIFY2(seen <= 2, qPrintable(QString::number(seen)));
+    // Silent, the GUI thread is looked at again.
+    ScriptWatchdog::waitForLooks(2);
 }
 
 QTEST_MAIN(TestWatchdog)
