@@ -207,11 +207,7 @@ ScriptWatchdog::~ScriptWatchdog() {
         m_stopping = true;
     }
     // The watcher may be asleep on the timer: it goes off now.
-    if (m_silence >= 0) {
-        itimerspec now{};
-        now.it_value.tv_nsec = 1;
-        timerfd_settime(m_silence, 0, &now, nullptr);
-    }
+    putOffLook(std::chrono::nanoseconds(1));
     m_wake.notify_all();
     if (m_watcher.joinable())
         m_watcher.join();
@@ -220,13 +216,13 @@ ScriptWatchdog::~ScriptWatchdog() {
     qRemovePostRoutine(stopWatchdog);
 }
 
-// The next look, a Beat from now unless the timer is set again before.
-void ScriptWatchdog::putOffLook() const {
+// The next look, `after` from now unless the timer is set again before.
+void ScriptWatchdog::putOffLook(std::chrono::nanoseconds after) const {
     if (m_silence < 0 || m_silenceFailed.load(std::memory_order_relaxed))
         return;
     itimerspec when{};
-    when.it_value.tv_sec = Beat.count() / 1000;
-    when.it_value.tv_nsec = (Beat.count() % 1000) * 1000000;
+    when.it_value.tv_sec = time_t(after.count() / 1000000000);
+    when.it_value.tv_nsec = long(after.count() % 1000000000);
     timerfd_settime(m_silence, 0, &when, nullptr);
 }
 

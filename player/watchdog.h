@@ -88,9 +88,8 @@ public:
                       std::function<void(const QString&)> unloadMovie = {});
     // `engine` has loaded a new movie: the newest is unloaded first.
     static void movieLoaded(QJSEngine* engine);
-    // The program's resident memory, in bytes, and the most it has had.
+    // The program's resident memory, in bytes.
     static qint64 residentBytes();
-    static qint64 peakResidentBytes();
     // The memory budget in bytes, and a new one (tests use a small one).
     static qint64 memoryBudget();
     static void setMemoryBudget(qint64 bytes);
@@ -129,10 +128,12 @@ private:
     explicit ScriptWatchdog(QObject* application);
     void beat();
     void checkMemory();
+    // The most resident memory the program has had, in bytes.
+    static qint64 peakResidentBytes();
     void backOnGuiThread();
     void run();
     void waitForSilence(std::unique_lock<std::mutex>& lock);
-    void putOffLook() const;
+    void putOffLook(std::chrono::nanoseconds after = Beat) const;
     void probe(std::unique_lock<std::mutex>& lock);
     qint64 guiCpuNanoseconds() const;
 
