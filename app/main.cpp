@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Nociception: creates the three screens in their order and runs the event loop.
 #include "chosenfile.h"
 #include "datafolder.h"

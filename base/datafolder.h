@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Where the movies and the curve are found: the working folder. The program
 // resolves it once at its start, as an absolute path, so that a working

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The standard error report: every error that escapes a handler is shown in
 // one modal box captioned with the application title, and the program goes on.

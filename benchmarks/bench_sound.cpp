@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the sound monitor adds to a tick: the synthesis of its 100 ms of
 // clicks, and the hand-over to the sound thread, which never waits for the
 // output. The output plays into a private PulseAudio null sink when PulseAudio

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One tick of the main screen as the program runs it: the model reading the
 // experiment movie, the sweep step, Copy to window and the repaint it causes,
 // at the layouts of several screens; Clear and the curve load beside it.
@@ -5,7 +9,7 @@
 #include "movieplayer.h"
 #include "unoci.h"
 
-#include "benchfixture.h"
+#include "sweepfixture.h"
 #include <QDir>
 #include <QMap>
 #include <QPaintEvent>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The drawing of the traces alone, on the off-screen images, with no window:
 // the model and the sweep step with its copy, and Clear. The curve load is
 // measured in bench_tick.
@@ -6,7 +10,7 @@
 #include "model.h"
 #include "traces.h"
 
-#include "benchfixture.h"
+#include "sweepfixture.h"
 
 #include <QTest>
 

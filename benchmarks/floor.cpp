@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The least the bench's job can cost, to measure the program against: three
 // one-pixel traces at the bench's places, advancing 8 columns every 100 ms
 // with a spike every other column, each drawn in its own QImage, and only the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Waits for pixels of the X screen to take given colours and prints, for each,
 // the milliseconds since a start time: how long a program took to show its
 // first frames. It reads one pixel at a time from the root window (a few

@@ -1,8 +1,12 @@
+# SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # noci_add_test(name SOURCES a.cpp ... LIBS lib ... [LABELS label ...])
 # One Qt Test executable per module, run headless by CTest. A long test gets
 # the label "slow", so that `ctest -LE slow` leaves it out.
 # To run one binary by hand, give it the same environment as CTest does:
-#   QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software build/tests/tst_bench
+#   QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software build/tests/tst_mainscreen
 # A test function that hangs is ended by Qt Test, which names it, before
 # ctest ends the whole test without a word at 300 s.
 set(_noci_function_timeout "QTEST_FUNCTION_TIMEOUT=270000")

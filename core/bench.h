@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The bench: the one owner of the recording state, the time scale, the screen
 // colour, the response curve, Level, the last rates and the three traces, with

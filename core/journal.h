@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The session's record on disk, written as it grows so that a crash, a killed
 // process or a power cut loses at most the last second of it.

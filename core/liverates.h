@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Rates as a learner counts them on the traces: the spikes drawn over the
 // last second of sweep, and the spikes within a second around a column.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Stimulus markers: a short French label where what the learner does changes
 // between two recorded ticks, drawn at that tick's column in the band above

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The tick's nerve-activity model: smoothing of the heat level, the response
 // curve lookup, the touch gate and the morphine rule.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The session's record: every tick of the session (the sample, the level, the
 // three rates, whether it was recorded, how the sweep stood), from which the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The session as the bench runs it: every tick goes into the record and its
 // journal, stimulus markers go onto the traces, and the live counts follow

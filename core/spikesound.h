@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The sound monitor's synthesis: the spikes one tick drew become 100 ms of
 // mono 16-bit samples, one short click per spike, each trace with its own

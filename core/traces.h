@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The three electroneurogram traces, drawn on off-screen images: Clear, the
 // sweep step and Copy to window. Plain code on QImage, free of widgets.

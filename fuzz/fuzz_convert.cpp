@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fuzz target: the text-to-integer conversion of the movie variables and the
 // curve tokens. The input is read both as UTF-16 code units (as a variable
 // arrives from a movie) and as 8-bit text (as a curve token is read), and each

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fuzz target: the response curve reader on any bytes. A bad token must end
 // in noci::Error; nothing else may escape, crash, hang or trip a sanitizer.
 // A load that succeeds sets every entry, read or 0, whatever the curve held.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Help movie: how to use the bench, then a guided path through the three
 // experiments, what they teach about nociception, and what to remember. The
 // records on the experiment pages are computed by the bench itself (banc,

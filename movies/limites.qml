@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Limits of the model: what the bench really computes, set against the
 // physiology it leaves out. A list of topics on the left, the chosen one on the
 // right; clicks and arrow keys move through them, also while stopped.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The command panel: every button raises one command for the program. The
 // panel keeps no state of its own: it cannot know whether a recording runs
 // or which scale is in force, so it shows neither.

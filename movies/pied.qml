@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The experiment: an anaesthetised rat, its hind paw on a contact thermode,
 // two sensory fibres recorded on filaments teased from the sciatic nerve, a
 // microelectrode on a nociceptive neuron of the dorsal horn and an

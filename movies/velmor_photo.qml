@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // View of the set-up as it would stand on a bench: a drawn illustration, not a
 // photograph, with numbered parts. While playing, the oscilloscope sweeps.
 import QtQuick

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Diagram of the pathways: skin receptors, the two fibres, the dorsal root
 // ganglion and the dorsal horn with the gate-control circuit, where morphine
 // acts and where the three electrodes record. Static drawing.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Presentation of the set-up: four slides. On the first, while the movie plays,
 // impulses travel from the skin to the spinal cord and on towards the brain.
 import QtQuick

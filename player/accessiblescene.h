@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Screen readers see the movies: the scene of a movie view lives in a
 // window of its own, off the screen, that Qt 6.4 does not attach to the

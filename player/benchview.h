@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What every movie sees of the bench: the context property `banc`, read-only.
 // It shows the response curve the bench loaded and the live state of the last

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A screen's answer to its movie's commands: one table from each command name
 // to the screen's handler. Names are compared exactly and case-sensitively,

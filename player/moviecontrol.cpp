@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The movie as the screens drive it: playing and stopped, its variables
 // read and set as text, the keyboard given to it.
 #include "movieengine.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What every movie engine is made with: no network but local addresses, no
 // address handed to the desktop, the player's URL guard and WorkerScript, and

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What keeps a loaded movie inside its own area of the program: the
 // program's five keys stay the program's, and a window the movie opens is

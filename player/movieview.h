@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The view of a movie: a widget that draws its Qt Quick scene, on the
 // software scene graph, straight into its window's buffer. The software

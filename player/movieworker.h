@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A movie's WorkerScript, the player's own. Qt's runs every worker of an
 // engine on one thread that nothing can interrupt, and its engine, when it

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What a movie may load: every address the engine is about to open for it
 // (components, scripts, imports, images, fonts) passes through here. A movie

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The script watchdog: a movie's script that never ends (a handler looping for
 // ever, a binding that loops) would freeze the whole program, since movies run

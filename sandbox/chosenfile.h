@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Files the learner saves on purpose (an export, a report). Once the program
 // is confined it can no longer write outside its own folders, so these files

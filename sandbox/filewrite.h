@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Writing one whole file in place of another, the only thing the writing
 // helper process does. Plain system calls, no Qt: the helper is a fork taken

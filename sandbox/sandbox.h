@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The program's confinement by the kernel. Movies are documents from anywhere
 // and QML was never meant to contain them, so once the program is up the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The explanation screen: shows the help or the model limits movie, and on
 // the movie's commands the diagram or the photograph of the set-up.

@@ -1,4 +1,9 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Makes the release archive, nociception-VERSION.tar.gz in build-archive/, for
 # machines without git: the committed tree of HEAD from a git checkout, or
 # this folder less its build folders when it is itself an unpacked archive.

@@ -1,4 +1,9 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Configures and builds Nociception in build/.
 set -euo pipefail
 cd "$(dirname "$0")/.."

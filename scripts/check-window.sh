@@ -1,4 +1,9 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Usage: scripts/check-window.sh PID [SCREENSHOT]   (DISPLAY set)
 # Checks that the program of process PID came up: waits for its main window,
 # finds it by the process whatever the locale, checks its title both in the

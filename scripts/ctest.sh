@@ -1,4 +1,9 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a build folder's test suite with ctest. When tests fail, the output
 # ends with what names the fault, since a CI log is often read from its tail:
 # each failed test run once more, alone and verbose, then the first run's

@@ -1,4 +1,9 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the Debian packages that Nociception needs and that are missing.
 # Usage: scripts/deps.sh [build|package|test|fresh]
 #   build    to build and run the program (the default);

@@ -1,4 +1,9 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Tries Nociception on fresh minimal Debian 12 roots, made with mmdebstrap
 # (priority "important": no sudo, git or file) from the release archive
 # (scripts/archive.sh), in a shell with LANG unset, as a newcomer would:

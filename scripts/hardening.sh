@@ -1,4 +1,9 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Hardening checks, after scripts/test.sh:
 #  1. fuzzes the text-to-integer conversion and the curve reader with libFuzzer
 #     (clang), about a minute each, side by side;

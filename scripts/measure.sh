@@ -1,4 +1,9 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Measures what Nociception costs on a machine with no graphics card, against
 # the floor: a program that does only what the job needs (three one-pixel
 # traces, benchmarks/floor.cpp). Both run under the same fresh Xvfb in each

@@ -1,4 +1,9 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian package (scripts/package.sh, which checks its Depends),
 # checks its desktop entry and AppStream metadata, installs it, starts the
 # installed program under Xvfb with LANG unset, with a UTF-8 locale and with a

@@ -1,4 +1,9 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian package of Nociception in build-deb/ (installed under /usr)
 # and refuses it, removed, when its Depends miss a package the program needs:
 # each one named in packaging/depends, each library package dpkg-shlibdeps finds

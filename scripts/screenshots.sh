@@ -1,4 +1,9 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Regenerates the README's screenshots under Xvfb, from the built program and
 # the shipped movies: the bench recording with strong heat, and the help.
 # Usage: scripts/screenshots.sh [program]   (default: build/app/nociception)

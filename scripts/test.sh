@@ -1,4 +1,9 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what is missing, builds, and runs the whole test suite headless:
 # the Qt tests (soak included), the hardening checks (scripts/hardening.sh:
 # the fuzzers and the sanitizer build of the suite) unless no file changed

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The session's lab report: A4 pages in French, drawn by one routine on any
 // paint device (a PDF, a printer, an image in the tests). Black on white, so

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The report's content as blocks (headings, texts, tables, traces, the coding
 // curve), and the routine that lays them out on A4 pages. Shared by the two

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The guided session's script: its experiments, their steps and texts, read
 // from a plain text file ("seance.txt") that a teacher can write. The format

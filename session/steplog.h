@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The ticks a Faire step recorded, kept to redraw its traces on the report:
 // the one place that holds them, bounded to the last MaxStepTicks.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The guided session's panel, shown in the command panel's area beside the
 // live bench: one page per step, built from the session's state, with the

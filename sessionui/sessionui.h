@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The guided session on the main screen: its panel takes the command panel's
 // place beside the live bench while it is open, the bench's ticks feed it,

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The sound monitor: plays the clicks of the spikes the bench draws, through
 // the machine's default sound output (PulseAudio, or a server that speaks its

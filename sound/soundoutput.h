@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The sound thread of the sound monitor: PulseAudio's simple API, one blocking
 // write per tick, mono 16-bit at the synthesis's rate. The thread sleeps until

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Finds the clicks in mono 16-bit sound and tells which traces' timbres each
 // holds. A click begins where the sound leaves silence (a clicks starts at

@@ -1,4 +1,9 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The whole program, confined, on an X display, against a hostile experiment
 # movie (data/hostile/programme): it overwrites files, opens addresses, opens
 # a full-screen window, calls itself without end, loops in its destruction and

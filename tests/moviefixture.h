@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Helpers for the tests of the shipped movies: where they are, the window a
 // player sits in, and how to find and watch what is inside a movie.

@@ -1,4 +1,9 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a command on an X server of its own. The server picks its display
 # number itself (-displayfd): `xvfb-run -a` probes for a free number first,
 # and two of them started at the same moment can take the same one, so that

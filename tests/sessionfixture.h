@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Drives a guided session with ticks computed by the bench's own model and
 // the shipped curve, as the bench would feed it while the learner works.

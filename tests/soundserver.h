@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A private sound server for tests: PulseAudio with one null sink, in a
 // runtime folder of its own, and a recorder on the sink's monitor. What the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Helpers for the trace tests: a stacked layout of small images, cleared trace
 // sets and pixel checks that keep a failing image for inspection.

@@ -1,10 +1,14 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader is given, read through Qt's accessibility interfaces:
 // a movie's scene hangs under its view in the window's tree, its texts are
 // named by what they show, and the traces' descriptions follow the rates.
 // (That a description is announced only when its rate changes is checked
 // through AT-SPI, in atspi/tst_atspi.py: events need a live bridge.)
 #include "accessiblescene.h"
-#include "benchfixture.h"
+#include "mainscreenfixture.h"
 #include "movieplayer.h"
 #include "movieview.h"
 #include "traceaccess.h"
@@ -158,7 +162,7 @@ void TestAccessibility::descriptionWords() {
 }
 
 void TestAccessibility::traceDescriptionsFollowTheRates() {
-    BenchFixture fixture;
+    MainScreenFixture fixture;
     TFormNoci form;
     QVERIFY(bringUp(form));
     const TraceNodes& nodes = form.traceNodes();

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Bench on its own, with no window: what a tick reports, and the
 // recording commands on the state it owns.
 #include "bench.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The bench as movies see it (`banc`): the curve and the live state the bench
 // feeds it, the model and the sweep computed by the bench's own code, and
 // nothing a movie could change.

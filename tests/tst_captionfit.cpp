@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whether a caption fits its menu-bar item, as the cache answers it against
 // the measure taken afresh each time, across captions and a font change.
 #include "captionfit.h"

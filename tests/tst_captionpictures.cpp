@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The sweep position's caption as the window shows it, drawn from kept
 // pictures, from the digits' glyphs or from each digit's pixels at each
 // place, against the menu bar painting it afresh: every digit at every

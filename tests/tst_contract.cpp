@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The commands each screen answers are those the movies' contract lists
 // (movies/CONTRAT.md), so that the two cannot drift apart.
 #include "moviecommands.h"

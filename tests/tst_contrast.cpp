@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every text of the shipped movies stands out from what lies under it: at
 // least 4.5:1 in contrast, 3:1 for large text (24 px, or 18.7 px bold). Each
 // movie is drawn at its design size, once as it is and once with its texts

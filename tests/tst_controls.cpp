@@ -1,5 +1,9 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The menu, its shortcuts, the command panel's dispatch and the links to help.
-#include "benchfixture.h"
+#include "mainscreenfixture.h"
 
 #include "coveredwindow.h"
 #include "frenchtexts.h"
@@ -94,7 +98,7 @@ private slots:
 };
 
 void TestControls::menuStructure() {
-    BenchFixture fx;
+    MainScreenFixture fx;
     TFormNoci form;
     const QList<QAction*> top = form.menuBar()->actions();
     QCOMPARE(captions(top),
@@ -136,7 +140,7 @@ void TestControls::menuStructure() {
 // to the caption, with Qt's own French texts where they are installed.
 void TestControls::shortcutNamesShown() {
     installFrenchQtTexts();
-    BenchFixture fx;
+    MainScreenFixture fx;
     TFormNoci form;
     QStringList shown;
     for (QAction* a :
@@ -216,7 +220,7 @@ void TestControls::saveDialogShowsItsColumns() {
 }
 
 void TestControls::checkMarks() {
-    BenchFixture fx;
+    MainScreenFixture fx;
     TFormNoci form;
     QVERIFY(form.noir1->isChecked());
     QVERIFY(!form.blanc1->isChecked());
@@ -263,7 +267,7 @@ void TestControls::commands() {
     QFETCH(bool, recordingAfter);
     QFETCH(int, step);
     QFETCH(bool, cleared);
-    BenchFixture fx;
+    MainScreenFixture fx;
     TFormNoci form;
     QVERIFY(bringUp(form));
     form.bench().setRecording(true);
@@ -284,7 +288,7 @@ void TestControls::commands() {
 }
 
 void TestControls::unknownCommandsDoNothing() {
-    BenchFixture fx;
+    MainScreenFixture fx;
     TFormNoci form;
     QVERIFY(bringUp(form));
     form.bench().setRecording(true);
@@ -300,7 +304,7 @@ void TestControls::unknownCommandsDoNothing() {
 }
 
 void TestControls::experimentCommandsAreNotHandled() {
-    BenchFixture fx;
+    MainScreenFixture fx;
     TFormNoci form;
     QVERIFY(bringUp(form));
     raise(form.FlashXP, QStringLiteral("startrecord"));
@@ -310,7 +314,7 @@ void TestControls::experimentCommandsAreNotHandled() {
 }
 
 void TestControls::spaceAndEnter() {
-    BenchFixture fx;
+    MainScreenFixture fx;
     TFormNoci form;
     QVERIFY(bringUp(form));
     form.bench().setRecording(true);
@@ -338,7 +342,7 @@ void TestControls::spaceAndEnter() {
 }
 
 void TestControls::colours() {
-    BenchFixture fx;
+    MainScreenFixture fx;
     TFormNoci form;
     QVERIFY(bringUp(form));
     const QRgb black = qRgb(0, 0, 0);
@@ -366,7 +370,7 @@ void TestControls::shortcutsWithThePlayerFocused_data() {
 
 void TestControls::shortcutsWithThePlayerFocused() {
     QFETCH(int, key);
-    BenchFixture fx;
+    MainScreenFixture fx;
     TFormNoci form;
     TFormSchema schema(&form);
     form.setSchemaScreen(&schema);
@@ -436,7 +440,7 @@ void TestControls::experimentKeysWhateverHasTheKeyboard_data() {
 
 void TestControls::experimentKeysWhateverHasTheKeyboard() {
     QFETCH(KeyboardAt, at);
-    BenchFixture fx;
+    MainScreenFixture fx;
     TFormNoci form;
     TFormSchema schema(&form);
     form.setSchemaScreen(&schema);
@@ -502,7 +506,7 @@ void TestControls::keyboardBackAfterADialog_data() {
 
 void TestControls::keyboardBackAfterADialog() {
     QFETCH(QString, entry);
-    BenchFixture fx;
+    MainScreenFixture fx;
     TFormNoci form;
     QVERIFY(bringUp(form));
     form.Timer1->stop();
@@ -534,7 +538,7 @@ void TestControls::keyboardBackAfterADialog() {
 }
 
 void TestControls::helpWhileRecording() {
-    BenchFixture fx;
+    MainScreenFixture fx;
     TFormNoci form;
     TFormSchema schema(&form);
     form.setSchemaScreen(&schema);
@@ -584,7 +588,7 @@ void TestControls::coveredBenchPaintedAsBefore_data() {
 // its first paint after shows exactly what it showed before.
 void TestControls::coveredBenchPaintedAsBefore() {
     QFETCH(Uncovered, how);
-    BenchFixture fx;
+    MainScreenFixture fx;
     TFormNoci form;
     TFormSchema schema(&form);
     form.setSchemaScreen(&schema);
@@ -630,7 +634,7 @@ void TestControls::coveredBenchPaintedAsBefore() {
 }
 
 void TestControls::modelLimits() {
-    BenchFixture fx;
+    MainScreenFixture fx;
     TFormNoci form;
     TFormSchema schema(&form);
     form.setSchemaScreen(&schema);

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Qt's raster engine fills on the GUI thread, inside the tick's scope, what it
 // would split over the global thread pool, with the same pixels; every other
 // thread and pool gets Qt's own answer.

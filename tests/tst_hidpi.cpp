@@ -1,7 +1,11 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The bench on a screen at scale factor 2: the layout keeps its formulas (in
 // the window's own units) and the traces stay crisp, each trace pixel shown
 // as a uniform 2 × 2 block of its exact colour.
-#include "benchfixture.h"
+#include "mainscreenfixture.h"
 
 #include <QScreen>
 
@@ -15,7 +19,7 @@ private slots:
 };
 
 void TestHiDpi::layoutFollowsItsFormulas() {
-    BenchFixture fx;
+    MainScreenFixture fx;
     TFormNoci form;
     QVERIFY(bringUp(form));
     QCOMPARE(form.devicePixelRatio(), 2.0);
@@ -28,7 +32,7 @@ void TestHiDpi::layoutFollowsItsFormulas() {
 }
 
 void TestHiDpi::tracesStayCrisp() {
-    BenchFixture fx;
+    MainScreenFixture fx;
     TFormNoci form;
     QVERIFY(bringUp(form));
     form.FlashXP->SetVariable(QStringLiteral("feu"), QStringLiteral("2"));

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Hostile movies in the player: each one tries to reach outside its folder, to
 // open the desktop, to crash or stall the program, to cover the screen or to
 // take the program's keys. Each must fail with its French message, once,

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The session's journal on disk: what is read back after a clean close, after
 // the process died between two writes, and from damaged files.
 #include "journal.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Stimulus markers and the live spike counts: labels from two samples, the
 // band the markers may use, their pixels on small trace images, and the counts
 // of what the sweep drew.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main screen's two movies, played in the program's own player: the
 // experiment ("pied.swf"), whose controls set the four variables the tick
 // reads, and the command panel ("menu_panel2.swf"), whose buttons raise the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The movies of the explanation and presentation screens, played in the
 // program's own player the way those screens play them: help ("aide.swf"),
 // model limits ("limites.swf"), diagram ("velmor_schema.swf"), set-up view

@@ -1,6 +1,10 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Without any sound server: the bench starts, records, and says once that
 // sound is unavailable when the learner turns it on, however often.
-#include "benchfixture.h"
+#include "mainscreenfixture.h"
 #include "soundmonitor.h"
 #include "soundserver.h"
 
@@ -25,7 +29,7 @@ void TestNoSound::initTestCase() {
 }
 
 void TestNoSound::recordsAndReportsOnce() {
-    BenchFixture fixture;
+    MainScreenFixture fixture;
     TFormNoci form;
     QVERIFY(bringUp(form));
     form.Demarrer1Click();

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The movie player: variables, commands, playback, failures, fit, network and keys.
 #include "errorreport.h"
 #include "movieplayer.h"

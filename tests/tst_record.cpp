@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The session's record on a bench without a window: the markers a run of
 // ticks puts on the traces, the past sweeps redrawn from the record, the
 // record's bound, and the exports made from it.

@@ -1,7 +1,11 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The session on the main screen: the export the learner takes home, the
 // previous session offered back at start (and a damaged one set aside), the
 // past sweeps, the cursor while paused and the live rates.
-#include "benchfixture.h"
+#include "mainscreenfixture.h"
 
 #include "journal.h"
 #include "markers.h"
@@ -71,7 +75,7 @@ private slots:
 // Ctrl+S: a name with accents and spaces, the PNG and the CSV beside it; the
 // spreadsheet's rates are the model's for its samples.
 void TestRecording::exportWritesPictureAndSpreadsheet() {
-    BenchFixture fx;
+    MainScreenFixture fx;
     TFormNoci form;
     QVERIFY(bringUp(form));
     QString offered;
@@ -138,7 +142,7 @@ void TestRecording::exportAsksBeforeReplacing() {
     QFETCH(QStringList, present);
     QFETCH(bool, replace);
     QFETCH(QString, question);
-    BenchFixture fx;
+    MainScreenFixture fx;
     for (const QString& suffix : present) {
         QFile f(fx.root.filePath(QStringLiteral("essai.") + suffix));
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -181,7 +185,7 @@ void TestRecording::exportToAFolderThatCannotTakeIt_data() {
 void TestRecording::exportToAFolderThatCannotTakeIt() {
     QFETCH(QString, folder);
     QFETCH(QString, says);
-    BenchFixture fx;
+    MainScreenFixture fx;
     const QString target = fx.root.filePath(folder);
     if (folder == QStringLiteral("protégé")) {
         QDir().mkpath(target);
@@ -223,7 +227,7 @@ void TestRecording::previousSessionOfferedBack_data() {
 void TestRecording::previousSessionOfferedBack() {
     QFETCH(bool, crashed);
     QFETCH(bool, accept);
-    BenchFixture fx;
+    MainScreenFixture fx;
     const QString cache = fx.root.filePath(QStringLiteral("cache"));
     const QString journal = cache + QStringLiteral("/seance.journal");
     const QString atTheKill = fx.root.filePath(QStringLiteral("au moment de l’arrêt"));
@@ -282,7 +286,7 @@ void TestRecording::previousSessionOfferedBack() {
 }
 
 void TestRecording::damagedJournalSetAside() {
-    BenchFixture fx;
+    MainScreenFixture fx;
     const QString cache = fx.root.filePath(QStringLiteral("cache"));
     QDir().mkpath(cache);
     QFile bad(cache + QStringLiteral("/seance.journal"));
@@ -311,7 +315,7 @@ void TestRecording::damagedJournalSetAside() {
 // Page Up while paused shows the sweeps before, as drawn live; Page Down
 // comes back; resuming returns to the live sweep where it stood.
 void TestRecording::pastSweepsWhilePaused() {
-    BenchFixture fx;
+    MainScreenFixture fx;
     TFormNoci form;
     QVERIFY(bringUp(form));
     QVector<std::array<QImage, 3>> ends; // each sweep's images at its last tick
@@ -380,7 +384,7 @@ void TestRecording::pastSweepsWhilePaused() {
 // sweep began and counts the spikes within the second around it; resuming
 // takes it away.
 void TestRecording::cursorWhilePaused() {
-    BenchFixture fx;
+    MainScreenFixture fx;
     TFormNoci form;
     QVERIFY(bringUp(form));
     // Before anything was recorded the arrows are left to the movies.
@@ -421,7 +425,7 @@ void TestRecording::cursorWhilePaused() {
 // Shown on request; with the shipped curve at strong heat the nociceptor's
 // readout is the curve's value at level 100 within one spike.
 void TestRecording::liveRatesReadTheModel() {
-    BenchFixture fx;
+    MainScreenFixture fx;
     QFile::remove(QStringLiteral("c1.crb"));
     QVERIFY(QFile::copy(QStringLiteral(NOCI_DATA_DIR "/c1.crb"), QStringLiteral("c1.crb")));
     TFormNoci form;

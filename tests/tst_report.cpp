@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The lab report: what it says, that it prints in black and white, and the PDF a reader gets.
 #include "report.h"
 #include "sessionfixture.h"

@@ -1,6 +1,10 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Bad inputs and failing handlers on the whole bench: each is told in French,
 // the program runs on, and nothing of the earlier state is lost.
-#include "benchfixture.h"
+#include "mainscreenfixture.h"
 #include "curve.h"
 
 #include <QAbstractButton>
@@ -24,7 +28,7 @@ QString robustnessFixture(const QString& name) {
 }
 
 // Puts a test movie in the bench's folder under a program name.
-bool replaceMovie(const BenchFixture& fx, const QString& programName, const QString& fixture) {
+bool replaceMovie(const MainScreenFixture& fx, const QString& programName, const QString& fixture) {
     const QString target = fx.folder + u'/' + programName;
     QFile::remove(target);
     return QFile::copy(robustnessFixture(fixture), target);
@@ -207,7 +211,7 @@ void TestRobustness::curveFaultsKeepTheBenchRunning() {
     QFETCH(QByteArray, content);
     QFETCH(QString, report);
     QFETCH(int, entriesRead);
-    BenchFixture fx;
+    MainScreenFixture fx;
     const QString curvePath = fx.folder + QStringLiteral("/c1.crb");
     QVERIFY(writeFile(curvePath, identityFile()));
     TFormNoci form;
@@ -250,7 +254,7 @@ void TestRobustness::curveFaultsKeepTheBenchRunning() {
 // A runtime error in one of the movie's handlers, a thousand times a second:
 // the bench reads on, and the player's list of warnings stays bounded.
 void TestRobustness::movieHandlerFailingAtEveryTurn() {
-    BenchFixture fx;
+    MainScreenFixture fx;
     QVERIFY(replaceMovie(fx, QStringLiteral("pied.swf"), QStringLiteral("failing_handler.qml")));
     TFormNoci form;
     // Thousands of the same line on the test's output would only hide the rest.
@@ -270,7 +274,7 @@ void TestRobustness::movieHandlerFailingAtEveryTurn() {
 // A panel raising thousands of commands a second: each goes through the
 // dispatch, in order, and the bench's ticks run between them all along.
 void TestRobustness::commandFloodThroughTheDispatch() {
-    BenchFixture fx;
+    MainScreenFixture fx;
     QVERIFY(replaceMovie(fx, QStringLiteral("menu_panel2.swf"), QStringLiteral("flood_panel.qml")));
     TFormNoci form;
     int delivered = 0;
@@ -312,7 +316,7 @@ void TestRobustness::megabyteCommands() {
     QFETCH(QString, command);
     QFETCH(QString, args);
     QFETCH(int, step);
-    BenchFixture fx;
+    MainScreenFixture fx;
     TFormNoci form;
     QVERIFY(bringUp(form));
     form.FlashMenuFSCommand(command, args);
@@ -326,7 +330,7 @@ void TestRobustness::megabyteCommands() {
 // Variables whose reading throws, a megabyte of digits, an array, a failed
 // binding: the ticks read them as text and the model stays in its bounds.
 void TestRobustness::hostileVariables() {
-    BenchFixture fx;
+    MainScreenFixture fx;
     QVERIFY(replaceMovie(fx, QStringLiteral("pied.swf"), QStringLiteral("hostile_variables.qml")));
     TFormNoci form;
     QVERIFY(bringUp(form));
@@ -343,7 +347,7 @@ void TestRobustness::hostileVariables() {
 // A movie that tries to destroy its own root: the engine refuses, and the
 // player and the ticks carry on with it.
 void TestRobustness::movieDestroyingItself() {
-    BenchFixture fx;
+    MainScreenFixture fx;
     QVERIFY(replaceMovie(fx, QStringLiteral("pied.swf"), QStringLiteral("self_destroying.qml")));
     TFormNoci form;
     QVERIFY(bringUp(form));
@@ -363,7 +367,7 @@ void TestRobustness::movieDestroyingItself() {
 // open, the same error raised again is held back and a different one waits
 // its turn; the ticks go on under the box and after it.
 void TestRobustness::errorBoxHoldsBackRepeats() {
-    BenchFixture fx;
+    MainScreenFixture fx;
     QVERIFY(writeFile(fx.folder + QStringLiteral("/c1.crb"), QByteArray("1\nabc\n")));
     setErrorSink({});
     TFormNoci form;

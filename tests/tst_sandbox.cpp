@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The confinement, checked from inside confined processes: each case forks a
 // child of this single-threaded test, confines it and reports what the kernel
 // let it do. Both roads are taken: with Landlock (where the kernel has it)

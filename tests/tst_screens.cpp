@@ -1,5 +1,9 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The explanation and presentation screens.
-#include "benchfixture.h"
+#include "mainscreenfixture.h"
 #include "datafolder.h"
 #include "upresxp.h"
 
@@ -53,7 +57,7 @@ private slots:
 };
 
 void TestScreens::fullScreenSizing() {
-    BenchFixture fx;
+    MainScreenFixture fx;
     TFormSchema schema;
     schema.MovieName = QStringLiteral("aide.swf");
     TFormPresentationXP presentation;
@@ -77,7 +81,7 @@ void TestScreens::fullScreenSizing() {
 }
 
 void TestScreens::activationLoadsStopped() {
-    BenchFixture fx;
+    MainScreenFixture fx;
     TFormSchema schema;
     schema.MovieName = QStringLiteral("limites.swf");
     bool playing = true;
@@ -99,7 +103,7 @@ void TestScreens::activationLoadsStopped() {
 }
 
 void TestScreens::commandsSwapTheMovie() {
-    BenchFixture fx;
+    MainScreenFixture fx;
     TFormSchema schema;
     schema.MovieName = QStringLiteral("aide.swf");
     QStringList seen;
@@ -123,7 +127,7 @@ void TestScreens::commandsSwapTheMovie() {
 }
 
 void TestScreens::unknownCommandsAreIgnored() {
-    BenchFixture fx;
+    MainScreenFixture fx;
     TFormSchema schema;
     schema.MovieName = QStringLiteral("aide.swf");
     bool visible = false;
@@ -140,7 +144,7 @@ void TestScreens::unknownCommandsAreIgnored() {
 }
 
 void TestScreens::folderCapturedAtActivation() {
-    BenchFixture fx;
+    MainScreenFixture fx;
     QTemporaryDir elsewhere;
     TFormSchema schema;
     schema.MovieName = QStringLiteral("aide.swf");
@@ -157,7 +161,7 @@ void TestScreens::folderCapturedAtActivation() {
 }
 
 void TestScreens::helpTwiceLoadsAfresh() {
-    BenchFixture fx;
+    MainScreenFixture fx;
     TFormSchema schema;
     schema.MovieName = QStringLiteral("aide.swf");
     QStringList seen;
@@ -169,7 +173,7 @@ void TestScreens::helpTwiceLoadsAfresh() {
 // Closed, the screen gives back its window and its picture; shown again, it
 // draws its movie whole, as the first time.
 void TestScreens::closedScreenKeepsNoBuffers() {
-    BenchFixture fx;
+    MainScreenFixture fx;
     TFormSchema schema;
     schema.MovieName = QStringLiteral("aide.swf");
     const QPoint middle(schema.width() / 2, schema.height() / 2);
@@ -191,7 +195,7 @@ void TestScreens::closedScreenKeepsNoBuffers() {
 // Échap closes the help; on the diagram or the photo opened from it, Échap
 // goes back to the help, then closes it.
 void TestScreens::escapeCloses() {
-    BenchFixture fx;
+    MainScreenFixture fx;
     TFormSchema schema;
     schema.MovieName = QStringLiteral("aide.swf");
     QStringList after;
@@ -209,7 +213,7 @@ void TestScreens::escapeCloses() {
 }
 
 void TestScreens::presentationHandlers() {
-    BenchFixture fx;
+    MainScreenFixture fx;
     TFormPresentationXP presentation;
     presentation.show();
     presentation.Redim1Click();
@@ -224,7 +228,7 @@ void TestScreens::presentationHandlers() {
 
 QTEST_MAIN(TestScreens)
 void TestScreens::deletedWorkingFolder() {
-    BenchFixture fx;
+    MainScreenFixture fx;
     noci::fixDataFolder();
     {
         QTemporaryDir doomed;

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The guided session: its file, its steps, and the rates it measures from the ticks.
 #include "error.h"
 #include "guidedsession.h"

@@ -1,6 +1,10 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The guided session on the main screen: beside the live bench, fed by its
 // ticks, and leaving the bench as it was.
-#include "benchfixture.h"
+#include "mainscreenfixture.h"
 #include "record.h"
 #include "recorder.h"
 #include "recordview.h"
@@ -97,7 +101,7 @@ private slots:
 };
 
 void TestSessionUi::opensBesideTheBench() {
-    BenchFixture fx;
+    MainScreenFixture fx;
     TFormNoci form;
     QVERIFY(bringUp(form));
     form.Timer1->stop();
@@ -127,7 +131,7 @@ void TestSessionUi::opensBesideTheBench() {
 // A capital letter is Shift, then the letter: Shift alone must not send the
 // keyboard to the experiment, nor the letters typed in a field reach it.
 void TestSessionUi::typingStaysInTheFields() {
-    BenchFixture fx;
+    MainScreenFixture fx;
     TFormNoci form;
     QVERIFY(bringUp(form));
     form.Timer1->stop();
@@ -161,7 +165,7 @@ void TestSessionUi::keysTheFieldOrPanelLeaves_data() {
 
 void TestSessionUi::keysTheFieldOrPanelLeaves() {
     QFETCH(Stray, stray);
-    BenchFixture fx;
+    MainScreenFixture fx;
     TFormNoci form;
     QVERIFY(bringUp(form));
     form.Timer1->stop();
@@ -209,7 +213,7 @@ void TestSessionUi::keysTheFieldOrPanelLeaves() {
 // Keyboard only: each page's first choice or field has the keyboard, Faire
 // gives it to the experiment.
 void TestSessionUi::eachPageTakesTheKeyboard() {
-    BenchFixture fx;
+    MainScreenFixture fx;
     TFormNoci form;
     QVERIFY(bringUp(form));
     form.Timer1->stop();
@@ -239,7 +243,7 @@ void TestSessionUi::eachPageTakesTheKeyboard() {
 }
 
 void TestSessionUi::teacherFileWithAMistake() {
-    BenchFixture fx;
+    MainScreenFixture fx;
     QFile own(fx.folder + QStringLiteral("/seance.txt"));
     QVERIFY(own.open(QIODevice::WriteOnly));
     own.write("titre : Ma séance\n[expérience]\ntitre : A\ncouleur : bleu\n");
@@ -255,7 +259,7 @@ void TestSessionUi::teacherFileWithAMistake() {
 }
 
 void TestSessionUi::benchTicksFeedTheSession() {
-    BenchFixture fx;
+    MainScreenFixture fx;
     TFormNoci form;
     QVERIFY(bringUp(form));
     form.Timer1->stop();

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A long session on the bench, compressed: the tick handler driven a million
 // times without waiting, the experiment movie's four variables set to any text
 // at random moments, and the panel's commands and the menu's entries
@@ -5,7 +9,7 @@
 //
 // NOCI_SOAK_TICKS sets the number of ticks (a million by default);
 // NOCI_SOAK_SEED replays a run with the seed it printed.
-#include "benchfixture.h"
+#include "mainscreenfixture.h"
 #include "recordview.h"
 
 #include <QAction>
@@ -153,7 +157,7 @@ void TestSoak::longSession() {
     QRandomGenerator rng(seed);
     TextMaker texts(rng);
 
-    BenchFixture fx;
+    MainScreenFixture fx;
     TFormNoci form;
     // The session is journalled as in the program, bound and rewrites included.
     form.recordView().setJournalFolder(fx.root.filePath(QStringLiteral("cache")));

@@ -1,8 +1,12 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The sound monitor heard for real: the main screen plays through a private
 // PulseAudio server whose only sink is a null sink, the sink's monitor is
 // recorded, and the clicks in the recording are counted. These tests run in
 // real time: the bench's own timer ticks and the sound takes seconds to play.
-#include "benchfixture.h"
+#include "mainscreenfixture.h"
 #include "clickcount.h"
 #include "soundmonitor.h"
 #include "soundserver.h"
@@ -42,14 +46,14 @@ private:
     QVector<qint16> record(double seconds);
 
     soundserver::Server server; // before any sound is played
-    BenchFixture* fixture = nullptr;
+    MainScreenFixture* fixture = nullptr;
     TFormNoci* form = nullptr;
 };
 
 void TestSound::initTestCase() {
     if (!server.start())
         QSKIP("PulseAudio is not installed or does not start");
-    fixture = new BenchFixture;
+    fixture = new MainScreenFixture;
     // The shipped curve, so that the rates are those the learner hears.
     QFile::remove(fixture->folder + QStringLiteral("/c1.crb"));
     QVERIFY(QFile::copy(QStringLiteral(NOCI_DATA_DIR "/c1.crb"),

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The sound of a tick's spikes, as numbers: where each click starts, what it
 // is made of, which traces a choice lets through, and that a recording bench
 // gives one click for every spike it draws.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The electroneurogram traces: Clear, the sweep step and Copy to window, on
 // small images checked pixel by pixel.
 #include "tracefixture.h"

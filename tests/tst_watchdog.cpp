@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The script watchdog: a movie script that never ends is interrupted and
 // reported once, the movie and its neighbours run on; a stall of the GUI
 // thread without a script is left alone; players come and go while it watches.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A button of the explanation and presentation movies: its caption, and a
 // stronger look for the main one. The keyboard and screen readers press it too.
 import QtQuick

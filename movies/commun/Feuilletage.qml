@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The paging of the help, the model limits and the presentation: the page
 // shown, the keys that turn the pages, the Précédent and Suivant buttons and,
 // between them, one dot per page (each one a way to its page) with the page

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Running text with a little markup (<b>, <br>, <font color>): styled text
 // drops no-break spaces, so they are handed over as entities.
 import QtQuick

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What does not move, painted once into a picture of the player's area and
 // kept: a wave, a flash or the brush that steps over it then repaints its
 // few pixels from the picture instead of drawing again every shape below and

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What acts on the preparation: the stimulating electrode on the back of the
 // paw, and the intrathecal catheter with the syringes of morphine and
 // naloxone. Fills the movie. The electrode's flashing tip, its stimulator and

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What moves over the still picture of the experiment: the waves of heat
 // rising around the paw, the stimulating electrode's tip flashing with each
 // shock and the brush rubbing the skin, each at the step of the movie's clock.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The nervous pathway: the two sensory fibres, the spinal cord in
 // cross-section with the spinal ganglion and the spinal nociceptive neuron,
 // the three recording electrodes and the labels. Fills the movie.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The anaesthetised rat's hind paw on the contact thermode: the glow around
 // the paw, the leg and the paw, the thermode and its temperature readout.
 // Fills the movie. The drawing changes only with the heat; the waves of heat

@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """What a screen reader finds in the running program, read through AT-SPI.
 
 Starts an X server and the accessibility bus, then the program in its data

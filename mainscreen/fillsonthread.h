@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Qt's raster engine splits an antialiased fill or an image of more than
 // about a hundred spans of pixels into tasks for the global thread pool, and

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A bench brought up as the program does it, in a working folder of its own
 // (with a space and accents in its name) holding the test movies and curve.
@@ -17,24 +21,24 @@
 #include <QTimer>
 #include <functional>
 
-struct BenchFixture {
+struct MainScreenFixture {
     QTemporaryDir root;
     QString folder;
     QString previousFolder = QDir::currentPath();
     QStringList reports;
 
     // Copies the test movies (all but those in `leaveOut`) into the folder.
-    explicit BenchFixture(const QStringList& leaveOut = {}) {
+    explicit MainScreenFixture(const QStringList& leaveOut = {}) {
         folder = root.filePath(QStringLiteral("séance d'été 1"));
         QDir().mkpath(folder);
-        const QDir data(QStringLiteral(NOCI_TEST_DATA "/bench"));
+        const QDir data(QStringLiteral(NOCI_TEST_DATA "/mainscreen"));
         for (const QString& name : data.entryList(QDir::Files))
             if (!leaveOut.contains(name))
                 QFile::copy(data.filePath(name), folder + u'/' + name);
         QDir::setCurrent(folder);
         noci::setErrorSink([this](const QString& text) { reports << text; });
     }
-    ~BenchFixture() {
+    ~MainScreenFixture() {
         noci::setErrorSink({});
         QDir::setCurrent(previousFolder);
     }

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The three traces as a screen reader finds them: the traces are pixels drawn
 // on the window, so each gets an accessible node over its image, named after

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The sweep position's caption shown from pictures of what the menu bar
 // painted for it: the caption changes at every recorded tick and the bar

@@ -1,5 +1,9 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main screen: activation, the tick, the traces on the window, closing.
-#include "benchfixture.h"
+#include "mainscreenfixture.h"
 
 #include <QMenuBar>
 #include <QQuickWindow>
@@ -52,7 +56,7 @@ private slots:
 };
 
 void TestBench::activationBringsTheBenchToItsStart() {
-    BenchFixture fx;
+    MainScreenFixture fx;
     TFormNoci form;
     // A state the activation must undo.
     form.bench().setScale(12);
@@ -86,7 +90,7 @@ void TestBench::activationBringsTheBenchToItsStart() {
 }
 
 void TestBench::activationRunsOnce() {
-    BenchFixture fx;
+    MainScreenFixture fx;
     TFormNoci form;
     QVERIFY(bringUp(form));
     form.DataFolder = QStringLiteral("marque");
@@ -112,7 +116,7 @@ void TestBench::activationRunsOnce() {
 }
 
 void TestBench::missingCurve() {
-    BenchFixture fx({QStringLiteral("c1.crb")});
+    MainScreenFixture fx({QStringLiteral("c1.crb")});
     TFormNoci form;
     QVERIFY(bringUp(form));
     QCOMPARE(fx.reports, QStringList{QStringLiteral("Fichier introuvable.")});
@@ -129,7 +133,7 @@ void TestBench::missingCurve() {
 }
 
 void TestBench::missingMovies() {
-    BenchFixture fx({QStringLiteral("pied.swf"), QStringLiteral("menu_panel2.swf")});
+    MainScreenFixture fx({QStringLiteral("pied.swf"), QStringLiteral("menu_panel2.swf")});
     TFormNoci form;
     QVERIFY(bringUp(form));
     // Each player tells what it is missing; the activation still reads the curve.
@@ -142,7 +146,7 @@ void TestBench::missingMovies() {
 }
 
 void TestBench::tickFollowsTheHeat() {
-    BenchFixture fx;
+    MainScreenFixture fx;
     TFormNoci form;
     QVERIFY(bringUp(form));
     QVERIFY(form.FlashXP->SetVariable(QStringLiteral("feu"), QStringLiteral("2")));
@@ -188,7 +192,7 @@ void TestBench::tickReadsAnyText_data() {
 void TestBench::tickReadsAnyText() {
     QFETCH(QString, feu);
     QFETCH(QString, morphine);
-    BenchFixture fx;
+    MainScreenFixture fx;
     TFormNoci form;
     QVERIFY(bringUp(form));
     form.FlashXP->SetVariable(QStringLiteral("feu"), feu);
@@ -200,7 +204,7 @@ void TestBench::tickReadsAnyText() {
 }
 
 void TestBench::recordingDrawsOnTheWindow() {
-    BenchFixture fx;
+    MainScreenFixture fx;
     TFormNoci form;
     QVERIFY(bringUp(form));
     form.FlashXP->SetVariable(QStringLiteral("feu"), QStringLiteral("2"));
@@ -230,7 +234,7 @@ void TestBench::sweepPositionShownInTheMenuBar() {
     // the menu bar must follow it: in the first sweep, where each caption is
     // drawn from the digits' glyphs; in the next ones, where the captions come back and are
     // shown from what it painted; and after the bar's colours change.
-    BenchFixture fx;
+    MainScreenFixture fx;
     TFormNoci form;
     QVERIFY(bringUp(form));
     form.Demarrer1Click();
@@ -272,7 +276,7 @@ void TestBench::sweepPositionShownInTheMenuBar() {
 // of the window: the movie steps with the tick, and its frame is painted
 // with the traces and the caption, not a moment later in a paint of its own.
 void TestBench::onePaintPerTick() {
-    BenchFixture fx;
+    MainScreenFixture fx;
     TFormNoci form;
     QVERIFY(bringUp(form));
     MoviePlayer* experiment = form.FlashXP;
@@ -318,7 +322,7 @@ void TestBench::onePaintPerTick() {
 }
 
 void TestBench::closingShrinksTheWindow() {
-    BenchFixture fx;
+    MainScreenFixture fx;
     TFormNoci form;
     QVERIFY(bringUp(form));
     form.Quitter1Click();
@@ -327,4 +331,4 @@ void TestBench::closingShrinksTheWindow() {
 }
 
 QTEST_MAIN(TestBench)
-#include "tst_bench.moc"
+#include "tst_mainscreen.moc"

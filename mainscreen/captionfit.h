@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Whether a menu-bar caption fits the room its item has, without shaping the
 // text at every call: the sweep position's caption changes at every recorded

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The main screen's part of the session: the record's menu entries, the
 // live rates and the review tag painted over the traces, the cursor while

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // While a full-screen screen covers the main window, the window's memory
 // that nobody can see goes: its buffer (four bytes a pixel of the window),

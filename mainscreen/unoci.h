@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The main screen: the nociception bench. It wires the timer, the menu and the
 // two movies to the core's Bench, which holds the bench's state.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Qt's own texts in French: the file dialog, the message boxes' buttons, the
 // names the menus show for the bench's keys.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The sound monitor's menu, its key and its commands: a click per spike drawn,
 // for one trace or the three mixed, off at start.
 #include "unoci.h"

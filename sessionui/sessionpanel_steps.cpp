@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The session panel's pages from Faire on: the measures in progress, the
 // rates observed, the explanation and its question, the challenge, the end.
 #include "sessionpanel.h"
