@@ -7,6 +7,9 @@
 // live rates and the review tag painted over the traces, the cursor while
 // paused, the past sweeps, the export and the restore of a previous session.
 // The core's SessionRecorder keeps the record; this only shows and asks.
+// Each feature has its own file: recordview.cpp (the menu entries and the
+// painting's order), recordview_readouts.cpp, recordview_cursor.cpp,
+// recordview_sweeps.cpp, recordview_export.cpp, recordview_restore.cpp.
 
 #include "recorder.h"
 
@@ -74,26 +77,37 @@ public slots:
     void moveCursor(int columns);
 
 private:
-    void afterTick(const TickResult& tick);
-    void enableReading();
-    void leaveReview();
-    void showSweep(int index);
-    void setCursor(int column);
-    void updateOverlay();
     QRect tracesArea() const;
-    QVector<SweepSpan> pastSweeps() const;
-    qint32 shownSweepStep() const;
+    // The menu entries (recordview.cpp).
+    void enableReading();
+    // The readouts (recordview_readouts.cpp).
+    void afterTick(const TickResult& tick);
+    void updateReadouts();
     QStringList readoutTexts() const;
     QRect readoutRect(int channel) const;
     QImage readoutTag(int channel, const QSize& size, const QString& text) const;
+    void paintReadouts(QPainter& painter, const QRect& exposed) const;
+    // The cursor (recordview_cursor.cpp).
+    void setCursor(int column);
+    void paintCursor(QPainter& painter, const TraceSet& shown) const;
+    // The past sweeps (recordview_sweeps.cpp).
+    void leaveReview();
+    void showSweep(int index);
+    QVector<SweepSpan> pastSweeps() const;
+    qint32 shownSweepStep() const;
+    void paintReviewTag(QPainter& painter, const TraceSet& shown) const;
 
     Bench& m_bench;
     QWidget* m_client;
     SessionRecorder m_recorder;
+    QList<QAction*> m_cursorKeys;
+
     TraceSet m_review;
-    int m_viewed = -1;                 // index into pastSweeps(), -1 for the live sweep
-    SweepSpan m_viewedSpan;            // what m_review shows
-    int m_cursor = -1;                 // image column, -1 for none
+    int m_viewed = -1;      // index into pastSweeps(), -1 for the live sweep
+    SweepSpan m_viewedSpan; // what m_review shows
+
+    int m_cursor = -1; // image column, -1 for none
+
     std::array<QString, 3> m_readouts; // as shown, empty for none
     std::array<QImage, 3> m_readoutTags;
     // A readout's box and the placement of the traces it was measured for.
@@ -104,8 +118,8 @@ private:
     };
     mutable std::array<ReadoutPlace, 3> m_readoutPlaces;
     int m_ticksSinceReadout = 0;
-    QString m_journalFolder;
-    QList<QAction*> m_cursorKeys;
+
+    QString m_journalFolder; // the restore (recordview_restore.cpp)
 };
 
 } // namespace noci

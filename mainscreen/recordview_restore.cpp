@@ -1,0 +1,82 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The restore of a previous session the program did not close, and the
+// journal of this one.
+#include "recordview.h"
+
+#include "errorreport.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QWidget>
+
+namespace noci {
+
+namespace {
+
+QString durationText(qint64 ticks) {
+    const qint64 s = ticks / TicksPerSecond;
+    if (s < 60)
+        return QStringLiteral("%1\u00a0s").arg(s);
+    return QStringLiteral("%1\u00a0min %2\u00a0s").arg(s / 60).arg(s % 60, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+void RecordView::beginSession() {
+    if (m_journalFolder.isEmpty())
+        return;
+    QDir().mkpath(m_journalFolder);
+    const QString path = QDir(m_journalFolder).filePath(QStringLiteral("seance.journal"));
+    JournalContents previous = readJournal(path);
+    if (previous.state == JournalContents::State::Damaged) {
+        const QString aside = setJournalAside(path, QDateTime::currentDateTime());
+        reportError(
+            QStringLiteral("Le journal de la séance précédente est abîmé (%1)\u00a0: une nouvelle "
+                           "séance commence. %2")
+                .arg(previous.problem,
+                     aside.isEmpty()
+                         ? QStringLiteral("Le fichier abîmé n’a pas pu être mis de côté.")
+                         : QStringLiteral("Le fichier abîmé est gardé sous le nom « %1 ».")
+                               .arg(QFileInfo(aside).fileName())));
+    } else if (previous.state == JournalContents::State::Intact && !previous.closed &&
+               previous.record->hasRecordedTick()) {
+        // The program did not close that session itself: a crash, a kill or a power cut.
+        const SessionRecord& old = *previous.record;
+        qint64 recorded = 0;
+        for (qint64 i = old.firstIndex(); i < old.endIndex(); ++i)
+            recorded += old.at(i).has(TickRecorded);
+        const QDateTime began = old.timeOf(old.firstIndex());
+        const QString question =
+            QStringLiteral("Reprendre la séance précédente\u00a0?\n\nCommencée le %1 à %2 et "
+                           "arrêtée à %3, elle compte %4 d’enregistrement. Si vous ne la "
+                           "reprenez pas, elle sera effacée.")
+                .arg(began.toString(QStringLiteral("dd/MM/yyyy")),
+                     began.toString(QStringLiteral("HH:mm")),
+                     old.timeOf(old.endIndex() - 1).toString(QStringLiteral("HH:mm")),
+                     durationText(recorded));
+        bool yes = false;
+        if (ask) {
+            yes = ask(question);
+        } else {
+            QMessageBox box(QMessageBox::Question, QStringLiteral("Modèle pour la nociception"),
+                            question, QMessageBox::NoButton, m_client->window());
+            QPushButton* carry = box.addButton(QStringLiteral("Reprendre"), QMessageBox::YesRole);
+            box.addButton(QStringLiteral("Nouvelle séance"), QMessageBox::NoRole);
+            box.setDefaultButton(carry);
+            box.exec();
+            yes = box.clickedButton() == carry;
+        }
+        if (yes) {
+            m_recorder.carryOn(std::move(previous.record));
+            enableReading();
+        }
+    }
+    m_recorder.startJournal(path);
+}
+
+} // namespace noci
