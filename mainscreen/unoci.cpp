@@ -145,6 +145,11 @@ TFormNoci::TFormNoci(QWidget* parent) : QMainWindow(parent) {
     };
     host.focusExperiment = [this] { FlashXP->focusMovie(); };
     host.record = [this] { return &m_recordView->recorder().record(); };
+    host.restExperiment = [this] {
+        // The naloxone first: while it is given the movie lets no dose in.
+        for (const char* name : {"naloxone", "morphine", "gratte", "stim", "feu"})
+            FlashXP->SetVariable(QLatin1String(name), QStringLiteral("0"));
+    };
     Session = new SessionUi(host, this);
     connect(&m_bench, &Bench::ticked, this, &TFormNoci::showTick);
     connect(&m_bench, &Bench::ticked, this, &TFormNoci::hearTick);

@@ -4,6 +4,8 @@
 
 #include "guidedsession.h"
 
+#include "experimentkeys.h"
+
 #include <QStringList>
 #include <cmath>
 
@@ -240,28 +242,32 @@ void GuidedSession::observe(const SessionTick& tick) {
 }
 
 QString mismatchText(const StimulusSample& now, const SessionMeasure& measure) {
+    if (conditionMet(now, measure))
+        return {};
     const StimulusSample& wanted = measure.condition;
     QStringList parts;
-    const auto say = [&](const char* what, qint32 is, qint32 should) {
-        if (is != should)
-            parts << QStringLiteral("%1 à %2 (il est à %3)")
-                         .arg(QString::fromUtf8(what))
-                         .arg(should)
-                         .arg(is);
-    };
     if (now.feu != wanted.feu)
         parts << QStringLiteral("la thermode à %1 (elle est à %2)")
                      .arg(heatLabel(wanted.feu), heatLabel(now.feu));
-    say("le toucher", now.stim, wanted.stim);
-    say("le grattage", now.gratte, wanted.gratte);
-    say("la morphine", now.morphine, wanted.morphine);
+    if (now.stim != wanted.stim)
+        parts << QStringLiteral("le toucher à l’intensité %1 (il est à %2)")
+                     .arg(wanted.stim)
+                     .arg(now.stim);
+    if (now.gratte != wanted.gratte)
+        parts << (wanted.gratte ? QStringLiteral("le grattage")
+                                : QStringLiteral("pas de grattage"));
+    if (now.morphine != wanted.morphine)
+        parts << QStringLiteral("la morphine à %1 (elle est à %2%3)")
+                     .arg(wanted.morphine)
+                     .arg(now.morphine)
+                     .arg(now.naloxone && wanted.morphine > now.morphine
+                              ? QStringLiteral(", et la naloxone l’empêche d’agir")
+                              : QString());
     if (measure.naloxoneMatters && now.naloxone != wanted.naloxone)
-        parts << (wanted.naloxone > 0 ? QStringLiteral("injecter la naloxone (touche N)")
-                                      : QStringLiteral("tout remettre au repos (touche R) pour "
-                                                       "que la naloxone n’agisse plus"));
-    if (parts.isEmpty())
-        return {};
-    return QStringLiteral("Il faut ") + parts.join(QStringLiteral(", ")) + QLatin1Char('.');
+        parts << (wanted.naloxone ? QStringLiteral("la naloxone")
+                                  : QStringLiteral("pas de naloxone (elle agit jusqu’au repos)"));
+    return QStringLiteral("Il faut ") + parts.join(QStringLiteral(", ")) +
+           QStringLiteral("\u00a0: ") + keysText(now, keysTo(now, measure)) + QLatin1Char('.');
 }
 
 } // namespace noci

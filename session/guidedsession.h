@@ -74,8 +74,9 @@ bool tickCounts(const SessionTick& tick, const SessionMeasure& measure);
 // a firing trace "s’éteint".
 Trend trendBetween(double from, double to);
 
-// What to change for the experiment to do what a measure asks, in French
-// ("Il faut le toucher à 0 (il est à 1)."), or empty when it does.
+// What to change for the experiment to do what a measure asks, and the keys
+// that do it, in French ("Il faut le toucher à l’intensité 0 (il est à 1) :
+// T jusqu’à Intensité 0."), or empty when it does.
 QString mismatchText(const StimulusSample& now, const SessionMeasure& wanted);
 
 class GuidedSession : public QObject {

@@ -5,6 +5,7 @@
 #include "sessionscript.h"
 
 #include "error.h"
+#include "experimentkeys.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -137,13 +138,13 @@ StimulusSample Parser::condition(int line, const QString& text, bool* naloxoneSe
                      .arg(quoted(token)));
         const QString value = token.mid(eq + 1);
         if (name == QLatin1String("feu"))
-            s.feu = number(line, value, 0, 2, QStringLiteral("feu"));
+            s.feu = number(line, value, 0, HighestHeat, QStringLiteral("feu"));
         else if (name == QLatin1String("stim"))
-            s.stim = number(line, value, 0, 99, QStringLiteral("stim"));
+            s.stim = number(line, value, 0, HighestTouch, QStringLiteral("stim"));
         else if (name == QLatin1String("gratte"))
-            s.gratte = number(line, value, 0, 99, QStringLiteral("gratte"));
+            s.gratte = number(line, value, 0, HighestScratch, QStringLiteral("gratte"));
         else if (name == QLatin1String("morphine"))
-            s.morphine = number(line, value, 0, 99, QStringLiteral("morphine"));
+            s.morphine = number(line, value, 0, HighestMorphine, QStringLiteral("morphine"));
         else if (name == QLatin1String("naloxone")) {
             s.naloxone = number(line, value, 0, 1, QStringLiteral("naloxone"));
             *naloxoneSet = true;
@@ -154,6 +155,12 @@ StimulusSample Parser::condition(int line, const QString& text, bool* naloxoneSe
                      "naloxone.")
                      .arg(quoted(token.left(eq))));
     }
+    // The experiment lets no dose act once the naloxone is given.
+    if (s.naloxone != 0 && s.morphine != 0)
+        fail(line, QStringLiteral("«\u00a0morphine=%1\u00a0» et «\u00a0naloxone=1\u00a0» ne "
+                                  "vont pas ensemble\u00a0: une fois la naloxone injectée, la "
+                                  "morphine n’agit plus jusqu’au repos (touche R).")
+                       .arg(s.morphine));
     return s;
 }
 

@@ -19,6 +19,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
@@ -97,7 +98,9 @@ bool SessionUi::isOpen() const {
 void SessionUi::start() {
     const LoadedSession loaded = loadSession(m_host.workingFolder());
     m_session = std::make_unique<GuidedSession>(loaded.script);
+    m_reportKept = false;
     connect(m_session.get(), &GuidedSession::changed, this, &SessionUi::updateMask);
+    connect(m_session.get(), &GuidedSession::changed, this, [this] { m_reportKept = false; });
     m_panel->setNotice(loaded.problem);
     m_panel->setSession(m_session.get(), &m_host.bench->curve());
 }
@@ -113,7 +116,7 @@ void SessionUi::open() {
         connect(m_panel, &SessionPanel::closeRequested, this, &SessionUi::close);
         connect(m_panel, &SessionPanel::saveRequested, this, &SessionUi::chooseAndSaveReport);
         connect(m_panel, &SessionPanel::printRequested, this, &SessionUi::printReport);
-        connect(m_panel, &SessionPanel::restartRequested, this, &SessionUi::start);
+        connect(m_panel, &SessionPanel::restartRequested, this, &SessionUi::startAgain);
         connect(m_panel, &SessionPanel::experimentFocusWanted, this, [this] {
             if (m_host.focusExperiment)
                 m_host.focusExperiment();
@@ -140,8 +143,29 @@ void SessionUi::close() {
     emit openChanged(false);
 }
 
+bool SessionUi::startAgain() {
+    if (m_session && !m_reportKept && m_session->step() != SessionStep::Identity) {
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Nouvelle séance"),
+                        QStringLiteral("Le compte rendu de cette séance n’a été ni enregistré ni "
+                                       "imprimé. Commencer une nouvelle séance efface celle-ci."),
+                        QMessageBox::NoButton, m_panel);
+        QPushButton* drop =
+            box.addButton(QStringLiteral("&Effacer et recommencer"), QMessageBox::DestructiveRole);
+        box.addButton(QStringLiteral("&Garder cette séance"), QMessageBox::RejectRole);
+        box.exec();
+        giveKeyboardBack();
+        if (box.clickedButton() != drop)
+            return false;
+    }
+    // The next learner starts from rest, not from the last one's naloxone.
+    if (m_host.restExperiment)
+        m_host.restExperiment();
+    start();
+    return true;
+}
+
 void SessionUi::follow(const TickResult& tick) {
-    if (m_session) {
+    if (m_session && isOpen()) {
         SessionTick t = sessionTick(tick);
         // The record took this tick before us when its last entry is this tick.
         if (const SessionRecord* r = m_host.record ? m_host.record() : nullptr;
@@ -224,10 +248,12 @@ void SessionUi::giveKeyboardBack() {
         m_panel->window()->activateWindow();
 }
 
-bool SessionUi::saveReport(const QString& path, QString* frenchError) const {
+bool SessionUi::saveReport(const QString& path, QString* frenchError) {
     if (!m_session)
         return false;
-    return saveChosenFile(path, report().pdf(), frenchError);
+    const bool saved = saveChosenFile(path, report().pdf(), frenchError);
+    m_reportKept = m_reportKept || saved;
+    return saved;
 }
 
 void SessionUi::chooseAndSaveReport() {
@@ -278,6 +304,7 @@ void SessionUi::printReport() {
     QPainter painter(&printer);
     const QRectF area(QPointF(0, 0), printer.pageRect(QPrinter::DevicePixel).size());
     report.paint(painter, area, [&printer] { return printer.newPage(); });
+    m_reportKept = true;
 }
 
 } // namespace noci

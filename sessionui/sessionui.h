@@ -39,6 +39,8 @@ public:
         std::function<void()> focusExperiment;
         // The session's record, whose sweeps the report redraws (may be null).
         std::function<const SessionRecord*()> record;
+        // Sets the experiment back to rest, as its R key does.
+        std::function<void()> restExperiment;
     };
 
     explicit SessionUi(Host host, QObject* parent = nullptr);
@@ -47,8 +49,13 @@ public:
     // Shows the panel: a new session read from the working folder's file (or
     // the shipped one), or the one in progress.
     void open();
-    // Back to the command panel; the session stays for later.
+    // Back to the command panel; the session stays for later, its measure
+    // waiting: the ticks meanwhile count for nothing.
     void close();
+    // « Nouvelle séance »: after asking, when the learner has neither saved
+    // nor printed the report of a session begun, drops it, sets the
+    // experiment at rest and starts a new one. False when the learner kept it.
+    bool startAgain();
     bool isOpen() const;
     GuidedSession* session() const { return m_session.get(); }
     SessionPanel* panel() const;
@@ -57,7 +64,7 @@ public:
     // through chooseAndSaveReport (also when no printer is installed).
     void printReport();
     // Writes the report as a PDF to `path`; returns false with a French message.
-    bool saveReport(const QString& path, QString* frenchError) const;
+    bool saveReport(const QString& path, QString* frenchError);
     // The panel's "Enregistrer en PDF…": the standard file dialog, then saveReport.
     void chooseAndSaveReport();
 
@@ -73,6 +80,7 @@ private:
 
     Host m_host;
     std::unique_ptr<GuidedSession> m_session;
+    bool m_reportKept = false; // saved or printed since the session last changed
     QPointer<SessionPanel> m_panel;
     QPointer<QLabel> m_mask;
     QPointer<GreyTrace> m_grey;

@@ -9,6 +9,7 @@
 #include "bench.h"
 #include "benchview.h"
 #include "curve.h"
+#include "experimentkeys.h"
 #include "layout.h"
 #include "model.h"
 #include "moviefixture.h"
@@ -65,6 +66,7 @@ private slots:
     void keysSetVariables();
     void reservedKeysGoToTheProgram();
     void variablesStayInRange();
+    void sessionKnowsTheKeys();
     void naloxoneShowsOnThePicture();
     void onlyWhatMovesAnimates_data();
     void onlyWhatMovesAnimates();
@@ -263,6 +265,26 @@ void TestMoviesBench::reservedKeysGoToTheProgram() {
     // The movie took none of them: each reached the window, and nothing moved.
     QCOMPARE(stage->host.keys, reserved);
     QCOMPARE(values(player), QList<int>({2, 1, 1, 1}));
+}
+
+// The guided session tells the learner which keys to press from its own
+// knowledge of them: it is the movie's, key for key, from any state.
+void TestMoviesBench::sessionKnowsTheKeys() {
+    auto stage = open("pied.swf", QSize(1280, 540));
+    MoviePlayer* player = stage->player;
+    const QList<int> keys = {Qt::Key_0, Qt::Key_1, Qt::Key_2, Qt::Key_T,
+                             Qt::Key_G, Qt::Key_M, Qt::Key_N, Qt::Key_R};
+    QRandomGenerator random(20270104);
+    StimulusSample model;
+    for (int step = 0; step < 300; ++step) {
+        const int k = int(random.bounded(qsizetype(keys.size())));
+        QTest::keyClick(player->view(), Qt::Key(keys.at(k)));
+        model = pressed(model, ExperimentKey(k));
+        QCOMPARE(keyChar(ExperimentKey(k)), QChar(QLatin1Char(char(keys.at(k)))));
+        const QList<int> now = values(player);
+        QCOMPARE(now, QList<int>({model.feu, model.stim, model.gratte, model.morphine}));
+        QCOMPARE(player->GetVariable(QStringLiteral("naloxone")), QString::number(model.naloxone));
+    }
 }
 
 void TestMoviesBench::variablesStayInRange() {
@@ -592,11 +614,26 @@ void TestMoviesBench::panelHasNoOtherCommand() {
         raised << spy.last().at(0).toString();
     }
     raised.sort();
-    QStringList expected = {
-        "aide",    "echelle1",   "echelle2",          "echelle3",        "echelle4",
-        "limites", "quitter",    "pauserecord",       "startrecord",     "stoprecord",
-        "seance",  "frequences", "balayageprecedent", "balayagesuivant", "enregistrertraces",
-        "son",     "son1",       "son2",              "son3",            "son4"};
+    QStringList expected = {"aide",
+                            "echelle1",
+                            "echelle2",
+                            "echelle3",
+                            "echelle4",
+                            "limites",
+                            "quitter",
+                            "pauserecord",
+                            "startrecord",
+                            "stoprecord",
+                            "seance",
+                            "frequences",
+                            "balayageprecedent",
+                            "balayagesuivant",
+                            "enregistrertraces",
+                            "son",
+                            "son1",
+                            "son2",
+                            "son3",
+                            "son4"};
     expected.sort();
     QCOMPARE(raised, expected);
 }

@@ -4,6 +4,7 @@
 
 // The guided session: its file, its steps, and the rates it measures from the ticks.
 #include "error.h"
+#include "experimentkeys.h"
 #include "guidedsession.h"
 #include "markers.h"
 #include "record.h"
@@ -16,6 +17,8 @@
 #include <QTest>
 
 using namespace noci;
+
+Q_DECLARE_METATYPE(noci::SessionMeasure)
 using namespace noci::test;
 
 namespace {
@@ -58,6 +61,8 @@ private slots:
     void trends_data();
     void trends();
     void mismatch();
+    void noDeadEnd_data();
+    void noDeadEnd();
     void stepsWaitForTheLearner();
     void measuresCountSteadyRecordedTicksInOrder();
     void wholeSessionMeasuresTheModel();
@@ -89,8 +94,10 @@ void TestSession::shippedSession() {
     QVERIFY(control.naloxoneMatters);
     QVERIFY(conditionMet({2, 0, 0, 0, 1}, control));
     QVERIFY(!conditionMet({2, 0, 0, 0, 0}, control));
-    // The other measures do not look at it (it stays given until R).
-    QVERIFY(!morphine.measures[0].naloxoneMatters);
+    // The measures before it ask for none; the challenge does not look at it
+    // (it stays given until R).
+    QVERIFY(morphine.measures[0].naloxoneMatters && morphine.measures[1].naloxoneMatters);
+    QVERIFY(!conditionMet({2, 0, 0, 0, 1}, morphine.measures[0]));
     QVERIFY(conditionMet({2, 0, 0, 0, 1}, s.challenge->measures[0]));
     QVERIFY(s.challenge.has_value());
     QCOMPARE(s.challenge->hidden, TraceChannel::Nociceptor);
@@ -132,6 +139,11 @@ void TestSession::mistakes_data() {
                                       << 9 << "variable «\u00a0chaleur\u00a0» inconnue";
     QTest::addRow("heat out of range") << head + "mesure : a | feu=3 | 5 | b\n"
                                        << 9 << "feu doit être un nombre entier de 0 à 2";
+    QTest::addRow("no dose acts after the naloxone")
+        << head + "mesure : a | feu=2 morphine=2 naloxone=1 | 5 | b\n"
+        << 9 << "ne vont pas ensemble";
+    QTest::addRow("touch as the experiment has it") << head + "mesure : a | stim=3 | 5 | b\n"
+                                                    << 9 << "de 0 à 2";
     QTest::addRow("naloxone is 0 or 1") << head + "mesure : a | feu=2 naloxone=2 | 5 | b\n"
                                         << 9 << "naloxone doit être un nombre entier de 0 à 1";
     QTest::addRow("seconds") << head + "mesure : a | feu=1 | 0 | b\n"
@@ -239,15 +251,72 @@ void TestSession::mismatch() {
     };
     QCOMPARE(mismatchText({2, 1, 0, 0}, measure({2, 1, 0, 0})), QString());
     QCOMPARE(mismatchText({2, 1, 0, 2}, measure({2, 0, 0, 0})),
-             QStringLiteral("Il faut le toucher à 0 (il est à 1), la morphine à 0 (il est à 2)."));
-    QVERIFY(mismatchText({0, 0, 0, 0}, measure({2, 0, 0, 0}))
-                .contains(QStringLiteral("la thermode à 52\u00a0°C")));
+             QStringLiteral("Il faut le toucher à l’intensité 0 (il est à 1), la morphine à 0 "
+                            "(elle est à 2)\u00a0: R remet tout au repos, puis 2 (thermode à "
+                            "52\u00a0°C)."));
+    QCOMPARE(mismatchText({2, 1, 0, 0}, measure({2, 0, 0, 0})),
+             QStringLiteral("Il faut le toucher à l’intensité 0 (il est à 1)\u00a0: T jusqu’à "
+                            "Intensité 0."));
     // The naloxone only when the condition names it.
     QCOMPARE(mismatchText({2, 0, 0, 0, 1}, measure({2, 0, 0, 0})), QString());
     QCOMPARE(mismatchText({2, 0, 0, 0, 0}, measure({2, 0, 0, 0, 1}, true)),
-             QStringLiteral("Il faut injecter la naloxone (touche N)."));
-    QVERIFY(mismatchText({2, 0, 0, 0, 1}, measure({2, 0, 0, 0, 0}, true))
-                .contains(QStringLiteral("touche R")));
+             QStringLiteral("Il faut la naloxone\u00a0: N injecte la naloxone."));
+    // Once the naloxone is given, M does nothing until R.
+    QCOMPARE(mismatchText({2, 0, 0, 0, 1}, measure({2, 0, 0, 2})),
+             QStringLiteral("Il faut la morphine à 2 (elle est à 0, et la naloxone l’empêche "
+                            "d’agir)\u00a0: R remet tout au repos, puis 2 (thermode à 52\u00a0°C), "
+                            "puis M deux fois."));
+}
+
+namespace {
+
+// Every state the experiment's keys reach from rest: what the learner may
+// have left the experiment doing before any measure.
+QVector<StimulusSample> reachableStates() {
+    QVector<StimulusSample> seen{StimulusSample()};
+    for (int i = 0; i < seen.size(); ++i)
+        for (int k = 0; k <= int(ExperimentKey::Rest); ++k) {
+            const StimulusSample next = pressed(seen[i], ExperimentKey(k));
+            if (!seen.contains(next))
+                seen.append(next);
+        }
+    return seen;
+}
+
+} // namespace
+
+void TestSession::noDeadEnd_data() {
+    QTest::addColumn<SessionMeasure>("measure");
+    const SessionScript s = shippedSessionScript();
+    for (int e = 0; e < s.experiments.size(); ++e)
+        for (const SessionMeasure& m : s.experiments[e].measures)
+            QTest::addRow("%d %s", e + 1, qPrintable(m.label)) << m;
+    for (const SessionMeasure& m : s.challenge->measures)
+        QTest::addRow("défi %s", qPrintable(m.label)) << m;
+}
+
+// From any state the keys reach, the hint's keys lead to what the measure
+// asks, and the hint names them.
+void TestSession::noDeadEnd() {
+    QFETCH(SessionMeasure, measure);
+    const QVector<StimulusSample> states = reachableStates();
+    QCOMPARE(states.size(), 3 * 3 * 2 * (4 + 1)); // the dose is none once naloxone is given
+    for (const StimulusSample& before : states) {
+        const QVector<ExperimentKey> keys = keysTo(before, measure);
+        StimulusSample after = before;
+        for (ExperimentKey k : keys)
+            after = pressed(after, k);
+        const QString where = QStringLiteral("from %1 %2 %3 %4 %5")
+                                  .arg(before.feu)
+                                  .arg(before.stim)
+                                  .arg(before.gratte)
+                                  .arg(before.morphine)
+                                  .arg(before.naloxone);
+        QVERIFY2(conditionMet(after, measure), qPrintable(where));
+        const QString hint = mismatchText(before, measure);
+        QCOMPARE(hint.isEmpty(), keys.isEmpty());
+        QVERIFY2(hint.contains(keysText(before, keys)), qPrintable(where + hint));
+    }
 }
 
 void TestSession::stepsWaitForTheLearner() {

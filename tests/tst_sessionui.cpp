@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -86,6 +87,36 @@ bool buttonsFit(const SessionPanel* panel) {
     return true;
 }
 
+// Clicks, in the question box the program opens next, the button whose text
+// holds `caption`; `asked` tells whether a box came.
+void answerNextBox(const QString& caption, bool* asked) {
+    *asked = false;
+    auto* poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, caption, asked] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        for (QAbstractButton* b : box->buttons())
+            if (b->text().remove(QLatin1Char('&')).contains(caption)) {
+                *asked = true;
+                poll->deleteLater();
+                b->click();
+                return;
+            }
+    });
+    poll->start();
+}
+
+void toDo(GuidedSession& s) {
+    s.setIdentity(QStringLiteral("Léa"), QString(), QDateTime::currentDateTime());
+    s.advance();
+    for (TraceChannel c :
+         {TraceChannel::Nociceptor, TraceChannel::Somesthetic, TraceChannel::Spinal})
+        s.setPrediction(c, Trend::Rises, QStringLiteral("parce que"));
+    s.advance();
+}
+
 } // namespace
 
 class TestSessionUi : public QObject {
@@ -98,6 +129,8 @@ private slots:
     void eachPageTakesTheKeyboard();
     void teacherFileWithAMistake();
     void benchTicksFeedTheSession();
+    void closedSessionWaits();
+    void newSessionAsksAndRests();
 };
 
 void TestSessionUi::opensBesideTheBench() {
@@ -340,6 +373,65 @@ void TestSessionUi::benchTicksFeedTheSession() {
     QVERIFY(pdf.read(5) == "%PDF-");
     QVERIFY(!form.Session->saveReport(out.filePath(QStringLiteral("absent/r.pdf")), &error));
     QVERIFY(!error.isEmpty());
+}
+
+// Closed, the session's measure waits: the bench's ticks meanwhile do not count.
+void TestSessionUi::closedSessionWaits() {
+    MainScreenFixture fx;
+    TFormNoci form;
+    QVERIFY(bringUp(form));
+    form.Timer1->stop();
+    form.Seance1->trigger();
+    GuidedSession& s = *form.Session->session();
+    toDo(s);
+    QCOMPARE(s.step(), SessionStep::Do);
+    form.Demarrer1->trigger();
+    const StimulusSample rest = s.currentMeasures()[0].condition;
+    for (int i = 0; i < 12; ++i)
+        form.bench().tick(rest);
+    const int counted = s.currentResults()[0].ticks;
+    QVERIFY(counted > 0);
+    form.Session->close();
+    for (int i = 0; i < 30; ++i)
+        form.bench().tick(rest);
+    QCOMPARE(s.currentResults()[0].ticks, counted);
+    form.Seance1->trigger();
+    form.bench().tick(rest);
+    QCOMPARE(s.currentResults()[0].ticks, counted + 1);
+}
+
+// « Nouvelle séance » asks before it drops a session whose report was neither
+// saved nor printed, and the next learner finds the experiment at rest.
+void TestSessionUi::newSessionAsksAndRests() {
+    MainScreenFixture fx;
+    TFormNoci form;
+    QVERIFY(bringUp(form));
+    form.Timer1->stop();
+    form.Seance1->trigger();
+    GuidedSession* first = form.Session->session();
+    toDo(*first);
+    form.FlashXP->SetVariable(QStringLiteral("stim"), QStringLiteral("1"));
+    bool asked = false;
+    answerNextBox(QStringLiteral("Garder"), &asked);
+    QVERIFY(!form.Session->startAgain());
+    QVERIFY(asked);
+    QCOMPARE(form.Session->session(), first);
+    QCOMPARE(form.FlashXP->GetVariable(QStringLiteral("stim")), QStringLiteral("1"));
+
+    answerNextBox(QStringLiteral("Effacer"), &asked);
+    QVERIFY(form.Session->startAgain());
+    QVERIFY(asked);
+    QCOMPARE(form.Session->session()->step(), SessionStep::Identity);
+    QCOMPARE(form.FlashXP->GetVariable(QStringLiteral("stim")), QStringLiteral("0"));
+
+    // Saved, it goes without a question.
+    toDo(*form.Session->session());
+    QTemporaryDir out;
+    QString error;
+    QVERIFY2(form.Session->saveReport(out.filePath(QStringLiteral("r.pdf")), &error),
+             qPrintable(error));
+    QVERIFY(form.Session->startAgain());
+    QCOMPARE(form.Session->session()->step(), SessionStep::Identity);
 }
 
 QTEST_MAIN(TestSessionUi)
