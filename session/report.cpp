@@ -4,6 +4,7 @@
 
 #include "report.h"
 
+#include "pdfsubsets.h"
 #include "reportblocks.h"
 
 #include <QBuffer>
@@ -248,7 +249,7 @@ QByteArray SessionReport::pdf() const {
         paint(painter, QRectF(0, 0, writer.width(), writer.height()),
               [&writer] { return writer.newPage(); });
     }
-    return bytes;
+    return tagFontSubsets(bytes);
 }
 
 } // namespace noci

@@ -135,6 +135,10 @@ bool Painter::room(double h) {
 
 bool Painter::draw(const QVector<Block>& blocks) {
     m_p.setRenderHint(QPainter::Antialiasing, true);
+    // A PDF keeps the traces pixel for pixel, as the record drew them: by
+    // default Qt stores pictures as JPEG, which blurs the spikes and, for
+    // such line drawings, takes five times the room.
+    m_p.setRenderHint(QPainter::LosslessImageRendering, true);
     for (int i = 0; i < blocks.size(); ++i) {
         double h = height(blocks[i]);
         // A heading stays with what follows it.

@@ -3,11 +3,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The lab report: what it says, that it prints in black and white, and the PDF a reader gets.
+#include "pdfsubsets.h"
 #include "report.h"
 #include "sessionfixture.h"
 
 #include <QPainter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -41,7 +43,9 @@ QVector<QImage> pageImages(const SessionReport& report) {
     return pages;
 }
 
-QString pdfText(const QByteArray& pdf, const QString& folder) {
+// What one of poppler's tools prints about the PDF: its output, then what it complained of.
+QPair<QString, QString> pdfTool(const QString& tool, const QByteArray& pdf, const QString& folder,
+                                const QStringList& before = {}, const QStringList& after = {}) {
     const QString path = folder + QStringLiteral("/compte rendu é.pdf");
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly))
@@ -49,9 +53,34 @@ QString pdfText(const QByteArray& pdf, const QString& folder) {
     f.write(pdf);
     f.close();
     QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    p.start(tool, QStringList(before) << path << after);
     p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
+    return {QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+QString pdfText(const QByteArray& pdf, const QString& folder) {
+    return pdfTool(QStringLiteral("pdftotext"), pdf, folder, {QStringLiteral("-layout")},
+                   {QStringLiteral("-")})
+        .first;
+}
+
+// Every in-use entry of the cross-reference table points at its object.
+bool xrefHolds(const QByteArray& pdf) {
+    const qsizetype start = pdf.lastIndexOf("startxref\n") + 10;
+    const qsizetype table = pdf.mid(start, pdf.indexOf('\n', start) - start).trimmed().toLongLong();
+    if (!pdf.mid(table).startsWith("xref\n0 "))
+        return false;
+    const qsizetype countAt = table + 7;
+    const int count = pdf.mid(countAt, pdf.indexOf('\n', countAt) - countAt).trimmed().toInt();
+    const qsizetype first = pdf.indexOf('\n', countAt) + 1;
+    for (int n = 1; n < count; ++n) {
+        const QByteArray entry = pdf.mid(first + 20 * n, 20);
+        if (entry[17] == 'n' &&
+            !pdf.mid(entry.left(10).toLongLong()).startsWith(QByteArray::number(n) + " 0 obj"))
+            return false;
+    }
+    return count > 1;
 }
 
 } // namespace
@@ -66,6 +95,9 @@ private slots:
     void skippedStepsAreSaid();
     void pagesAreBlackAndWhite();
     void pdfReadsBack();
+    void pdfHoldsFontSubsetsAndLosslessTraces();
+    void untaggableFilesComeBackAsTheyWere_data();
+    void untaggableFilesComeBackAsTheyWere();
 };
 
 void TestReport::temperatures_data() {
@@ -198,6 +230,68 @@ void TestReport::pdfReadsBack() {
     QVERIFY(text.contains(QStringLiteral("Le toucher ferme la porte.")));
     QVERIFY(text.contains(QStringLiteral("Température de la thermode")));
     QVERIFY(text.count(QLatin1Char('\f')) >= 1); // more than one page
+}
+
+void TestReport::pdfHoldsFontSubsetsAndLosslessTraces() {
+    GuidedSession s(shippedSessionScript());
+    ModelBench bench;
+    runWholeSession(s, bench);
+    const QByteArray pdf = SessionReport(s, bench.curve).pdf();
+    QVERIFY(xrefHolds(pdf));
+    // Each font dictionary names the subset its descriptor holds.
+    const QRegularExpression baseFont(QStringLiteral("/BaseFont /([^\\s/]+)"));
+    int fonts = 0;
+    for (auto it = baseFont.globalMatch(QString::fromLatin1(pdf)); it.hasNext(); ++fonts) {
+        const QString name = it.next().captured(1);
+        QVERIFY2(
+            QRegularExpression(QStringLiteral("^[A-Z]{6}\\+DejaVuSans")).match(name).hasMatch(),
+            qPrintable(name));
+        QVERIFY(pdf.contains("/FontName /" + name.toLatin1()));
+    }
+    QVERIFY(fonts >= 4); // regular and bold, each a font and its glyphs' font
+    // The traces are kept pixel for pixel: no JPEG, which blurs the spikes.
+    QVERIFY(pdf.contains("/Subtype /Image"));
+    QVERIFY(!pdf.contains("/DCTDecode"));
+    QVERIFY2(pdf.size() < 200 * 1024, qPrintable(QString::number(pdf.size())));
+
+    if (QStandardPaths::findExecutable(QStringLiteral("pdffonts")).isEmpty())
+        QSKIP("pdffonts (poppler-utils) is not installed");
+    QTemporaryDir dir;
+    const auto [listing, complaints] = pdfTool(QStringLiteral("pdffonts"), pdf, dir.path());
+    QCOMPARE(complaints, QString());
+    const QStringList rows = listing.split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
+    QCOMPARE(rows.size(), fonts / 2);
+    for (const QString& row : rows) {
+        // name, type (two words), encoding, then emb, sub, uni: yes for each.
+        const QStringList cells = row.simplified().split(QLatin1Char(' '));
+        QVERIFY2(cells.size() >= 7, qPrintable(row));
+        QCOMPARE(cells.mid(4, 3), (QStringList{QStringLiteral("yes"), QStringLiteral("yes"),
+                                               QStringLiteral("yes")}));
+    }
+}
+
+void TestReport::untaggableFilesComeBackAsTheyWere_data() {
+    QTest::addColumn<QByteArray>("pdf");
+    const QByteArray font = "1 0 obj\n<< /Type /Font /BaseFont /Sans >>\nendobj\n"
+                            "2 0 obj\n<< /Type /FontDescriptor /FontName /ABCDEF+Sans >>\nendobj\n";
+    QTest::addRow("no cross-reference table") << QByteArray("%PDF-1.4\n" + font + "%%EOF\n");
+    QTest::addRow("startxref pointing elsewhere")
+        << QByteArray("%PDF-1.4\n" + font + "startxref\n3\n%%EOF\n");
+    const QByteArray cut = "%PDF-1.4\n" + font;
+    QTest::addRow("a table shorter than it says")
+        << QByteArray(cut +
+                      "xref\n0 4\n0000000000 65535 f \n0000000009 00000 n \ntrailer\n"
+                      "<< /Size 4 >>\nstartxref\n" +
+                      QByteArray::number(cut.size()) + "\n%%EOF\n");
+    QTest::addRow("no tagged font")
+        << QByteArray("%PDF-1.4\n1 0 obj\n<< /Type /Font /BaseFont /Sans >>\nendobj\n"
+                      "xref\n0 2\n0000000000 65535 f \n0000000009 00000 n \n"
+                      "trailer\n<< /Size 2 >>\nstartxref\n58\n%%EOF\n");
+}
+
+void TestReport::untaggableFilesComeBackAsTheyWere() {
+    QFETCH(QByteArray, pdf);
+    QCOMPARE(tagFontSubsets(pdf), pdf);
 }
 
 QTEST_MAIN(TestReport)
