@@ -230,7 +230,9 @@ int main(int argc, char* argv[]) {
     noci::TFormSchema FormSchema(&FormNoci);
     FormNoci.setSchemaScreen(&FormSchema);
     // The session's journal goes to the program's cache folder, which the
-    // confinement leaves writable.
+    // confinement leaves writable. Its lock is taken now, before the
+    // confinement: a second copy on the same account leaves the first one's
+    // journal alone.
     FormNoci.recordView().setJournalFolder(
         QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
 

@@ -9,6 +9,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSaveFile>
 #include <QtEndian>
 #include <unistd.h>
@@ -316,6 +317,17 @@ QString setJournalAside(const QString& path, const QDateTime& now) {
             .arg(info.completeBaseName(), now.toString(QStringLiteral("yyyyMMdd-HHmmss")),
                  info.suffix()));
     return QFile::rename(path, aside) ? aside : QString();
+}
+
+std::unique_ptr<QLockFile> lockJournalFolder(const QString& folder) {
+    auto lock = std::make_unique<QLockFile>(QDir(folder).filePath(QStringLiteral("seance.lock")));
+    // A session lasts hours: the lock is never stale by its age, only when
+    // the process it names is gone (Qt checks it is alive and is the same
+    // program).
+    lock->setStaleLockTime(0);
+    if (!lock->tryLock(0))
+        return nullptr;
+    return lock;
 }
 
 } // namespace noci

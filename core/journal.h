@@ -24,6 +24,8 @@
 #include <QThreadPool>
 #include <memory>
 
+class QLockFile;
+
 namespace noci {
 
 class JournalWriter {
@@ -83,5 +85,12 @@ JournalContents readJournal(const QString& path);
 // Moves a damaged journal aside, beside it, under a name with the date and
 // time; returns the new path (empty when it could not be moved).
 QString setJournalAside(const QString& path, const QDateTime& now);
+
+// One program at a time keeps its session's journal in `folder`: it holds the
+// lock file beside the journal as long as it runs. Null when another running
+// program holds it. A lock left by a program that ended without releasing it
+// (a crash, a kill, a power cut) names a process that no longer runs, and is
+// taken over.
+std::unique_ptr<QLockFile> lockJournalFolder(const QString& folder);
 
 } // namespace noci

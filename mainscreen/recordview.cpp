@@ -10,6 +10,7 @@
 #include "recordview_overlay.h"
 
 #include <QAction>
+#include <QLockFile>
 #include <QMenu>
 #include <QPainter>
 #include <QWidget>
@@ -37,6 +38,8 @@ RecordView::RecordView(Bench& bench, QWidget* client, QObject* parent)
     connect(&m_recorder, &SessionRecorder::journalBroke, this,
             [](const QString& message) { reportError(message); });
 }
+
+RecordView::~RecordView() = default;
 
 void RecordView::addEntries(QMenu* fileMenu, QMenu* screenMenu, QWidget* window) {
     auto entry = [this](QMenu* menu, const QString& caption, void (RecordView::*slot)()) {

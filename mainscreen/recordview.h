@@ -18,8 +18,10 @@
 #include <QPoint>
 #include <array>
 #include <functional>
+#include <memory>
 
 class QAction;
+class QLockFile;
 class QMenu;
 class QPainter;
 class QWidget;
@@ -31,6 +33,7 @@ class RecordView : public QObject {
 public:
     // `client` is the window's client area, where the traces are painted.
     RecordView(Bench& bench, QWidget* client, QObject* parent = nullptr);
+    ~RecordView() override;
 
     // Adds the entries after the existing ones of the two menus, and the
     // cursor's keys to `window`.
@@ -44,10 +47,15 @@ public:
     bool clientEvent(QEvent* e);
 
     // Where the journal lives; without it the record stays in memory only.
-    void setJournalFolder(const QString& folder) { m_journalFolder = folder; }
+    // Takes the folder's lock at once: while another copy of the program
+    // holds it, that copy's journal is left alone and this one keeps its
+    // record in memory only.
+    void setJournalFolder(const QString& folder);
+    bool journalHeldElsewhere() const { return m_journalHeldElsewhere; }
     // At the activation: reads the previous session's journal and, if the
     // program did not close it (a crash), offers it back, or says it was
-    // damaged; then journals this session.
+    // damaged; then journals this session. When another copy holds the
+    // journal, says so instead.
     void beginSession();
     // Asks the learner a yes/no question; tests answer without a box.
     std::function<bool(const QString& question)> ask;
@@ -119,7 +127,10 @@ private:
     mutable std::array<ReadoutPlace, 3> m_readoutPlaces;
     int m_ticksSinceReadout = 0;
 
-    QString m_journalFolder; // the restore (recordview_restore.cpp)
+    // The restore (recordview_restore.cpp).
+    QString m_journalFolder;
+    std::unique_ptr<QLockFile> m_journalLock;
+    bool m_journalHeldElsewhere = false;
 };
 
 } // namespace noci

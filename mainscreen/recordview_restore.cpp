@@ -7,9 +7,11 @@
 #include "recordview.h"
 
 #include "errorreport.h"
+#include "journal.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QWidget>
@@ -27,10 +29,30 @@ QString durationText(qint64 ticks) {
 
 } // namespace
 
+void RecordView::setJournalFolder(const QString& folder) {
+    m_journalLock.reset();
+    m_journalFolder.clear();
+    m_journalHeldElsewhere = false;
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    m_journalLock = lockJournalFolder(folder);
+    if (m_journalLock)
+        m_journalFolder = folder;
+    else
+        m_journalHeldElsewhere = true;
+}
+
 void RecordView::beginSession() {
+    if (m_journalHeldElsewhere) {
+        reportError(QStringLiteral(
+            "Nociception est déjà ouvert sur ce compte\u00a0: cette fenêtre-ci fonctionne, mais "
+            "sa séance n’est pas gardée en cas d’arrêt brutal. La séance de l’autre fenêtre "
+            "reste intacte."));
+        return;
+    }
     if (m_journalFolder.isEmpty())
         return;
-    QDir().mkpath(m_journalFolder);
     const QString path = QDir(m_journalFolder).filePath(QStringLiteral("seance.journal"));
     JournalContents previous = readJournal(path);
     if (previous.state == JournalContents::State::Damaged) {
