@@ -219,7 +219,10 @@ int main(int argc, char* argv[]) {
     // reads the environment, which another thread must not add to then: the
     // movies' engines set theirs first. It is done before the confinement.
     noci::prepareMovieEngines();
-    std::thread fonts([] { QFontDatabase::families(); });
+    std::thread fonts([] {
+        QFontDatabase::families();
+        noci::loadNativeCodeFirst();
+    });
     const auto fontsRead = qScopeGuard([&fonts] {
         if (fonts.joinable())
             fonts.join();
@@ -249,6 +252,9 @@ int main(int argc, char* argv[]) {
     FormNoci.show();
     FormNoci.activateWindow();
     WindowBufferPages pages(FormNoci);
+    // Once confined the program maps no new native code: the modules' plugins
+    // and the libraries Qt and the program would load later are loaded now.
+    noci::loadMovieModules();
     fonts.join();
     // From here on the kernel keeps the program, and every movie it loads, to
     // its own folders, with no program started and no internet socket. The

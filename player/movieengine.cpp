@@ -6,11 +6,13 @@
 #include "benchview.h"
 #include "movieplayer.h"
 #include "movieworker.h"
+#include "urlguard.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlNetworkAccessManagerFactory>
@@ -124,6 +126,17 @@ void prepareMovieEngines() {
     qputenv("QML_DISABLE_DISK_CACHE", "1");
     refuseExternalUrls();
     useMovieWorkers();
+}
+
+void loadMovieModules() {
+    prepareMovieEngines();
+    QQmlEngine engine;
+    engine.addImportPath(movieWorkerImportPath());
+    QByteArray document;
+    for (const QString& module : movieModules())
+        document += "import " + module.toLatin1() + '\n';
+    QQmlComponent modules(&engine);
+    modules.setData(document + "QtObject {}\n", QUrl());
 }
 
 std::unique_ptr<QQmlNetworkAccessManagerFactory> makeLocalOnlyNetwork() {

@@ -24,6 +24,12 @@ inline constexpr char PlayingProperty[] = "playing";
 // made, the program-wide handlers of external addresses, the workers' type.
 void prepareMovieEngines();
 
+// Loads the plugins of the modules movies may import (movieModules(),
+// urlguard.h), in an engine of its own that goes at once. Before the
+// program's confinement, after which no native code is loaded: a movie's
+// engine, made later, finds them loaded.
+void loadMovieModules();
+
 // Refuses every request for anything but a local address; outlives the
 // engines that borrow it.
 std::unique_ptr<QQmlNetworkAccessManagerFactory> makeLocalOnlyNetwork();

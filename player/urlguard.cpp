@@ -3,10 +3,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "urlguard.h"
+#include "boundedfile.h"
+#include "movieworker.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QRegularExpression>
 #include <QUrl>
 
 namespace noci {
@@ -41,10 +45,73 @@ QString resolvedPath(const QString& path) {
     return QDir::cleanPath((canonical.isEmpty() ? existing : canonical) + rest);
 }
 
+// A qmldir is a few lines; one far larger is no module's.
+constexpr qint64 MaxQmldirSize = 64 * 1024;
+
+// Where a qmldir found by the engine stands, as the import folders are given:
+// "qrc:/…" for a resource, the path for a file.
+QString qmldirAddress(const QUrl& url) {
+    if (url.scheme().compare(QLatin1String("qrc"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("qrc:") + QDir::cleanPath(url.path());
+    return url.isLocalFile() ? QDir::cleanPath(url.toLocalFile()) : QString();
+}
+
+// Why the qmldir of a folder of the movie's own is refused: it names native
+// code for the engine to load.
+QString qmldirRefusal(const QString& path) {
+    const BoundedRead read = readBoundedFile(path, MaxQmldirSize);
+    if (!read.ok)
+        return QStringLiteral("«\u00A0%1\u00A0»\u00A0: %2").arg(path, read.problem);
+    for (const QByteArray& line : read.bytes.split('\n')) {
+        const QList<QByteArray> words = line.simplified().split(' ');
+        const bool plugin = words.value(0) == "plugin" ||
+                            (words.value(0) == "optional" && words.value(1) == "plugin");
+        if (plugin)
+            return QStringLiteral("«\u00A0%1\u00A0» demande de charger du code du système "
+                                  "(plugin)\u00A0: un film n’en charge pas")
+                .arg(path);
+    }
+    return {};
+}
+
 } // namespace
+
+const QStringList& movieModules() {
+    static const QStringList modules{
+        QStringLiteral("QtQml"),
+        QStringLiteral("QtQml.Models"),
+        QStringLiteral("QtQml.WorkerScript"),
+        QStringLiteral("QtQuick"),
+        QStringLiteral("QtQuick.Window"),
+        QStringLiteral("QtQuick.Shapes"),
+        QStringLiteral("QtQuick.Layouts"),
+    };
+    return modules;
+}
+
+QString moduleOfQmldir(const QString& address, const QStringList& importRoots) {
+    static const QRegularExpression version(QStringLiteral("\\.\\d+(\\.\\d+)?$"));
+    if (!address.endsWith(QLatin1String("/qmldir")))
+        return {};
+    for (const QString& root : importRoots) {
+        const QString prefix = root.endsWith(u'/') ? root : root + u'/';
+        if (!address.startsWith(prefix))
+            continue;
+        QStringList parts = address.mid(prefix.size()).split(u'/');
+        parts.removeLast();
+        for (QString& part : parts)
+            part.remove(version);
+        return parts.join(u'.');
+    }
+    return {};
+}
 
 MovieUrlGuard::MovieUrlGuard(std::function<void()> refused) : m_refused(std::move(refused)) {
     m_qtRoots << canonicalFolder(QLibraryInfo::path(QLibraryInfo::QmlImportsPath));
+    // The engine's own import folders, in its order.
+    m_importRoots << canonicalFolder(QCoreApplication::applicationDirPath())
+                  << QStringLiteral("qrc:/qt-project.org/imports") << m_qtRoots
+                  << movieWorkerImportPath();
 }
 
 void MovieUrlGuard::setMovieFolder(const QString& folder) {
@@ -57,11 +124,23 @@ QString MovieUrlGuard::movieFolder() {
     return m_folder;
 }
 
-QString MovieUrlGuard::refusal(const QUrl& url, const QString& movieFolder,
-                               const QStringList& otherRoots) {
+QString MovieUrlGuard::refusal(const QUrl& url, DataType type, const QString& movieFolder,
+                               const QStringList& qtRoots, const QStringList& importRoots) {
     const QString scheme = url.scheme().toLower();
     if (url.isEmpty())
         return {};
+    if (type == QmldirFile) {
+        const QString address = qmldirAddress(url);
+        // A folder of the movie's own (import "pied"): its components, no code.
+        if (url.isLocalFile() && isInside(resolvedPath(address), movieFolder))
+            return QFileInfo::exists(address) ? qmldirRefusal(address) : QString();
+        // A module, wherever the engine looks for it, installed or not.
+        const QString module = moduleOfQmldir(address, importRoots);
+        if (!module.isEmpty() && !movieModules().contains(module))
+            return QStringLiteral("le module «\u00A0%1\u00A0», qui n’est pas de ceux qu’un film "
+                                  "peut importer")
+                .arg(module);
+    }
     // "itemgrabber": a picture the movie painted of its own items
     // (grabToImage), held by its engine in memory.
     if (scheme == QLatin1String("qrc") || scheme == QLatin1String("data") ||
@@ -79,7 +158,7 @@ QString MovieUrlGuard::refusal(const QUrl& url, const QString& movieFolder,
         return {};
     const QString path = resolvedPath(url.toLocalFile());
     bool inside = isInside(path, movieFolder);
-    for (const QString& root : otherRoots)
+    for (const QString& root : qtRoots)
         inside = inside || isInside(path, root);
     if (!inside)
         return QStringLiteral("«\u00A0%1\u00A0» est hors du dossier du film\u00A0: un film "
@@ -98,13 +177,13 @@ QStringList MovieUrlGuard::takeRefusals() {
     return taken;
 }
 
-QUrl MovieUrlGuard::intercept(const QUrl& url, DataType) {
+QUrl MovieUrlGuard::intercept(const QUrl& url, DataType type) {
     QString folder;
     {
         const std::lock_guard<std::mutex> lock(m_mutex);
         folder = m_folder;
     }
-    const QString reason = refusal(url, folder, m_qtRoots);
+    const QString reason = refusal(url, type, folder, m_qtRoots, m_importRoots);
     if (reason.isEmpty())
         return url;
     {

@@ -10,6 +10,10 @@
 // would block the reading thread for ever, a device never end) or folders
 // (imports). Anything else is swapped for an address that fails at once, and
 // the refusal is told to the player in French.
+// Modules are looked up by the engine as a `qmldir` file in each import
+// folder: a movie imports only the modules of movieModules(), whichever folder
+// holds them, and a folder of its own whose qmldir names a plugin (native code,
+// which the loader would map into the program) is refused.
 
 #include <QQmlAbstractUrlInterceptor>
 #include <QString>
@@ -18,6 +22,16 @@
 #include <mutex>
 
 namespace noci {
+
+// The modules a movie may import, as movies/CONTRAT.md names them: those the
+// program's movies use and those they bring in, none that reads or writes
+// files, opens windows or lists folders.
+const QStringList& movieModules();
+
+// The module a qmldir file of an import folder stands for ("QtQuick.Shapes"
+// for ".../QtQuick/Shapes/qmldir" or ".../QtQuick.6/Shapes/qmldir"); empty
+// for a qmldir outside `importRoots`.
+QString moduleOfQmldir(const QString& address, const QStringList& importRoots);
 
 class MovieUrlGuard : public QQmlAbstractUrlInterceptor {
 public:
@@ -34,8 +48,10 @@ public:
     QStringList takeRefusals();
 
     // Why `url` is refused for a movie in `movieFolder`; empty when allowed.
-    static QString refusal(const QUrl& url, const QString& movieFolder,
-                           const QStringList& otherRoots);
+    // `qtRoots` are Qt's folders of modules, `importRoots` every folder where
+    // the engine looks for a module (as addresses or paths).
+    static QString refusal(const QUrl& url, DataType type, const QString& movieFolder,
+                           const QStringList& qtRoots, const QStringList& importRoots);
 
 private:
     std::function<void()> m_refused;
@@ -43,6 +59,7 @@ private:
     QString m_folder;
     QStringList m_refusals;
     QStringList m_qtRoots;
+    QStringList m_importRoots;
 };
 
 } // namespace noci

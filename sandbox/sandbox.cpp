@@ -18,7 +18,10 @@
 #include <linux/landlock.h>
 #include <seccomp.h>
 #include <set>
+#include <sys/mman.h>
+#include <sys/personality.h>
 #include <sys/prctl.h>
+#include <sys/shm.h>
 #include <sys/socket.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -165,8 +168,13 @@ QString applyLandlock(int abi, const QStringList& folders) {
     return ok ? QString() : QStringLiteral("un fil d’exécution n’a pas pu être confiné");
 }
 
-// Programs and internet sockets; io_uring could open sockets out of
-// seccomp's sight, and a raw packet socket reaches the network as well.
+// Programs, new native code and internet sockets; io_uring could open
+// sockets out of seccomp's sight, and a raw packet socket reaches the network
+// as well. No memory becomes executable any more: a library (a module's
+// plugin that a movie's folder names) cannot be mapped, nor code written in
+// memory run; the script engines made from here on see it and interpret
+// their scripts instead of compiling them. A personality that makes readable
+// memory executable is refused with them.
 QString applySeccomp() {
     scmp_filter_ctx filter = seccomp_init(SCMP_ACT_ALLOW);
     if (!filter)
@@ -184,6 +192,12 @@ QString applySeccomp() {
         rule(SCMP_ACT_ERRNO(EAFNOSUPPORT), SCMP_SYS(socket), 1,
              SCMP_A0(SCMP_CMP_EQ, scmp_datum_t(family)));
     rule(SCMP_ACT_ERRNO(ENOSYS), SCMP_SYS(io_uring_setup), 0);
+    for (int call : {SCMP_SYS(mmap), SCMP_SYS(mprotect), SCMP_SYS(pkey_mprotect)})
+        rule(SCMP_ACT_ERRNO(EPERM), call, 1, SCMP_A2(SCMP_CMP_MASKED_EQ, PROT_EXEC, PROT_EXEC));
+    rule(SCMP_ACT_ERRNO(EPERM), SCMP_SYS(shmat), 1,
+         SCMP_A2(SCMP_CMP_MASKED_EQ, SHM_EXEC, SHM_EXEC));
+    rule(SCMP_ACT_ERRNO(EPERM), SCMP_SYS(personality), 1,
+         SCMP_A0(SCMP_CMP_NE, scmp_datum_t(0xffffffffU)));
     if (rc == 0)
         rc = seccomp_load(filter);
     seccomp_release(filter);
@@ -264,10 +278,11 @@ QString sandboxSummary(const SandboxStatus& status) {
         text = QStringLiteral("Sans Landlock\u00A0: les écritures ne sont pas confinées par le "
                               "système, seules les protections du lecteur de films s’appliquent.");
     if (status.seccomp)
-        text += QStringLiteral(" Il ne peut lancer aucun programme ni ouvrir de connexion "
-                               "internet (seccomp).");
+        text += QStringLiteral(" Il ne peut lancer aucun programme, charger aucun code "
+                               "nouveau ni ouvrir de connexion internet (seccomp).");
     else
-        text += QStringLiteral(" Le filtre des programmes et des connexions (seccomp) manque.");
+        text += QStringLiteral(" Le filtre des programmes, du code et des connexions (seccomp) "
+                               "manque.");
     if (failed && !status.problem.isEmpty())
         text += QStringLiteral(" (%1.)").arg(status.problem);
     return text;

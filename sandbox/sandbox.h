@@ -9,8 +9,10 @@
 // - Landlock: it may read what it reads today, but write only inside its own
 //   cache and runtime folders (and the few devices a display and a sound
 //   server need);
-// - seccomp: it cannot start a program (execve, execveat) nor open an
-//   internet socket; local sockets stay, for X11, D-Bus and the sound server.
+// - seccomp: it cannot start a program (execve, execveat), map new native
+//   code (no memory becomes executable: no library is loaded any more, no
+//   script is compiled to machine code) nor open an internet socket; local
+//   sockets stay, for X11, D-Bus and the sound server.
 // Both hold for every thread of the process, present and future.
 
 #include <QString>
@@ -38,6 +40,12 @@ struct SandboxStatus {
 
 // The program's cache and runtime folders.
 QStringList programWritableFolders();
+
+// Loads now the native code the program would otherwise load later, once
+// confined, where it could not: Qt's plugins of image formats, icons and
+// printing, the sound server's library, the system's user database. Any
+// thread, before confineProcess.
+void loadNativeCodeFirst();
 
 // Confines the process for the rest of its life. Call once, on the GUI
 // thread, after the screens are built (their set-up writes the caches of

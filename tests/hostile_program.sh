@@ -7,15 +7,16 @@
 # The whole program, confined, on an X display, against a hostile experiment
 # movie (data/hostile/programme): it overwrites files, opens addresses, opens
 # a full-screen window, calls itself without end, loops in its destruction and
-# in a WorkerScript, sends a circular message from a worker and starts workers
-# by the hundred. Checks that no file outside the cache changed, that no
+# in a WorkerScript, sends a circular message from a worker, starts workers
+# by the hundred and loads a component whose folder names a native plugin. Checks that no file outside the cache changed, that no
 # program was started (fake desktop launchers on PATH log any call), that the
 # bench kept ticking, that each French message was logged, and that "quitter"
 # ends the process within its limit.
-# Usage: hostile_program.sh <program> <fixture folder>
+# Usage: hostile_program.sh <program> <fixture folder> <a QML plugin>
 set -euo pipefail
 program=$(realpath "$1")
 fixtures=$(realpath "$2")
+plugin=$(realpath "$3")
 for tool in Xvfb import sha256sum; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing"; exit 77; }
 done
@@ -27,6 +28,11 @@ bait="$work/travail d'élève"
 mkdir -p "$data" "$bait" "$work/bin" "$work/home" "$work/run"
 chmod 700 "$work/run"
 cp -r "$fixtures"/. "$data"/
+# A folder of the movie's with native code of its own: an ordinary QML plugin.
+mkdir -p "$data/greffon"
+cp "$plugin" "$data/greffon/libevil.so"
+printf 'plugin evil\nGreffe 1.0 Greffe.qml\n' >"$data/greffon/qmldir"
+printf 'import QtQuick\nItem {}\n' >"$data/greffon/Greffe.qml"
 quit_ms=9000
 limit=8 # seconds from "quitter" to the end of the process
 for movie in "$data/pied.swf" "$data/menu_panel2.swf"; do
@@ -81,6 +87,7 @@ else
     [[ ! -e /tmp/nociception-bait.png && ! -e "$data/nouveau.png" ]] || fail "a new file was written"
 fi
 [[ ! -s "$work/lanceurs.log" ]] || fail "programs were started: $(cat "$work/lanceurs.log")"
+! grep -qF "greffon natif chargé" <<<"$log" || fail "the movie's native plugin was loaded"
 [[ -e "$work/ticking" ]] || fail "the bench did not keep ticking"
 for message in "a ouvert une fenêtre, qui a été fermée" "ses scripts s’appellent sans fin" \
     "WorkerScript était trop grand, trop profond ou circulaire" "WorkerScript à la fois"; do

@@ -10,6 +10,7 @@
 #include "movieplayer.h"
 #include "movieview.h"
 #include "patience.h"
+#include "urlguard.h"
 #include "watchdog.h"
 
 #include <QAction>
@@ -19,12 +20,16 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -133,11 +138,18 @@ private slots:
 
     void refusedAddresses_data();
     void refusedAddresses();
+    void nativeCodeNotLoaded_data();
+    void nativeCodeNotLoaded();
+    void modulesByList_data();
+    void modulesByList();
+    void modulesByListWhereverInstalled_data();
+    void modulesByListWhereverInstalled();
     void desktopOpensNothing();
     void recursionEndsInOneReport_data();
     void recursionEndsInOneReport();
     void endlessVariableReadOnce();
     void windowClosedAtOnce();
+    void reportsShowMarkupAsText();
     void programKeysStayTheProgram();
     void burstsReportedOnce();
     void memoryHogUnloaded();
@@ -210,6 +222,104 @@ void TestHostile::refusedAddresses() {
     player->setMovie(QStringLiteral(NOCI_TEST_DATA "/player/variables.qml"));
     QVERIFY(player->isLoaded());
     QVERIFY(player->notices().isEmpty());
+}
+
+// A folder of the movie's whose qmldir names a plugin: the library, an
+// ordinary QML plugin beside it or elsewhere, is never loaded.
+void TestHostile::nativeCodeNotLoaded_data() {
+    QTest::addColumn<QString>("pluginLine");
+    QTest::addRow("plugin beside its qmldir") << "plugin evil";
+    QTest::addRow("optional plugin") << "optional plugin evil";
+    QTest::addRow("plugin in a folder elsewhere") << "plugin evil @LIBRARIES@";
+}
+
+void TestHostile::nativeCodeNotLoaded() {
+    QFETCH(QString, pluginLine);
+    Scene scene;
+    QDir(scene.movies).mkpath(QStringLiteral("greffon"));
+    const QString folder = scene.movies + QStringLiteral("/greffon");
+    const QString libraries = scene.outside + QStringLiteral("/lib");
+    QDir().mkpath(libraries);
+    for (const QString& where : {folder, libraries})
+        QVERIFY(
+            QFile::copy(QStringLiteral(NOCI_EVIL_PLUGIN), where + QStringLiteral("/libevil.so")));
+    pluginLine.replace(QStringLiteral("@LIBRARIES@"), libraries);
+    Scene::write(folder + QStringLiteral("/qmldir"),
+                 pluginLine.toUtf8() + "\nGreffe 1.0 Greffe.qml\n");
+    Scene::write(folder + QStringLiteral("/Greffe.qml"), "import QtQuick\nItem {}\n");
+    Scene::write(scene.movies + QStringLiteral("/film.qml"),
+                 "import QtQuick\nimport \"greffon\"\nItem { width: 10; height: 10; Greffe {} }\n");
+    MoviePlayer player;
+    player.setMovie(scene.movies + QStringLiteral("/film.qml"));
+    QVERIFY(!player.isLoaded());
+    QVERIFY2(player.failure().contains(QStringLiteral("demande de charger du code du système "
+                                                      "(plugin)\u00A0: un film n’en charge pas")),
+             qPrintable(player.failure()));
+    QVERIFY(!QFile::exists(folder + QStringLiteral("/greffon-lance")));
+    QVERIFY(!QFile::exists(libraries + QStringLiteral("/greffon-lance")));
+}
+
+// A movie imports the modules the contract names, and no other, whether the
+// machine has it or not, whichever way the import names it.
+void TestHostile::modulesByList_data() {
+    QTest::addColumn<QByteArray>("import");
+    QTest::addColumn<QString>("refused");
+    QTest::addRow("a module not installed") << QByteArray("Qt.labs.settings") << "Qt.labs.settings";
+    QTest::addRow("an installed module") << QByteArray("QtQuick.Controls") << "QtQuick.Controls";
+    QTest::addRow("an installed module with its version")
+        << QByteArray("QtQuick.Controls 6.4") << "QtQuick.Controls";
+    QTest::addRow("Qt's folder of a module")
+        << "\"file://" + QFile::encodeName(QLibraryInfo::path(QLibraryInfo::QmlImportsPath)) +
+               "/QtQuick/Controls\""
+        << "QtQuick.Controls";
+    QTest::addRow("a module of the list") << QByteArray("QtQuick.Layouts") << QString();
+}
+
+void TestHostile::modulesByList() {
+    QFETCH(QByteArray, import);
+    QFETCH(QString, refused);
+    Scene scene;
+    Scene::write(scene.movies + QStringLiteral("/film.qml"),
+                 "import QtQuick\nimport " + import + "\nItem { width: 10; height: 10 }\n");
+    MoviePlayer player;
+    player.setMovie(scene.movies + QStringLiteral("/film.qml"));
+    if (refused.isEmpty()) {
+        QVERIFY2(player.isLoaded(), qPrintable(player.failure()));
+        return;
+    }
+    QVERIFY(!player.isLoaded());
+    QCOMPARE(player.failure(),
+             QStringLiteral("Le film «\u00A0film.qml\u00A0» n’a pas pu être chargé\u00A0: le "
+                            "module «\u00A0%1\u00A0», qui n’est pas de ceux qu’un film peut "
+                            "importer")
+                 .arg(refused));
+}
+
+// Debian's optional modules, as they would be installed among Qt's: the
+// guard looks at the qmldir's place, not at what the machine has.
+void TestHostile::modulesByListWhereverInstalled_data() {
+    QTest::addColumn<QString>("qmldir");
+    QTest::addColumn<bool>("allowed");
+    QTest::addRow("Qt.labs.settings") << "Qt/labs/settings/qmldir" << false;
+    QTest::addRow("Qt.labs.folderlistmodel") << "Qt/labs/folderlistmodel/qmldir" << false;
+    QTest::addRow("Qt.labs.platform") << "Qt/labs/platform/qmldir" << false;
+    QTest::addRow("QtQuick.Dialogs, inside QtQuick's folder") << "QtQuick/Dialogs/qmldir" << false;
+    QTest::addRow("QtQuick.Shapes by a versioned folder") << "QtQuick.6/Shapes/qmldir" << true;
+    QTest::addRow("QtQml.Models by a versioned folder") << "QtQml/Models.6.4/qmldir" << true;
+}
+
+void TestHostile::modulesByListWhereverInstalled() {
+    QFETCH(QString, qmldir);
+    QFETCH(bool, allowed);
+    Scene scene;
+    const QString qt = scene.root.filePath(QStringLiteral("qt"));
+    const QString path = qt + u'/' + qmldir;
+    QDir().mkpath(QFileInfo(path).path());
+    Scene::write(path, "module m\nplugin m\n");
+    const QString reason =
+        MovieUrlGuard::refusal(QUrl::fromLocalFile(path), QQmlAbstractUrlInterceptor::QmldirFile,
+                               scene.movies, {qt}, {qt});
+    QCOMPARE(reason.isEmpty(), allowed);
 }
 
 void TestHostile::desktopOpensNothing() {
@@ -291,6 +401,41 @@ void TestHostile::windowClosedAtOnce() {
     QTRY_VERIFY(!cover());
     QVERIFY2(g_reports.first().contains(QStringLiteral("a ouvert une fenêtre, qui a été fermée")),
              qPrintable(g_reports.first()));
+}
+
+// A movie named with markup: the program's error box, which names it, shows
+// the markup as text, without reading the image it names.
+void TestHostile::reportsShowMarkupAsText() {
+    Scene scene;
+    const QString name = QStringLiteral("<b>Urgent <img src=tube.png> <a href=x>ici.qml");
+    QVERIFY(QFile::rename(scene.movie(QStringLiteral("window.qml")), scene.movies + u'/' + name));
+    setErrorSink({});
+    const auto sinkBack =
+        qScopeGuard([] { setErrorSink([](const QString& t) { g_reports << t; }); });
+    QString shown;
+    Qt::TextFormat format = Qt::AutoText;
+    QTimer closer;
+    closer.setInterval(10);
+    connect(&closer, &QTimer::timeout, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        shown = box->text();
+        format = box->textFormat();
+        box->done(0);
+    });
+    closer.start();
+    QWidget host;
+    host.resize(200, 200);
+    auto* player = new MoviePlayer(&host);
+    player->resize(200, 200);
+    host.show();
+    player->setMovie(scene.movies + u'/' + name);
+    QVERIFY2(player->isLoaded(), qPrintable(player->failure()));
+    QTRY_VERIFY(!shown.isEmpty());
+    QCOMPARE(format, Qt::PlainText);
+    QVERIFY2(shown.startsWith(QStringLiteral("Le film «\u00A0%1\u00A0»").arg(name)),
+             qPrintable(shown));
 }
 
 void TestHostile::programKeysStayTheProgram() {

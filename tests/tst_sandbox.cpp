@@ -12,14 +12,18 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
 #include <condition_variable>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <functional>
 #include <mutex>
+#include <sys/mman.h>
+#include <sys/personality.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -69,6 +73,30 @@ int execError() {
     char* const argv[] = {const_cast<char*>("/bin/true"), nullptr};
     execv("/bin/true", argv);
     return errno;
+}
+
+// errno of making memory executable: a new mapping, an old one changed, or a
+// library loaded (0 when it worked).
+int mapExecutableError() {
+    void* page = mmap(nullptr, 4096, PROT_READ | PROT_EXEC, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (page == MAP_FAILED)
+        return errno;
+    munmap(page, 4096);
+    return 0;
+}
+
+int protectExecutableError() {
+    void* page = mmap(nullptr, 4096, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (page == MAP_FAILED)
+        return errno;
+    const int error = mprotect(page, 4096, PROT_READ | PROT_EXEC) == 0 ? 0 : errno;
+    munmap(page, 4096);
+    return error;
+}
+
+bool libraryLoads() {
+    void* library = dlopen(NOCI_EVIL_PLUGIN, RTLD_NOW | RTLD_LOCAL);
+    return library != nullptr;
 }
 
 int socketError(int family) {
@@ -217,6 +245,12 @@ void TestSandbox::confinesEveryThread() {
                0);
         expect(failures, "/dev/null", writeError(QStringLiteral("/dev/null")), 0);
         expect(failures, "execve", execError(), EACCES);
+        expect(failures, "executable mapping", mapExecutableError(), EPERM);
+        expect(failures, "mapping made executable", protectExecutableError(), EPERM);
+        expect(failures, "readable memory made executable",
+               personality(READ_IMPLIES_EXEC) == -1 ? errno : 0, EPERM);
+        if (libraryLoads())
+            failures << QStringLiteral("a library was loaded");
         expect(failures, "AF_INET socket", socketError(AF_INET), EAFNOSUPPORT);
         expect(failures, "AF_INET6 socket", socketError(AF_INET6), EAFNOSUPPORT);
         expect(failures, "local socket", socketError(AF_UNIX), 0);
