@@ -35,6 +35,10 @@ void showBox(const QString& text) {
     state().current = text;
     QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), text,
                     QMessageBox::Ok, QApplication::activeWindow());
+    // A report may quote a movie (its name, a script's text): in the
+    // program's own box, markup would show as the program's, and an image
+    // there would be read from wherever it names.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
