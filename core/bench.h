@@ -11,6 +11,7 @@
 
 #include "layout.h"
 #include "model.h"
+#include "timescales.h"
 #include "traces.h"
 
 #include <QMetaType>
@@ -21,22 +22,12 @@
 
 namespace noci {
 
-// The four time scales, narrowest first: the panel's "echelle1" to
-// "echelle4", the menu's Etroite to Très large, the benchmarks' rows.
-struct TimeScale {
-    const char* name; // as the benchmarks name their rows
-    qint32 sweepStep; // pixels the sweep advances per tick
-};
-inline constexpr std::array<TimeScale, 4> TimeScales{
-    {{"etroite", 4}, {"normale", 8}, {"large", 12}, {"tres-large", 16}}};
-inline constexpr qint32 NormalSweepStep = TimeScales[1].sweepStep;
-
 enum class Background { White, Black };
 
 // What one tick did, for whoever follows the ticks (the window's repaint,
 // and the record, the readouts or the sound that listen beside it).
 struct TickResult {
-    StimulusSample sample;  // the four variables read from the experiment movie
+    StimulusSample sample;  // the variables read from the experiment movie
     qint32 level = 0;       // Level after this tick
     NerveRates rates;       // the rates at that level
     bool recorded = false;  // Recording was on: the sweep stepped and drew

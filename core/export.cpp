@@ -4,6 +4,8 @@
 
 #include "export.h"
 
+#include "timescales.h"
+
 #include <QBuffer>
 #include <QFontMetrics>
 #include <QPainter>
@@ -74,23 +76,10 @@ QByteArray recordCsv(const SessionRecord& record) {
 }
 
 QString timeScaleText(qint32 sweepStep) {
-    QString name;
-    switch (sweepStep) {
-    case 4:
-        name = QStringLiteral("Etroite");
-        break;
-    case 8:
-        name = QStringLiteral("Normale");
-        break;
-    case 12:
-        name = QStringLiteral("Large");
-        break;
-    case 16:
-        name = QStringLiteral("Très large");
-        break;
-    default:
-        name = QStringLiteral("%1 pixels par dixième de seconde").arg(sweepStep);
-    }
+    const int scale = timeScaleOfStep(sweepStep);
+    const QString name = scale >= 0
+                             ? TimeScales[size_t(scale)].captionText()
+                             : QStringLiteral("%1 pixels par dixième de seconde").arg(sweepStep);
     return QStringLiteral("Echelle temporelle\u00a0: %1 (1 graduation = 1 seconde)").arg(name);
 }
 

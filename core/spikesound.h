@@ -28,9 +28,16 @@ using SpikeColumns = std::array<QVector<int>, 3>;
 // high, the somesthetic fibre low and longer, the spinal neuron between them.
 constexpr std::array<int, 3> ClickFrequency{3600, 500, 1600};
 // A click's length in samples; each fits in the room one column leaves in a
-// tick even on the widest scale (17 columns), so a tick never spills over.
+// tick even on the widest scale, so a tick never spills over.
 constexpr std::array<int, 3> ClickLength{66, 110, 88}; // 3, 5 and 4 ms
 constexpr int MaxClickLength = 110;
+constexpr bool clicksFitEveryScale() {
+    for (const TimeScale& scale : TimeScales)
+        if (MaxClickLength > TickSamples / scale.soundColumns())
+            return false;
+    return true;
+}
+static_assert(clicksFitEveryScale(), "a click would spill over into the next tick");
 
 // The click of one trace at full level: a damped sine, starting at its peak.
 const QVector<float>& clickShape(int channel);

@@ -9,12 +9,14 @@
 #include "bench.h"
 #include "captionfit.h"
 #include "captionpictures.h"
-#include "traceaccess.h"
 #include "moviecommands.h"
 #include "spikesound.h"
+#include "traceaccess.h"
 
 #include <QMainWindow>
+#include <array>
 #include <memory>
+#include <utility>
 
 class QAction;
 class QActionGroup;
@@ -59,7 +61,6 @@ public:
     QAction* Quitter1 = nullptr;
     QAction* Seance1 = nullptr;
     QAction* Imprimer1 = nullptr;
-    QAction* Dispositif1 = nullptr;
     QMenu* Ecran1 = nullptr;
     QAction* Reset1 = nullptr;
     QAction* EffacerEcran1 = nullptr;
@@ -68,10 +69,8 @@ public:
     QAction* noir1 = nullptr;
     QMenu* Echelletemporelle1 = nullptr;
     QActionGroup* timeScales = nullptr;
-    QAction* tlarge1 = nullptr;
-    QAction* Large1 = nullptr;
-    QAction* Normale1 = nullptr;
-    QAction* Etroite1 = nullptr;
+    // The time scales' entries, indexed as TimeScales (the menu lists them widest first).
+    std::array<QAction*, TimeScales.size()> timeScaleEntries{};
     QAction* Tampon1 = nullptr;
     QAction* Demarrer1 = nullptr;
     QAction* stop1 = nullptr;
@@ -122,10 +121,8 @@ public slots:
     void EffacerEcran1Click();
     void blanc1Click();
     void noir1Click();
-    void tlarge1Click();
-    void Large1Click();
-    void Normale1Click();
-    void Etroite1Click();
+    // Checks the entry of TimeScales[scale], sets its step and clears.
+    void timeScaleClick(int scale);
     void Tampon1Click();
     void Demarrer1Click();
     void stop1Click();
@@ -161,7 +158,9 @@ private:
     void followSound(bool recording);
     void followSound() { followSound(m_bench.recording()); }
     void FormClose();
-    void setTimeScale(QAction* entry, qint32 step);
+    template <int Scale> void timeScaleCommand() { timeScaleClick(Scale); }
+    template <std::size_t... Scales>
+    static MovieCommandTable<TFormNoci> timeScaleCommands(std::index_sequence<Scales...>);
     void showExplanation(const QString& movieName);
     void showTick(const TickResult& tick);
     void repaintTraces();

@@ -44,9 +44,6 @@ void TFormNoci::buildMenu() {
     Imprimer1->setShortcut(QKeySequence::Print);
     Imprimer1->setEnabled(false);
 
-    Dispositif1 = bar->addAction(QStringLiteral("Dispositif"));
-    Dispositif1->setVisible(false);
-
     Ecran1 = bar->addMenu(QStringLiteral("Ecran"));
     Reset1 = entry(Ecran1, QStringLiteral("Reset"), &TFormNoci::Reset1Click);
     Reset1->setVisible(false);
@@ -62,15 +59,14 @@ void TFormNoci::buildMenu() {
 
     Echelletemporelle1 = Ecran1->addMenu(QStringLiteral("Echelle temporelle"));
     timeScales = new QActionGroup(this);
-    tlarge1 = entry(Echelletemporelle1, QStringLiteral("Très large"), &TFormNoci::tlarge1Click);
-    Large1 = entry(Echelletemporelle1, QStringLiteral("Large"), &TFormNoci::Large1Click);
-    Normale1 = entry(Echelletemporelle1, QStringLiteral("Normale"), &TFormNoci::Normale1Click);
-    Etroite1 = entry(Echelletemporelle1, QStringLiteral("Etroite"), &TFormNoci::Etroite1Click);
-    for (QAction* scale : {tlarge1, Large1, Normale1, Etroite1}) {
-        scale->setCheckable(true);
-        timeScales->addAction(scale);
+    for (int i = int(TimeScales.size()) - 1; i >= 0; --i) {
+        QAction* a = Echelletemporelle1->addAction(TimeScales[size_t(i)].captionText());
+        connect(a, &QAction::triggered, this, [this, i] { guarded([&] { timeScaleClick(i); }); });
+        a->setCheckable(true);
+        timeScales->addAction(a);
+        timeScaleEntries[size_t(i)] = a;
     }
-    Normale1->setChecked(true);
+    timeScaleEntries[NormalTimeScale]->setChecked(true);
 
     Tampon1 = entry(Ecran1, QStringLiteral("Tampon"), &TFormNoci::Tampon1Click);
     Tampon1->setShortcut(Qt::Key_F5);
@@ -108,30 +104,34 @@ void TFormNoci::buildMenu() {
         a->setShortcutContext(Qt::WindowShortcut);
 }
 
-// The command panel's commands, each with the menu entry's handler it runs.
+template <std::size_t... Scales>
+MovieCommandTable<TFormNoci> TFormNoci::timeScaleCommands(std::index_sequence<Scales...>) {
+    return {{TimeScales[Scales].command, &TFormNoci::timeScaleCommand<int(Scales)>}...};
+}
+
+// The command panel's commands, each with the menu entry's handler it runs:
+// one for each time scale, then the others.
 const MovieCommandTable<TFormNoci>& TFormNoci::panelCommands() {
-    static const MovieCommandTable<TFormNoci> table{
-        {"echelle1", &TFormNoci::Etroite1Click},
-        {"echelle2", &TFormNoci::Normale1Click},
-        {"echelle3", &TFormNoci::Large1Click},
-        {"echelle4", &TFormNoci::tlarge1Click},
-        {"stoprecord", &TFormNoci::stop1Click},
-        {"startrecord", &TFormNoci::Demarrer1Click},
-        {"pauserecord", &TFormNoci::Reprendrelenregistrement1Click},
-        {"quitter", &TFormNoci::Quitter1Click},
-        {"limites", &TFormNoci::limites1Click},
-        {"aide", &TFormNoci::Obtenirdelaide1Click},
-        {"seance", &TFormNoci::Seance1Click},
-        {"frequences", &TFormNoci::Frequences1Click},
-        {"balayageprecedent", &TFormNoci::Balayageprecedent1Click},
-        {"balayagesuivant", &TFormNoci::Balayagesuivant1Click},
-        {"enregistrertraces", &TFormNoci::Enregistrertraces1Click},
-        {"son", &TFormNoci::Ecouter1Click},
-        {"son1", &TFormNoci::SonNoci1Click},
-        {"son2", &TFormNoci::SonSomesth1Click},
-        {"son3", &TFormNoci::SonMedul1Click},
-        {"son4", &TFormNoci::SonTous1Click},
-    };
+    static const MovieCommandTable<TFormNoci> table =
+        timeScaleCommands(std::make_index_sequence<TimeScales.size()>()) +
+        MovieCommandTable<TFormNoci>{
+            {"stoprecord", &TFormNoci::stop1Click},
+            {"startrecord", &TFormNoci::Demarrer1Click},
+            {"pauserecord", &TFormNoci::Reprendrelenregistrement1Click},
+            {"quitter", &TFormNoci::Quitter1Click},
+            {"limites", &TFormNoci::limites1Click},
+            {"aide", &TFormNoci::Obtenirdelaide1Click},
+            {"seance", &TFormNoci::Seance1Click},
+            {"frequences", &TFormNoci::Frequences1Click},
+            {"balayageprecedent", &TFormNoci::Balayageprecedent1Click},
+            {"balayagesuivant", &TFormNoci::Balayagesuivant1Click},
+            {"enregistrertraces", &TFormNoci::Enregistrertraces1Click},
+            {"son", &TFormNoci::Ecouter1Click},
+            {"son1", &TFormNoci::SonNoci1Click},
+            {"son2", &TFormNoci::SonSomesth1Click},
+            {"son3", &TFormNoci::SonMedul1Click},
+            {"son4", &TFormNoci::SonTous1Click},
+        };
     return table;
 }
 
@@ -168,23 +168,10 @@ void TFormNoci::noir1Click() {
     m_bench.setBackground(Background::Black);
 }
 
-void TFormNoci::setTimeScale(QAction* scale, qint32 step) {
-    scale->setChecked(true);
-    m_bench.setScale(step);
+void TFormNoci::timeScaleClick(int scale) {
+    timeScaleEntries[size_t(scale)]->setChecked(true);
+    m_bench.setScale(TimeScales[size_t(scale)].sweepStep);
     repaintTraces();
-}
-
-void TFormNoci::tlarge1Click() {
-    setTimeScale(tlarge1, TimeScales[3].sweepStep);
-}
-void TFormNoci::Large1Click() {
-    setTimeScale(Large1, TimeScales[2].sweepStep);
-}
-void TFormNoci::Normale1Click() {
-    setTimeScale(Normale1, TimeScales[1].sweepStep);
-}
-void TFormNoci::Etroite1Click() {
-    setTimeScale(Etroite1, TimeScales[0].sweepStep);
 }
 
 void TFormNoci::Demarrer1Click() {

@@ -45,7 +45,7 @@ Rectangle {
     readonly property color accent: "#4fb3bf"
     readonly property color chaud: ["#5d6878", "#e8782a", "#ff4a1c"][feu]
 
-    // Whatever sets them, the four variables stay integers within their ranges.
+    // Whatever sets them, the variables stay integers within their ranges.
     function borne(v, haut) {
         return Math.max(0, Math.min(haut, Math.round(v)))
     }

@@ -51,7 +51,7 @@ int BenchView::espacement(int taux, int pas) const {
 }
 
 QVariantList BenchView::enregistrer(const QVariantList& echantillons, int pas, int niveau) const {
-    const qint32 step = qBound(1, pas, 16);
+    const qint32 step = qBound(1, pas, WidestSweepStep);
     const qsizetype ticks = qMin<qsizetype>(echantillons.size(), MaxRehearsalTicks);
     // Traces wide enough that the sweep never wraps, and just tall enough to
     // hold a spike: only where the spikes fall is kept.

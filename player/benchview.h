@@ -64,7 +64,7 @@ public:
     Q_INVOKABLE int espacement(int taux, int pas) const;
     // A recording of `echantillons` (one { feu, stim, gratte, morphine } per
     // tick, at most MaxRehearsalTicks) on a bench of its own with the loaded
-    // curve, started from level `niveau` at `pas` pixels per tick (1 to 16):
+    // curve, started from level `niveau` at `pas` pixels per tick (1 to WidestSweepStep):
     // per tick, { niveau, nocicepteur, somesthesique, spinal, pointes }, where
     // pointes holds for each trace (nociceptor, somesthetic, spinal) the sweep
     // positions of the spikes that tick drew. The sweep starts at 0, as after

@@ -146,8 +146,9 @@ void TestBenchCore::commands_data() {
     QTest::addRow("stop") << "stop" << true << false << 8 << true << true;
     QTest::addRow("pause") << "pauseResume" << true << false << 8 << false << true;
     QTest::addRow("resume") << "pauseResume" << false << true << 8 << false << true;
-    QTest::addRow("narrowest scale") << "scale4" << true << true << 4 << true << true;
-    QTest::addRow("widest scale") << "scale16" << false << false << 16 << true << true;
+    QTest::addRow("narrowest scale")
+        << "narrowest" << true << true << TimeScales.front().sweepStep << true << true;
+    QTest::addRow("widest scale") << "widest" << false << false << WidestSweepStep << true << true;
     QTest::addRow("clear") << "clear" << true << true << 8 << true << true;
     QTest::addRow("copy") << "copy" << true << true << 8 << false << true;
     QTest::addRow("background") << "white" << true << true << 8 << false << false;
@@ -177,8 +178,8 @@ void TestBenchCore::commands() {
         {"start", [&] { t.bench.start(); }},
         {"stop", [&] { t.bench.stop(); }},
         {"pauseResume", [&] { t.bench.pauseResume(); }},
-        {"scale4", [&] { t.bench.setScale(4); }},
-        {"scale16", [&] { t.bench.setScale(16); }},
+        {"narrowest", [&] { t.bench.setScale(TimeScales.front().sweepStep); }},
+        {"widest", [&] { t.bench.setScale(WidestSweepStep); }},
         {"clear", [&] { t.bench.clear(); }},
         {"copy", [&] { t.bench.copyToWindow(); }},
         {"white", [&] { t.bench.setBackground(Background::White); }},

@@ -97,7 +97,7 @@ void TestBenchView::rehearsalDrawsAsTheBench() {
 
     Bench bench;
     bench.setCurve(rampCurve());
-    bench.placeTraces(benchLayout(2 * (90 * 16 + 40), 600));
+    bench.placeTraces(benchLayout(2 * (90 * WidestSweepStep + 40), 600));
     bench.setScale(step);
     bench.start();
     int spikes = 0;

@@ -101,8 +101,7 @@ void TestControls::menuStructure() {
     MainScreenFixture fx;
     TFormNoci form;
     const QList<QAction*> top = form.menuBar()->actions();
-    QCOMPARE(captions(top),
-             QStringList({"&Fichier", "Dispositif (caché)", "Ecran", "&Aide", "temps", "&Son"}));
+    QCOMPARE(captions(top), QStringList({"&Fichier", "Ecran", "&Aide", "temps", "&Son"}));
     // The guided session's entries and the record's come after the bench's own.
     QCOMPARE(captions(form.Fichier1->actions()),
              QStringList({"Charger (caché)", "&Quitter", "", "Séance &guidée…",
@@ -114,8 +113,11 @@ void TestControls::menuStructure() {
                           "Arrêter l'enregistrement", "Pause / Reprendre", "",
                           "Afficher les fréquences", "Balayage précédent", "Balayage suivant"}));
     QCOMPARE(captions(form.Fonddelcran1->actions()), QStringList({"blanc", "noir"}));
-    QCOMPARE(captions(form.Echelletemporelle1->actions()),
-             QStringList({"Très large", "Large", "Normale", "Etroite"}));
+    // The time scales, widest first.
+    QStringList scales;
+    for (const TimeScale& scale : TimeScales)
+        scales.prepend(scale.captionText());
+    QCOMPARE(captions(form.Echelletemporelle1->actions()), scales);
     QCOMPARE(captions(form.Aide1->actions()),
              QStringList({"Obtenir de l'aide", "En savoir plus", "À propos"}));
     QCOMPARE(captions(form.Ensavoirplus1->actions()), QStringList({"limites de ce modèle"}));
@@ -224,10 +226,10 @@ void TestControls::checkMarks() {
     TFormNoci form;
     QVERIFY(form.noir1->isChecked());
     QVERIFY(!form.blanc1->isChecked());
-    QVERIFY(form.Normale1->isChecked());
+    QVERIFY(form.timeScaleEntries[NormalTimeScale]->isChecked());
     QVERIFY(form.timeScales->isExclusive());
-    QCOMPARE(form.timeScales->actions(),
-             QList<QAction*>({form.tlarge1, form.Large1, form.Normale1, form.Etroite1}));
+    QList<QAction*> widestFirst(form.timeScaleEntries.rbegin(), form.timeScaleEntries.rend());
+    QCOMPARE(form.timeScales->actions(), widestFirst);
     // Through the menu, as the learner picks them.
     form.blanc1->trigger();
     QVERIFY(form.blanc1->isChecked());
@@ -237,10 +239,10 @@ void TestControls::checkMarks() {
     form.noir1->trigger();
     QVERIFY(form.noir1->isChecked());
     QVERIFY(!form.blanc1->isChecked());
-    form.tlarge1->trigger();
-    QVERIFY(form.tlarge1->isChecked());
-    QVERIFY(!form.Normale1->isChecked());
-    QCOMPARE(form.bench().sweepStep(), 16);
+    widestFirst[0]->trigger();
+    QVERIFY(widestFirst[0]->isChecked());
+    QVERIFY(!form.timeScaleEntries[NormalTimeScale]->isChecked());
+    QCOMPARE(form.bench().sweepStep(), WidestSweepStep);
 }
 
 void TestControls::commands_data() {
@@ -250,10 +252,13 @@ void TestControls::commands_data() {
     QTest::addColumn<int>("step");
     QTest::addColumn<bool>("cleared");
 
-    QTest::addRow("echelle1 is the narrowest") << "echelle1" << true << true << 4 << true;
-    QTest::addRow("echelle2") << "echelle2" << true << true << 8 << true;
-    QTest::addRow("echelle3") << "echelle3" << false << false << 12 << true;
-    QTest::addRow("echelle4 is the widest") << "echelle4" << false << false << 16 << true;
+    // Each scale's command sets it, recording or not, and clears.
+    for (const TimeScale& scale : TimeScales) {
+        QTest::addRow("%s", scale.command)
+            << scale.command << true << true << scale.sweepStep << true;
+        QTest::addRow("%s while stopped", scale.command)
+            << scale.command << false << false << scale.sweepStep << true;
+    }
     QTest::addRow("startrecord") << "startrecord" << false << true << 8 << true;
     QTest::addRow("startrecord while recording") << "startrecord" << true << true << 8 << true;
     QTest::addRow("stoprecord") << "stoprecord" << true << false << 8 << true;
@@ -282,9 +287,8 @@ void TestControls::commands() {
     QCOMPARE(form.bench().sweepStep(), step);
     QCOMPARE(form.bench().traces().SweepPos, cleared ? 0 : 40);
     QCOMPARE(form.bench().traces().PenState, cleared ? -1 : 1);
-    const QMap<int, QAction*> marks{
-        {4, form.Etroite1}, {8, form.Normale1}, {12, form.Large1}, {16, form.tlarge1}};
-    QVERIFY(marks[step]->isChecked());
+    for (std::size_t i = 0; i < TimeScales.size(); ++i)
+        QCOMPARE(form.timeScaleEntries[i]->isChecked(), TimeScales[i].sweepStep == step);
 }
 
 void TestControls::unknownCommandsDoNothing() {
@@ -294,8 +298,9 @@ void TestControls::unknownCommandsDoNothing() {
     form.bench().setRecording(true);
     form.Timer1Timer();
     for (const QString& command :
-         {QStringLiteral("StartRecord"), QStringLiteral("startrecord "), QStringLiteral("echelle5"),
-          QStringLiteral(""), QStringLiteral("fermer_xp"), QString(100000, u'x')})
+         {QStringLiteral("StartRecord"), QStringLiteral("startrecord "),
+          QStringLiteral("echelle%1").arg(TimeScales.size() + 1), QStringLiteral(""),
+          QStringLiteral("fermer_xp"), QString(100000, u'x')})
         raise(form.FlashMenu, command);
     QCOMPARE(form.bench().recording(), true);
     QCOMPARE(form.bench().sweepStep(), 8);
@@ -337,7 +342,7 @@ void TestControls::spaceAndEnter() {
     form.Demarrer1Click();                       // Start always clears first
     QCOMPARE(form.bench().traces().SweepPos, 0);
     QCOMPARE(form.bench().traces().PenState, -1);
-    form.Normale1Click(); // the scale already in force still clears
+    form.timeScaleClick(NormalTimeScale); // the scale already in force still clears
     QCOMPARE(form.bench().traces().PenState, -1);
 }
 
@@ -354,7 +359,7 @@ void TestControls::colours() {
     QCOMPARE(form.bench().traces().canvas[0].image.pixel(300, 40), white);
     form.Tampon1Click();
     QCOMPARE(form.bench().traces().canvas[0].image.pixel(300, 40), white);
-    form.Etroite1Click();
+    form.timeScaleClick(0);
     QCOMPARE(form.bench().traces().canvas[0].image.pixel(300, 40), black);
 }
 

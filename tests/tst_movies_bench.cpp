@@ -80,6 +80,7 @@ private slots:
     void panelButtonRaisesItsCommand_data();
     void panelButtonRaisesItsCommand();
     void panelHasNoOtherCommand();
+    void panelOffersEachTimeScale();
     void curveFileFormat();
     void experimentsShowOnTheModel_data();
     void experimentsShowOnTheModel();
@@ -574,13 +575,14 @@ void TestMoviesBench::panelButtonRaisesItsCommand_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("command");
     const char* const commands[] = {
-        "startrecord",       "pauserecord",     "stoprecord",       "echelle1",
-        "echelle2",          "echelle3",        "echelle4",         "aide",
+        "startrecord",       "pauserecord",     "stoprecord",       "aide",
         "limites",           "quitter",         "seance",           "frequences",
         "balayageprecedent", "balayagesuivant", "enregistrertraces"};
     for (const char* command : commands)
         QTest::addRow("%s", command)
             << QString::fromLatin1(command) << QString::fromLatin1(command);
+    for (const TimeScale& scale : TimeScales)
+        QTest::addRow("%s", scale.command) << scale.commandText() << scale.commandText();
 }
 
 void TestMoviesBench::panelButtonRaisesItsCommand() {
@@ -615,10 +617,6 @@ void TestMoviesBench::panelHasNoOtherCommand() {
     }
     raised.sort();
     QStringList expected = {"aide",
-                            "echelle1",
-                            "echelle2",
-                            "echelle3",
-                            "echelle4",
                             "limites",
                             "quitter",
                             "pauserecord",
@@ -634,8 +632,36 @@ void TestMoviesBench::panelHasNoOtherCommand() {
                             "son2",
                             "son3",
                             "son4"};
+    for (const TimeScale& scale : TimeScales)
+        expected << scale.commandText();
     expected.sort();
     QCOMPARE(raised, expected);
+}
+
+// The panel's time-scale buttons are the table's scales: each with its
+// command, its step, its help and its caption (the panel accents its capitals).
+void TestMoviesBench::panelOffersEachTimeScale() {
+    auto stage = open("menu_panel2.swf", QSize(400, 960));
+    const auto unaccented = [](const QString& text) {
+        QString out;
+        for (const QChar c : text.normalized(QString::NormalizationForm_D))
+            if (c.category() != QChar::Mark_NonSpacing)
+                out += c;
+        return out;
+    };
+    QStringList buttons;
+    for (QQuickItem* item : stage->player->rootItem()->findChildren<QQuickItem*>())
+        if (item->property("pas").isValid() && item->property("commande").isValid())
+            buttons << item->property("commande").toString();
+    QCOMPARE(buttons.size(), qsizetype(TimeScales.size()));
+    for (const TimeScale& scale : TimeScales) {
+        const auto* button = stage->player->rootItem()->findChild<QQuickItem*>(scale.commandText());
+        QVERIFY2(button, scale.command);
+        QCOMPARE(button->property("commande").toString(), scale.commandText());
+        QCOMPARE(button->property("pas").toInt(), scale.sweepStep);
+        QCOMPARE(button->property("effet").toString(), scale.helpText());
+        QCOMPARE(unaccented(button->property("nom").toString()), unaccented(scale.captionText()));
+    }
 }
 
 void TestMoviesBench::curveFileFormat() {

@@ -4,8 +4,8 @@
 
 // Bad inputs and failing handlers on the whole bench: each is told in French,
 // the program runs on, and nothing of the earlier state is lost.
-#include "mainscreenfixture.h"
 #include "curve.h"
+#include "mainscreenfixture.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -219,7 +219,7 @@ void TestRobustness::curveFaultsKeepTheBenchRunning() {
     QVERIFY(fx.reports.isEmpty());
     QCOMPARE(form.bench().curve(), identityCurve());
     form.FlashXP->SetVariable(QStringLiteral("feu"), QStringLiteral("2"));
-    form.Large1->trigger();
+    form.timeScaleEntries[size_t(timeScaleNamed("large"))]->trigger();
     form.Demarrer1->trigger();
     tick(form, 40);
     QCOMPARE(form.bench().level(), 100);
@@ -321,7 +321,7 @@ void TestRobustness::megabyteCommands() {
     QVERIFY(bringUp(form));
     form.FlashMenuFSCommand(command, args);
     QCOMPARE(form.bench().sweepStep(), step);
-    form.Normale1->trigger();
+    form.timeScaleEntries[NormalTimeScale]->trigger();
     raise(form.FlashMenu, command, args);
     QTRY_COMPARE(form.bench().sweepStep(), step);
     QVERIFY(fx.reports.isEmpty());

@@ -170,21 +170,18 @@ void TestSoak::longSession() {
     const QStringList panel{"echelle1",   "echelle2",    "echelle3", "echelle4", "startrecord",
                             "stoprecord", "pauserecord", "Echelle1", "",         "startrecord ",
                             "inconnue"};
-    const QList<QAction*> menu{form.Demarrer1,
-                               form.stop1,
-                               form.Reprendrelenregistrement1,
-                               form.tlarge1,
-                               form.Large1,
-                               form.Normale1,
-                               form.Etroite1,
-                               form.blanc1,
-                               form.noir1,
-                               form.Tampon1,
-                               form.Reset1,
-                               form.EffacerEcran1,
-                               form.recordView().ratesEntry,
-                               form.recordView().previousEntry,
-                               form.recordView().nextEntry};
+    QList<QAction*> menu{form.Demarrer1,
+                         form.stop1,
+                         form.Reprendrelenregistrement1,
+                         form.blanc1,
+                         form.noir1,
+                         form.Tampon1,
+                         form.Reset1,
+                         form.EffacerEcran1,
+                         form.recordView().ratesEntry,
+                         form.recordView().previousEntry,
+                         form.recordView().nextEntry};
+    menu.append(QList<QAction*>(form.timeScaleEntries.begin(), form.timeScaleEntries.end()));
     const int spinalWidth = form.bench().traces().canvas[int(TraceChannel::Spinal)].image.width();
 
     qint64 rssFirst = 0;

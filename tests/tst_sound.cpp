@@ -6,8 +6,8 @@
 // PulseAudio server whose only sink is a null sink, the sink's monitor is
 // recorded, and the clicks in the recording are counted. These tests run in
 // real time: the bench's own timer ticks and the sound takes seconds to play.
-#include "mainscreenfixture.h"
 #include "clickcount.h"
+#include "mainscreenfixture.h"
 #include "soundmonitor.h"
 #include "soundserver.h"
 
@@ -69,11 +69,12 @@ void TestSound::initTestCase() {
     QVERIFY(rate > 0);
     QAction* best = nullptr;
     double bestError = 0;
-    for (auto [entry, step] : {std::pair{form->Normale1, 8}, {form->Etroite1, 4},
-                               {form->Large1, 12}, {form->tlarge1, 16}}) {
-        const double error = std::abs(drawnRate(step, rate) - rate);
+    // The normal scale first: it is kept when another does no better.
+    for (std::size_t i = 0; i < TimeScales.size(); ++i) {
+        const std::size_t scale = (NormalTimeScale + i) % TimeScales.size();
+        const double error = std::abs(drawnRate(TimeScales[scale].sweepStep, rate) - rate);
         if (!best || error < bestError) {
-            best = entry;
+            best = form->timeScaleEntries[scale];
             bestError = error;
         }
     }
@@ -94,8 +95,8 @@ QVector<qint16> TestSound::record(double seconds) {
     server.clearRecording();
     if (!server.startRecording())
         return {};
-    const bool done =
-        QTest::qWaitFor([&] { return server.recordedSeconds() >= seconds + 1; }, int(seconds * 4000));
+    const bool done = QTest::qWaitFor([&] { return server.recordedSeconds() >= seconds + 1; },
+                                      int(seconds * 4000));
     server.stopRecording();
     const QVector<qint16> sound = server.sound();
     const qsizetype from = soundserver::Rate / 2;
@@ -138,7 +139,8 @@ void TestSound::clicksFollowTheRates() {
     // The nociceptor fibre's clicks are the curve's rate.
     QVERIFY(std::abs(found[0].size() / seconds - form->bench().curve()[MaxLevel]) <= 1);
     QCOMPARE(form->soundMonitor()->droppedSamples(), droppedBefore);
-    qInfo("sound waits %d ms in the queue and the output's buffer", form->soundMonitor()->backlogMs());
+    qInfo("sound waits %d ms in the queue and the output's buffer",
+          form->soundMonitor()->backlogMs());
     QVERIFY(fixture->reports.isEmpty());
 }
 

@@ -52,7 +52,11 @@ void TestSpikeSound::offsets_data() {
     QTest::addRow("first column starts the tick") << 17 << 17 << 24 << 0;
     QTest::addRow("last of 8 columns") << 24 << 17 << 24 << 7 * TickSamples / 8;
     QTest::addRow("middle of 8") << 20 << 17 << 24 << 3 * TickSamples / 8;
-    QTest::addRow("last of 17 after a clear") << 24 << 8 << 24 << 16 * TickSamples / 17;
+    // The widest scale's first tick after a clear, from the margin on.
+    const int widest = TimeScales[size_t(timeScaleOfStep(WidestSweepStep))].soundColumns();
+    QTest::addRow("last of the widest scale's after a clear")
+        << SweepMargin + widest - 1 << SweepMargin << SweepMargin + widest - 1
+        << (widest - 1) * TickSamples / widest;
     QTest::addRow("one column") << 12 << 12 << 12 << 0;
     QTest::addRow("before the run") << 16 << 17 << 24 << -1;
     QTest::addRow("after the run") << 25 << 17 << 24 << -1;
@@ -132,8 +136,9 @@ void TestSpikeSound::timbresDiffer() {
         const QVector<float>& shape = clickShape(channel);
         QCOMPARE(shape.size(), ClickLength[channel]);
         QVERIFY(shape.size() <= MaxClickLength);
-        // Fits in the room of one column of the widest scale's first tick.
-        QVERIFY(MaxClickLength <= TickSamples / 17);
+        // Fits in the room of one column of every scale's tick.
+        for (const TimeScale& scale : TimeScales)
+            QVERIFY(MaxClickLength <= TickSamples / scale.soundColumns());
         QVERIFY(std::abs(dominantFrequency(shape) - ClickFrequency[channel]) <
                 0.15 * ClickFrequency[channel]);
         // Damped: the click has died away at its end.

@@ -3,8 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The strip of controls under the scene: one card for each variable and one
-// to bring all four back to rest. The buttons show the four variables and ask
-// for their changes through the signals; each shows the key that does the same.
+// to bring them all back to rest. The buttons show the variables and ask for
+// their changes through the signals; each shows the key that does the same.
 import QtQuick
 
 Row {
