@@ -18,6 +18,19 @@
 namespace noci {
 
 void RecordView::saveTraces() {
+    // What the learner saw at Ctrl+S: the sweep goes on while the dialogs
+    // are open, and would have drawn over it by the time a name is chosen.
+    const SessionRecord& r = m_recorder.record();
+    QDateTime begun = QDateTime::currentDateTime();
+    if (reviewing()) {
+        begun = r.timeOf(m_viewedSpan.first);
+    } else {
+        const QVector<SweepSpan> spans = r.sweeps();
+        if (!spans.isEmpty() && spans.last().last == r.endIndex() - 1)
+            begun = r.timeOf(spans.last().first);
+    }
+    const QImage picture = sweepPicture(shownTraces(), sweepCaption(begun, shownSweepStep()));
+    const QByteArray table = recordCsv(r);
     const QString stamp =
         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH'h'mm"));
     const QString name = QStringLiteral("tracés %1.png").arg(stamp);
@@ -55,21 +68,11 @@ void RecordView::saveTraces() {
             return;
     }
 
-    const SessionRecord& r = m_recorder.record();
-    QDateTime begun = QDateTime::currentDateTime();
-    if (reviewing()) {
-        begun = r.timeOf(m_viewedSpan.first);
-    } else {
-        const QVector<SweepSpan> spans = r.sweeps();
-        if (!spans.isEmpty() && spans.last().last == r.endIndex() - 1)
-            begun = r.timeOf(spans.last().first);
-    }
-    const QImage picture = sweepPicture(shownTraces(), sweepCaption(begun, shownSweepStep()));
     QStringList problems;
     QString problem;
     if (!saveChosenFile(base + QStringLiteral(".png"), pngBytes(picture), &problem))
         problems << problem;
-    if (!saveChosenFile(base + QStringLiteral(".csv"), recordCsv(r), &problem))
+    if (!saveChosenFile(base + QStringLiteral(".csv"), table, &problem))
         problems << problem;
     if (!problems.isEmpty())
         throw Error(problems.join(QLatin1Char('\n')) +

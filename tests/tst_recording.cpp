@@ -72,15 +72,19 @@ private slots:
     void liveRatesReadTheModel();
 };
 
-// Ctrl+S: a name with accents and spaces, the PNG and the CSV beside it; the
-// spreadsheet's rates are the model's for its samples.
+// Ctrl+S: a name with accents and spaces, the PNG and the CSV beside it, both
+// as they stood at Ctrl+S though the sweep went on while the dialog was open;
+// the spreadsheet's rates are the model's for its samples.
 void TestRecording::exportWritesPictureAndSpreadsheet() {
     MainScreenFixture fx;
     TFormNoci form;
     QVERIFY(bringUp(form));
     QString offered;
+    std::array<QImage, 3> shown;
+    qint64 recorded = 0;
     form.recordView().chooseFile = [&](const QString& folder, const QString& name) {
         offered = QDir(folder).filePath(name);
+        ticks(form, 30);
         return fx.root.filePath(QStringLiteral("tracés du 9 mars, groupe é.PNG"));
     };
     form.Demarrer1->trigger();
@@ -89,22 +93,29 @@ void TestRecording::exportWritesPictureAndSpreadsheet() {
     ticks(form, 40);
     form.FlashXP->SetVariable(QStringLiteral("stim"), QStringLiteral("1"));
     ticks(form, 10);
+    for (size_t c = 0; c < shown.size(); ++c)
+        shown[c] = form.bench().traces().canvas[c].image.copy();
+    recorded = form.recordView().recorder().record().size();
     QTest::keyClick(&form, Qt::Key_S, Qt::ControlModifier);
     QVERIFY(fx.reports.isEmpty());
     QVERIFY(offered.startsWith(form.recordView().exportFolder + QStringLiteral("/tracés ")));
 
     const QImage png(fx.root.filePath(QStringLiteral("tracés du 9 mars, groupe é.png")));
-    const TraceCanvas& bottom = form.bench().traces().canvas[2];
-    QVERIFY(png.height() > bottom.topLeft.y() + bottom.image.height());
-    QCOMPARE(png.copy(QRect(bottom.topLeft - form.bench().traces().canvas[0].topLeft,
-                            bottom.image.size()))
-                 .convertToFormat(QImage::Format_RGB32),
-             bottom.image);
+    const TraceSet& traces = form.bench().traces();
+    QVERIFY(png.height() > traces.canvas[2].topLeft.y() + traces.canvas[2].image.height());
+    for (size_t c = 0; c < shown.size(); ++c) {
+        const TraceCanvas& canvas = traces.canvas[c];
+        QVERIFY(canvas.image != shown[c]); // drawn over while the dialog was open
+        QCOMPARE(png.copy(QRect(canvas.topLeft - traces.canvas[0].topLeft, canvas.image.size()))
+                     .convertToFormat(QImage::Format_RGB32),
+                 shown[c]);
+    }
 
     const QList<QByteArray> rows =
         csvRows(fx.root.filePath(QStringLiteral("tracés du 9 mars, groupe é.csv")));
     const SessionRecord& record = form.recordView().recorder().record();
-    QCOMPARE(rows.size(), 1 + record.size());
+    QCOMPARE(record.size(), recorded + 30);
+    QCOMPARE(rows.size(), 1 + recorded);
     int markers = 0;
     for (qsizetype i = 1; i < rows.size(); ++i) {
         const QStringList f = fieldsOf(rows[i]);
