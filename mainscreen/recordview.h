@@ -63,6 +63,16 @@ public:
     std::function<QString(const QString& folder, const QString& name)> chooseFile;
     QString exportFolder; // where the dialog starts
 
+    // Whether something was recorded since the last export (or ever).
+    bool hasUnsavedRecording() const;
+    // Before the program ends: with an unsaved recording, asks whether to
+    // save it first (Enregistrer, Quitter sans enregistrer, Annuler). False
+    // when the learner stays: Annuler, or a save not done.
+    bool mayQuit();
+    enum class QuitChoice { Save, Quit, Stay };
+    // The question on quitting; tests answer without a box.
+    std::function<QuitChoice(const QString& question)> askOnQuit;
+
     const SessionRecorder& recorder() const { return m_recorder; }
     bool showsRates() const;
     bool reviewing() const { return m_viewed >= 0; }
@@ -90,6 +100,7 @@ private:
     void enableReading();
     // The readouts (recordview_readouts.cpp).
     void afterTick(const TickResult& tick);
+    bool exportShown();
     void updateReadouts();
     QStringList readoutTexts() const;
     QRect readoutRect(int channel) const;
@@ -127,6 +138,7 @@ private:
     mutable std::array<ReadoutPlace, 3> m_readoutPlaces;
     int m_ticksSinceReadout = 0;
 
+    qint64 m_savedEnd = 0; // the record's end when it was last exported
     // The restore (recordview_restore.cpp).
     QString m_journalFolder;
     std::unique_ptr<QLockFile> m_journalLock;

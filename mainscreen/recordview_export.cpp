@@ -13,11 +13,61 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QWidget>
+#include <algorithm>
 
 namespace noci {
 
 void RecordView::saveTraces() {
+    exportShown();
+}
+
+bool RecordView::hasUnsavedRecording() const {
+    const SessionRecord& r = m_recorder.record();
+    for (qint64 i = std::max(m_savedEnd, r.firstIndex()); i < r.endIndex(); ++i)
+        if (r.at(i).has(TickRecorded))
+            return true;
+    return false;
+}
+
+bool RecordView::mayQuit() {
+    if (!hasUnsavedRecording())
+        return true;
+    const QString question =
+        QStringLiteral("Enregistrer les tracés avant de quitter\u00a0?\n\nUne partie de "
+                       "l’enregistrement n’est dans aucun fichier\u00a0: si vous quittez sans "
+                       "enregistrer, elle sera perdue.");
+    QuitChoice choice = QuitChoice::Stay;
+    if (askOnQuit) {
+        choice = askOnQuit(question);
+    } else {
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Modèle pour la nociception"),
+                        question, QMessageBox::NoButton, m_client->window());
+        QPushButton* save = box.addButton(QStringLiteral("Enregistrer"), QMessageBox::AcceptRole);
+        QPushButton* quit =
+            box.addButton(QStringLiteral("Quitter sans enregistrer"), QMessageBox::DestructiveRole);
+        QPushButton* stay = box.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
+        box.setDefaultButton(save);
+        box.setEscapeButton(stay);
+        box.exec();
+        choice = box.clickedButton() == save   ? QuitChoice::Save
+                 : box.clickedButton() == quit ? QuitChoice::Quit
+                                               : QuitChoice::Stay;
+    }
+    switch (choice) {
+    case QuitChoice::Save:
+        return exportShown();
+    case QuitChoice::Quit:
+        return true;
+    case QuitChoice::Stay:
+        break;
+    }
+    return false;
+}
+
+// True once both files are written.
+bool RecordView::exportShown() {
     // What the learner saw at Ctrl+S: the sweep goes on while the dialogs
     // are open, and would have drawn over it by the time a name is chosen.
     const SessionRecord& r = m_recorder.record();
@@ -31,6 +81,7 @@ void RecordView::saveTraces() {
     }
     const QImage picture = sweepPicture(shownTraces(), sweepCaption(begun, shownSweepStep()));
     const QByteArray table = recordCsv(r);
+    const qint64 end = r.endIndex();
     const QString stamp =
         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH'h'mm"));
     const QString name = QStringLiteral("tracés %1.png").arg(stamp);
@@ -43,7 +94,7 @@ void RecordView::saveTraces() {
                               QStringLiteral("Image PNG et tableau CSV (*.png *.csv)"),
                               QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
     if (chosen.isEmpty())
-        return;
+        return false;
     QString base = chosen;
     for (const QString& suffix : {QStringLiteral(".png"), QStringLiteral(".csv")})
         if (base.endsWith(suffix, Qt::CaseInsensitive))
@@ -65,7 +116,7 @@ void RecordView::saveTraces() {
                                                          QStringLiteral("Enregistrer les tracés"),
                                                          question) == QMessageBox::Yes;
         if (!replace)
-            return;
+            return false;
     }
 
     QStringList problems;
@@ -78,6 +129,8 @@ void RecordView::saveTraces() {
         throw Error(problems.join(QLatin1Char('\n')) +
                     QStringLiteral("\nL’enregistrement de la séance est intact\u00a0: vous "
                                    "pouvez réessayer ailleurs."));
+    m_savedEnd = end;
+    return true;
 }
 
 } // namespace noci

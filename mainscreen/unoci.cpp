@@ -344,6 +344,14 @@ void TFormNoci::Quitter1Click() {
 }
 
 void TFormNoci::closeEvent(QCloseEvent* e) {
+    // Quitter and the window's close button alike: an unsaved recording is
+    // not lost without a word.
+    bool quit = false;
+    guarded([&] { quit = m_recordView->mayQuit(); });
+    if (!quit) {
+        e->ignore();
+        return;
+    }
     FormClose();
     e->accept();
     QCoreApplication::quit();

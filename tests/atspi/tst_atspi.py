@@ -275,8 +275,18 @@ def run(proc, data):
         check(press(find(screen, pyatspi.ROLE_PUSH_BUTTON, "Fermer")), "« Fermer » pressed")
         wait_for(lambda: not screen.getState().contains(pyatspi.STATE_SHOWING))
 
-    # Quit, through the panel.
+    # Quit, through the panel: the recording was not saved, a box a screen
+    # reader reads asks first.
     check(press(buttons["Quitter"]), "« Quitter » pressed")
+    box = wait_for(lambda: next((f for f in app if f is not None and f.getRole() in
+                                 (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT)
+                                 and f.getState().contains(pyatspi.STATE_SHOWING)), None))
+    if check(box is not None, "unsaved recording: a box asks before quitting"):
+        texts = " ".join(n.name + " " + n.description for n in walk(box))
+        check("Enregistrer les tracés avant de quitter" in texts,
+              f"the box asks « Enregistrer les tracés avant de quitter ? » ({texts.strip()})")
+        leave = find(box, pyatspi.ROLE_PUSH_BUTTON, "Quitter sans enregistrer")
+        check(leave is not None and press(leave), "« Quitter sans enregistrer » pressed")
     try:
         proc.wait(20)
     except subprocess.TimeoutExpired:
