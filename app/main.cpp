@@ -4,6 +4,7 @@
 
 // Nociception: creates the three screens in their order and runs the event loop.
 #include "chosenfile.h"
+#include "commandline.h"
 #include "datafolder.h"
 #include "frenchtexts.h"
 #include "movieengine.h"
@@ -181,6 +182,8 @@ private:
 } // namespace
 
 int main(int argc, char* argv[]) {
+    if (const std::optional<int> code = noci::readCommandLine(argc, argv))
+        return *code;
 #ifdef __GLIBC__
     // Pictures (a megabyte and more) get pages of their own, given back to
     // the system as soon as they go. By default the threshold grows to the
@@ -207,7 +210,9 @@ int main(int argc, char* argv[]) {
     // benchmarks/README.md), and the movie views draw straight into their
     // window's buffer with it.
     noci::useSoftwareSceneGraph();
+    noci::DisplayCheck displayCheck;
     QApplication app(argc, argv);
+    displayCheck.done();
     quitOnTerminate(app);
     QApplication::setApplicationName(QStringLiteral("Nociception"));
     // The program speaks French whatever the machine's language: Qt's own

@@ -56,8 +56,9 @@ unset QT_QPA_PLATFORM
 start=$SECONDS
 set +e
 timeout 90 "$(dirname "$0")/own-display.sh" 1024x768x24 bash -c '
-    cd "$1" || exit 3
-    "$2" 2>"$3/log.txt" &
+    # Started elsewhere, the movies found through --dossier.
+    cd "$3/home" || exit 3
+    "$2" --dossier "$1" 2>"$3/log.txt" &
     pid=$!
     # The experiment area turns green once the bench has read it thirty times.
     while kill -0 "$pid" 2>/dev/null; do
