@@ -24,12 +24,14 @@ build=(
   qml6-module-qtquick-controls qml6-module-qtquick-templates qml6-module-qtquick-layouts
   pkg-config libseccomp-dev
   libpulse-dev
+  # dpkg-buildflags: Debian's hardening flags for every build.
+  dpkg-dev
 )
 # What the installed program needs at run time is also what the build tree
 # needs to run: one list, shared with the package's Depends.
 mapfile -t runtime < <(sed -e 's/#.*//' -e 's/[[:space:]]//g' -e '/^$/d' packaging/depends)
 build+=("${runtime[@]}")
-package=("${build[@]}" dpkg-dev file)
+package=("${build[@]}" file)
 test=("${package[@]}"
   xvfb xauth xdotool x11-utils x11-apps imagemagick qt6-declarative-dev-tools
   # The lab report's tests read the PDF back.
@@ -41,15 +43,26 @@ test=("${package[@]}"
   # scripts/hardening.sh: libFuzzer and the sanitizer runtimes with clang, its symbolizer.
   clang-14 libclang-rt-14-dev llvm-14
   desktop-file-utils appstream
+  # scripts/package-check.sh: Debian's checks of the package; scripts/test.sh:
+  # each file's licence.
+  lintian reuse
 )
 # scripts/fresh-check.sh builds in roots of its own; this machine only runs
 # the X server, looks at the windows and makes the roots.
 fresh=(mmdebstrap xvfb xdotool x11-utils imagemagick)
 
+# Installed without the packages they recommend: devscripts for
+# hardening-check alone (its recommendations are hundreds of megabytes).
+test_bare=(devscripts)
+
+bare=()
 case $list in
   build) packages=("${build[@]}") ;;
   package) packages=("${package[@]}") ;;
-  test) packages=("${test[@]}") ;;
+  test)
+    packages=("${test[@]}")
+    bare=("${test_bare[@]}")
+    ;;
   fresh) packages=("${fresh[@]}") ;;
   *)
     echo "Usage : scripts/deps.sh [build|package|test|fresh]" >&2
@@ -57,11 +70,22 @@ case $list in
     ;;
 esac
 
+# What is installed, as apt sees it: each installed package, and each package
+# it provides (qt6-base-abi is no package of its own, libqt6gui6 provides it).
+installed=$(dpkg-query -W -f='${db:Status-Abbrev}\t${Package}\t${Provides}\n' 2>/dev/null |
+  awk -F '\t' 'substr($1, 2, 1) == "i" {
+    print $2
+    n = split($3, provided, ",")
+    for (i = 1; i <= n; i++) {
+      name = provided[i]
+      sub(/\(.*/, "", name)
+      gsub(/[[:space:]]/, "", name)
+      if (name != "") print name
+    }
+  }')
 missing=()
-for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q '^install ok installed$'; then
-    missing+=("$p")
-  fi
+for p in "${packages[@]}" "${bare[@]}"; do
+  grep -qxF "$p" <<<"$installed" || missing+=("$p")
 done
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
@@ -85,11 +109,18 @@ fi
 echo "Installation des paquets manquants : ${missing[*]}" >&2
 # Waits for another apt-get or dpkg to finish rather than failing at once.
 apt=(env DEBIAN_FRONTEND=noninteractive apt-get -q -o DPkg::Lock::Timeout=600)
-if [[ ${#sudo[@]} -eq 0 ]]; then
-  "${apt[@]}" update >&2
-  "${apt[@]}" install -y "${missing[@]}" >&2
-else
-  # sudo refused (no right to it, or no password given): the same advice.
-  "${sudo[@]}" "${apt[@]}" update >&2 || as_root
-  "${sudo[@]}" "${apt[@]}" install -y "${missing[@]}" >&2 || as_root
-fi
+with=() without=()
+for p in "${missing[@]}"; do
+  if [[ " ${bare[*]} " == *" $p "* ]]; then without+=("$p"); else with+=("$p"); fi
+done
+run_apt() {
+  if [[ ${#sudo[@]} -eq 0 ]]; then
+    "${apt[@]}" "$@" >&2
+  else
+    # sudo refused (no right to it, or no password given): the same advice.
+    "${sudo[@]}" "${apt[@]}" "$@" >&2 || as_root
+  fi
+}
+run_apt update
+[[ ${#with[@]} -eq 0 ]] || run_apt install -y "${with[@]}"
+[[ ${#without[@]} -eq 0 ]] || run_apt install -y --no-install-recommends "${without[@]}"
