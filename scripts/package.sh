@@ -4,8 +4,9 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Builds the Debian package of Nociception in build-deb/ (installed under /usr)
-# and refuses it, removed, when its Depends miss a package the program needs:
+# Builds the Debian package of Nociception in build-deb/ (installed under /usr;
+# NOCI_MAINTAINER="Name <address>" sets its Maintainer) and refuses it,
+# removed, when its Depends miss a package the program needs:
 # each one named in packaging/depends, each library package dpkg-shlibdeps finds
 # for the program, and the package of each QML module the shipped movies import.
 # Prints the package's path on its standard output, everything else on errors.
@@ -24,7 +25,10 @@ done
 generator=()
 [[ -f build-deb/CMakeCache.txt ]] || generator=(-G Ninja)
 {
-  cmake -S . -B build-deb "${generator[@]}" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr
+  # Optimised, with the debug symbols that go to build-deb/packaging/nociception.debug;
+  # NOCI_MAINTAINER="Name <address>" names who answers for the package.
+  cmake -S . -B build-deb "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_INSTALL_PREFIX=/usr -DNOCI_MAINTAINER="${NOCI_MAINTAINER:-}"
   cmake --build build-deb -j"$(nproc)" --target nociception noci_movies
   (cd build-deb && rm -f nociception_*.deb && cpack -G DEB)
 } >&2
