@@ -144,7 +144,6 @@ TFormNoci::TFormNoci(QWidget* parent) : QMainWindow(parent) {
         guarded([&] { FlashMenuFSCommand(command, QString()); });
     };
     host.focusExperiment = [this] { FlashXP->focusMovie(); };
-    host.record = [this] { return &m_recordView->recorder().record(); };
     host.restExperiment = [this] {
         // The naloxone first: while it is given the movie lets no dose in.
         for (const char* name : {"naloxone", "morphine", "gratte", "stim", "feu"})

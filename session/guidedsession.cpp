@@ -6,6 +6,7 @@
 
 #include "experimentkeys.h"
 
+#include <QRandomGenerator>
 #include <QStringList>
 #include <cmath>
 
@@ -45,13 +46,60 @@ Trend trendBetween(double from, double to) {
     return to < 0.5 ? Trend::Silenced : Trend::Falls;
 }
 
+double LearnerCount::rate(TraceChannel channel) const {
+    const int n = spikes[size_t(channel)];
+    if (n < 0 || graduations <= 0)
+        return -1;
+    return double(n) / graduations;
+}
+
+int ChallengeRecord::rightAnswers() const {
+    int right = 0;
+    for (size_t p = 0; p < 3; ++p)
+        right += answers[p] == int(shown[p]);
+    return right;
+}
+
+Trend observedTrend(const SessionExperiment& x, const ExperimentRecord& r, TraceChannel c) {
+    const MeasureResult& from = r.measures[x.compareFrom];
+    const MeasureResult& to = r.measures[x.compareTo];
+    if (!from.done || !to.done)
+        return Trend::None;
+    return trendBetween(from.rate(c), to.rate(c));
+}
+
+bool observationDiffers(const SessionExperiment& x, const ExperimentRecord& r, TraceChannel c) {
+    const Trend seen = observedTrend(x, r, c);
+    return seen != Trend::None && seen != r.predicted[size_t(c)];
+}
+
 GuidedSession::GuidedSession(SessionScript script, QObject* parent)
+    : GuidedSession(std::move(script), QRandomGenerator::global()->generate(), parent) {}
+
+GuidedSession::GuidedSession(SessionScript script, quint32 seed, QObject* parent)
     : QObject(parent), m_script(std::move(script)) {
+    QRandomGenerator random(seed);
+    const auto shuffle = [&random](auto& items) {
+        for (qsizetype i = items.size() - 1; i > 0; --i)
+            std::swap(items[i], items[random.bounded(i + 1)]);
+    };
     m_records.resize(m_script.experiments.size());
-    for (int i = 0; i < m_records.size(); ++i)
-        m_records[i].measures.resize(m_script.experiments[i].measures.size());
-    if (m_script.challenge)
+    for (int i = 0; i < m_records.size(); ++i) {
+        const SessionExperiment& x = m_script.experiments[i];
+        ExperimentRecord& r = m_records[i];
+        r.measures.resize(x.measures.size());
+        r.counts.resize(x.measures.size());
+        for (int c = 0; c < x.choices.size(); ++c)
+            r.choiceOrder.append(c);
+        shuffle(r.choiceOrder);
+    }
+    if (m_script.challenge) {
         m_challenge.measures.resize(m_script.challenge->measures.size());
+        // Never the bench's own order: where a trace stands does not name it.
+        while (m_challenge.shown[0] == TraceChannel::Nociceptor &&
+               m_challenge.shown[1] == TraceChannel::Somesthetic)
+            shuffle(m_challenge.shown);
+    }
 }
 
 const QVector<SessionMeasure>& GuidedSession::currentMeasures() const {
@@ -98,14 +146,49 @@ void GuidedSession::setPrediction(TraceChannel channel, Trend trend, const QStri
     emit changed();
 }
 
-void GuidedSession::setAnswer(const QString& answer) {
-    m_records[m_experiment].answer = answer.simplified();
+void GuidedSession::setCount(int measure, const LearnerCount& count) {
+    ExperimentRecord& r = m_records[m_experiment];
+    if (m_step != SessionStep::Observe || measure < 0 || measure >= r.counts.size())
+        return;
+    r.counts[measure] = count;
+    r.counts[measure].graduations = std::max(1, count.graduations);
     emit changed();
 }
 
-void GuidedSession::setChallengeAnswer(int channel, const QString& why) {
-    m_challenge.answer = channel >= 0 && channel < 3 ? channel : -1;
-    m_challenge.why = why.simplified();
+void GuidedSession::setGap(TraceChannel channel, const QString& why) {
+    m_records[m_experiment].gap[size_t(channel)] = why.simplified();
+    emit changed();
+}
+
+// The answer is the learner's until Suivant: then Expliquer shows the
+// feedback, and the answer stands.
+void GuidedSession::setAnswer(const QString& answer) {
+    if (m_step != SessionStep::Question)
+        return;
+    m_records[m_experiment].answer = answer.simplified();
+    m_records[m_experiment].choice = -1;
+    emit changed();
+}
+
+void GuidedSession::setChoice(int choice) {
+    const SessionExperiment& x = m_script.experiments[m_experiment];
+    if (m_step != SessionStep::Question || choice < 0 || choice >= x.choices.size())
+        return;
+    m_records[m_experiment].choice = choice;
+    m_records[m_experiment].answer = x.choices[choice].text;
+    emit changed();
+}
+
+void GuidedSession::setChallengeAnswer(int place, int channel, const QString& why) {
+    if (m_step != SessionStep::ChallengeAnswer || place < 0 || place > 2)
+        return;
+    m_challenge.answers[size_t(place)] = channel >= 0 && channel < 3 ? channel : -1;
+    m_challenge.why[size_t(place)] = why.simplified();
+    emit changed();
+}
+
+void GuidedSession::setConclusion(const QString& text) {
+    m_conclusion = text.trimmed();
     emit changed();
 }
 
@@ -113,16 +196,37 @@ bool GuidedSession::canAdvance() const {
     switch (m_step) {
     case SessionStep::Identity:
         return !m_name.isEmpty();
-    case SessionStep::Predict:
-        for (Trend t : m_records[m_experiment].predicted)
-            if (t == Trend::None)
+    case SessionStep::Predict: {
+        const ExperimentRecord& r = m_records[m_experiment];
+        for (size_t c = 0; c < 3; ++c)
+            if (r.predicted[c] == Trend::None || r.why[c].isEmpty())
                 return false;
         return true;
+    }
     case SessionStep::Do:
     case SessionStep::ChallengeDo:
         return currentMeasure() == currentResults().size();
+    case SessionStep::Observe: {
+        const ExperimentRecord& r = m_records[m_experiment];
+        for (int m = 0; m < r.measures.size(); ++m)
+            if (r.measures[m].done && !r.counts[m].complete())
+                return false;
+        return true;
+    }
+    case SessionStep::Compare: {
+        const ExperimentRecord& r = m_records[m_experiment];
+        for (size_t c = 0; c < 3; ++c)
+            if (observationDiffers(experiment(), r, TraceChannel(int(c))) && r.gap[c].isEmpty())
+                return false;
+        return true;
+    }
+    case SessionStep::Question:
+        return !m_records[m_experiment].answer.isEmpty();
     case SessionStep::ChallengeAnswer:
-        return m_challenge.answer >= 0;
+        for (size_t p = 0; p < 3; ++p)
+            if (m_challenge.answers[p] < 0 || m_challenge.why[p].isEmpty())
+                return false;
+        return true;
     case SessionStep::Finished:
         return false;
     default:
@@ -149,6 +253,12 @@ void GuidedSession::advance() {
         m_step = SessionStep::Observe;
         break;
     case SessionStep::Observe:
+        m_step = SessionStep::Compare;
+        break;
+    case SessionStep::Compare:
+        m_step = SessionStep::Question;
+        break;
+    case SessionStep::Question:
         m_step = SessionStep::Explain;
         break;
     case SessionStep::Explain:

@@ -3,9 +3,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The guided session's state machine: for each experiment Prédire, Faire,
-// Observer and Expliquer, then the optional challenge. It watches the bench's
-// ticks during Faire and measures each step's rates from the recorded ones.
+// The guided session's state machine: for each experiment Prédire (with a
+// reason), Faire, Observer (the learner counts the spikes), Comparer (the
+// program's rates beside the learner's, and each gap explained), Répondre
+// and only then Expliquer; then the optional challenge. It watches the
+// bench's ticks during Faire and measures each step's rates from the
+// recorded ones. Nothing the program measured or knows is given before the
+// learner's own answer.
 
 #include "sessionscript.h"
 #include "steplog.h"
@@ -20,12 +24,14 @@ enum class SessionStep {
     Identity,         // name and group
     Predict,          // Prédire
     Do,               // Faire
-    Observe,          // Observer
-    Explain,          // Expliquer and its question
+    Observe,          // Observer: the learner's counts
+    Compare,          // Comparer: the program's rates, the gaps explained
+    Question,         // Répondre
+    Explain,          // Expliquer: the choices' feedback, then the explanation
     ChallengeOffer,   // take the challenge or finish
-    ChallengeDo,      // the hidden trace's measures
-    ChallengeAnswer,  // which fibre is it
-    ChallengeExplain, // the answer revealed
+    ChallengeDo,      // the hidden traces' measures
+    ChallengeAnswer,  // which element gives each trace
+    ChallengeExplain, // the answers revealed
     Finished,
 };
 
@@ -43,12 +49,26 @@ struct MeasureResult {
     double rate(TraceChannel channel) const;
 };
 
+// What the learner counted on one measure's traces: spikes over a number of
+// graduations (one a second).
+struct LearnerCount {
+    std::array<int, 3> spikes{-1, -1, -1}; // by TraceChannel, −1 until typed
+    int graduations = 1;
+    bool complete() const { return spikes[0] >= 0 && spikes[1] >= 0 && spikes[2] >= 0; }
+    // In impulses per second, −1 when not typed.
+    double rate(TraceChannel channel) const;
+};
+
 struct ExperimentRecord {
     std::array<Trend, 3> predicted{Trend::None, Trend::None, Trend::None};
     std::array<QString, 3> why;
     QVector<MeasureResult> measures;
+    QVector<LearnerCount> counts; // by measure
+    std::array<QString, 3> gap;   // why the observation differs from the prediction
     bool doSkipped = false;
-    QString answer;
+    QString answer;           // the choice's text, or the learner's sentence
+    int choice = -1;          // index into the experiment's choices, −1 for none
+    QVector<int> choiceOrder; // the choices as this session shows them
     StepLog log;
 };
 
@@ -56,9 +76,13 @@ struct ChallengeRecord {
     bool taken = false;
     QVector<MeasureResult> measures;
     bool doSkipped = false;
-    int answer = -1; // TraceChannel chosen, −1 for none
-    QString why;
+    // The channel each place (top, middle, bottom) shows during the challenge.
+    std::array<TraceChannel, 3> shown{TraceChannel::Nociceptor, TraceChannel::Somesthetic,
+                                      TraceChannel::Spinal};
+    std::array<int, 3> answers{-1, -1, -1}; // by place: the TraceChannel named, −1 for none
+    std::array<QString, 3> why;             // by place
     StepLog log;
+    int rightAnswers() const;
 };
 
 // Whether the experiment does what a measure asks: heat, touch, scratching and
@@ -74,6 +98,14 @@ bool tickCounts(const SessionTick& tick, const SessionMeasure& measure);
 // a firing trace "s’éteint".
 Trend trendBetween(double from, double to);
 
+// The trend the record shows for `channel` between the compared measures,
+// None when one of them is not measured.
+Trend observedTrend(const SessionExperiment& x, const ExperimentRecord& r, TraceChannel channel);
+
+// Whether that trend differs from the learner's prediction (false while not measured).
+bool observationDiffers(const SessionExperiment& x, const ExperimentRecord& r,
+                        TraceChannel channel);
+
 // What to change for the experiment to do what a measure asks, and the keys
 // that do it, in French ("Il faut le toucher à l’intensité 0 (il est à 1) :
 // T jusqu’à Intensité 0."), or empty when it does.
@@ -82,6 +114,9 @@ QString mismatchText(const StimulusSample& now, const SessionMeasure& wanted);
 class GuidedSession : public QObject {
     Q_OBJECT
 public:
+    // `seed` draws the order of each question's choices and of the
+    // challenge's traces: one of its own for each session.
+    explicit GuidedSession(SessionScript script, quint32 seed, QObject* parent = nullptr);
     explicit GuidedSession(SessionScript script, QObject* parent = nullptr);
 
     const SessionScript& script() const { return m_script; }
@@ -93,6 +128,7 @@ public:
     QString name() const { return m_name; }
     QString group() const { return m_group; }
     QDateTime started() const { return m_started; }
+    QString conclusion() const { return m_conclusion; }
 
     // The measures of the current Faire step, or of the challenge's.
     const QVector<SessionMeasure>& currentMeasures() const;
@@ -104,11 +140,22 @@ public:
 
     void setIdentity(const QString& name, const QString& group, const QDateTime& when);
     void setPrediction(TraceChannel channel, Trend trend, const QString& why);
+    // Observer: what the learner counted on measure `measure`'s traces.
+    void setCount(int measure, const LearnerCount& count);
+    // Comparer: why `channel` did not do what was predicted.
+    void setGap(TraceChannel channel, const QString& why);
+    // Répondre, free text.
     void setAnswer(const QString& answer);
-    void setChallengeAnswer(int channel, const QString& why);
+    // Répondre, one of the choices (an index into the experiment's choices).
+    void setChoice(int choice);
+    // The challenge: the element the learner names for the trace at `place`.
+    void setChallengeAnswer(int place, int channel, const QString& why);
+    void setConclusion(const QString& text);
 
     // Whether Suivant may go on from the current step: the name is given, the
-    // three predictions chosen, Faire's measures done (or skipped).
+    // three predictions chosen with their reasons, Faire's measures done (or
+    // skipped), every done measure counted, every gap explained, the
+    // question answered, each hidden trace named with a reason.
     bool canAdvance() const;
     void advance();
     // Faire only: leaves the remaining measures undone; the report says so.
@@ -134,6 +181,7 @@ private:
     ChallengeRecord m_challenge;
     QString m_name;
     QString m_group;
+    QString m_conclusion;
     QDateTime m_started;
     DoHint m_hint = DoHint::NotRecording;
     StimulusSample m_lastSample;

@@ -31,26 +31,24 @@ QString predictionCell(const ExperimentRecord& r, size_t c) {
     return text;
 }
 
-StepTraces measureTraces(const StepLog& log, const MeasureResult& result,
-                         const SessionMeasure& measure, const SessionReport::SweepSource& source) {
-    if (source) {
-        QVector<qint64> counted;
-        for (const SessionTick& t : log.range(result.firstSerial, result.endSerial + 1))
-            if (t.recordIndex >= 0 && tickCounts(t, measure))
-                counted.append(t.recordIndex);
-        if (!counted.isEmpty()) {
-            StepTraces recorded = source(counted);
-            if (!recorded.images[0].isNull())
-                return recorded;
-        }
-    }
-    return drawStepTraces(log, result.endSerial, TraceImageWidth, TraceImageHeight);
+QString capitalised(QString text) {
+    if (!text.isEmpty())
+        text[0] = text[0].toUpper();
+    return text;
+}
+
+// "20 / 20": the learner's count, then the program's rate.
+QString ratesCell(const LearnerCount& count, const MeasureResult& result, TraceChannel c) {
+    if (!result.done)
+        return QStringLiteral("non mesurée");
+    const double own = count.rate(c);
+    return (own < 0 ? QStringLiteral("—") : rateText(own)) + QStringLiteral(" / ") +
+           rateText(result.rate(c));
 }
 
 } // namespace
 
-QVector<Block> buildBlocks(const GuidedSession& s, const ResponseCurveTable& curve,
-                           const SessionReport::SweepSource& source) {
+QVector<Block> buildBlocks(const GuidedSession& s) {
     QVector<Block> blocks;
     const auto add = [&](Block::Kind kind, const QString& text) {
         Block b;
@@ -59,9 +57,9 @@ QVector<Block> buildBlocks(const GuidedSession& s, const ResponseCurveTable& cur
         blocks.append(b);
     };
     const QLocale fr(QLocale::French, QLocale::France);
-    add(Block::Kind::Title, QStringLiteral("Compte rendu\u00a0: ") + s.script().title);
+    add(Block::Kind::Title, s.script().title);
     add(Block::Kind::Text,
-        QStringLiteral("Nom\u00a0: %1    Groupe\u00a0: %2    Date\u00a0: %3")
+        QStringLiteral("Compte rendu de %1    Groupe\u00a0: %2    Date\u00a0: %3")
             .arg(s.name().isEmpty() ? QStringLiteral("—") : s.name(),
                  s.group().isEmpty() ? QStringLiteral("—") : s.group(),
                  fr.toString(s.started(), QStringLiteral("d MMMM yyyy, HH:mm"))));
@@ -74,36 +72,35 @@ QVector<Block> buildBlocks(const GuidedSession& s, const ResponseCurveTable& cur
             QStringLiteral("Expérience %1\u00a0: %2").arg(e + 1).arg(x.title));
         add(Block::Kind::Text, QStringLiteral("Prédiction\u00a0: ") + x.predict);
 
-        const MeasureResult& from = r.measures[x.compareFrom];
-        const MeasureResult& to = r.measures[x.compareTo];
-        const bool measured = from.done && to.done;
         Block prediction;
         prediction.kind = Block::Kind::Table;
         prediction.columns = {0.24, 0.40, 0.20, 0.16};
         prediction.rows.append({QStringLiteral("Tracé"), QStringLiteral("Prédiction"),
                                 QStringLiteral("Observé"), QStringLiteral("Prévu\u00a0?")});
         for (size_t c = 0; c < 3; ++c) {
-            const TraceChannel ch = TraceChannel(int(c));
-            const Trend seen = measured ? trendBetween(from.rate(ch), to.rate(ch)) : Trend::None;
-            prediction.rows.append({channelTitle(c), predictionCell(r, c),
-                                    measured ? trendText(seen) : QStringLiteral("non mesuré"),
-                                    !measured                ? QStringLiteral("—")
-                                    : seen == r.predicted[c] ? QStringLiteral("oui")
-                                                             : QStringLiteral("non")});
+            const Trend seen = observedTrend(x, r, TraceChannel(int(c)));
+            prediction.rows.append(
+                {channelTitle(c), predictionCell(r, c),
+                 seen != Trend::None ? trendText(seen) : QStringLiteral("non mesuré"),
+                 seen == Trend::None      ? QStringLiteral("—")
+                 : seen == r.predicted[c] ? QStringLiteral("oui")
+                                          : QStringLiteral("non")});
         }
         blocks.append(prediction);
+        for (size_t c = 0; c < 3; ++c)
+            if (!r.gap[c].isEmpty())
+                add(Block::Kind::Text,
+                    QStringLiteral("Écart expliqué (%1)\u00a0: %2").arg(channelTitle(c), r.gap[c]));
 
         Block rates;
         rates.kind = Block::Kind::Table;
         rates.columns = {0.31, 0.23, 0.23, 0.23};
-        rates.rows.append(
-            {QStringLiteral("Mesure (imp/s)"), channelTitle(0), channelTitle(1), channelTitle(2)});
+        rates.rows.append({QStringLiteral("Mesure (imp/s\u00a0: compté / mesuré)"), channelTitle(0),
+                           channelTitle(1), channelTitle(2)});
         for (int m = 0; m < x.measures.size(); ++m) {
-            const MeasureResult& mr = r.measures[m];
             QStringList row{x.measures[m].label};
             for (size_t c = 0; c < 3; ++c)
-                row << (mr.done ? rateText(mr.rate(TraceChannel(int(c))))
-                                : QStringLiteral("non mesurée"));
+                row << ratesCell(r.counts[m], r.measures[m], TraceChannel(int(c)));
             rates.rows.append(row);
         }
         blocks.append(rates);
@@ -121,43 +118,42 @@ QVector<Block> buildBlocks(const GuidedSession& s, const ResponseCurveTable& cur
                 continue;
             Block t;
             t.kind = Block::Kind::Traces;
-            t.traces = measureTraces(r.log, mr, x.measures[m], source);
-            t.text = QStringLiteral(
-                         "Tracés pendant la mesure «\u00a0%1\u00a0» (1 graduation = 1 seconde)")
+            t.traces = drawMeasureWindow(r.log, mr.firstSerial, mr.endSerial, TraceImageHeight);
+            t.text = QStringLiteral("Mesure %1, «\u00a0%2\u00a0» (1 graduation = 1 seconde)")
+                         .arg(m + 1)
                          .arg(x.measures[m].label);
             blocks.append(t);
         }
         if (x.rateTable) {
-            Block table;
-            table.kind = Block::Kind::Table;
-            table.columns = {0.5, 0.5};
-            table.rows.append({QStringLiteral("Température"),
-                               QStringLiteral("Fréquence du nocicepteur (imp/s)")});
             Block plot;
             plot.kind = Block::Kind::Curve;
             for (int m = 0; m < x.measures.size(); ++m) {
                 const MeasureResult& mr = r.measures[m];
-                const double rate = mr.rate(TraceChannel::Nociceptor);
-                table.rows.append({x.measures[m].label,
-                                   mr.done ? rateText(rate) : QStringLiteral("non mesurée")});
-                if (mr.done)
-                    plot.points.append(
-                        QPointF(levelTemperature(targetLevel(x.measures[m].condition.feu)), rate));
+                if (!mr.done)
+                    continue;
+                const double t = levelTemperature(targetLevel(x.measures[m].condition.feu));
+                plot.points.append(QPointF(t, mr.rate(TraceChannel::Nociceptor)));
+                const double own = r.counts[m].rate(TraceChannel::Nociceptor);
+                if (own >= 0)
+                    plot.own.append(QPointF(t, own));
             }
             add(Block::Kind::Heading, QStringLiteral("Codage de l’intensité par le nocicepteur"));
-            blocks.append(table);
-            const int threshold = curveThreshold(curve);
-            plot.text =
-                threshold < 0
-                    ? QStringLiteral("La courbe chargée ne décharge à aucun niveau.")
-                    : QStringLiteral("Courbe de codage du nocicepteur\u00a0; seuil vers %1\u00a0°C")
-                          .arg(fr.toString(levelTemperature(threshold), 'f', 1));
+            plot.text = QStringLiteral("Fréquence du nocicepteur selon la température");
             blocks.append(plot);
         }
         add(Block::Kind::Text, QStringLiteral("Question\u00a0: ") + x.question);
-        add(Block::Kind::Text,
-            QStringLiteral("Réponse\u00a0: ") +
-                (r.answer.isEmpty() ? QStringLiteral("sans réponse") : r.answer));
+        QString answer = r.answer.isEmpty() ? QStringLiteral("sans réponse") : r.answer;
+        if (r.choice >= 0) {
+            const SessionChoice& chosen = x.choices[r.choice];
+            bool graded = false;
+            for (const SessionChoice& c : x.choices)
+                graded = graded || c.right;
+            if (graded)
+                answer += chosen.right ? QStringLiteral(" (juste)") : QStringLiteral(" (fausse)");
+            if (!chosen.feedback.isEmpty())
+                answer += QStringLiteral(". ") + chosen.feedback;
+        }
+        add(Block::Kind::Text, QStringLiteral("Réponse\u00a0: ") + answer);
     }
 
     if (s.script().challenge) {
@@ -174,17 +170,28 @@ QVector<Block> buildBlocks(const GuidedSession& s, const ResponseCurveTable& cur
                 skipped << QStringLiteral("Défi\u00a0: étape «\u00a0Faire\u00a0» passée.");
             }
             add(Block::Kind::Text, c.question);
-            const QString answer = r.answer < 0 ? QStringLiteral("sans réponse")
-                                                : channelShortName(TraceChannel(r.answer));
-            const bool right = r.answer == int(c.hidden);
+            Block table;
+            table.kind = Block::Kind::Table;
+            table.columns = {0.16, 0.28, 0.38, 0.18};
+            table.rows.append({QStringLiteral("Tracé"), QStringLiteral("Réponse"),
+                               QStringLiteral("Pourquoi"), QStringLiteral("C’était")});
+            for (size_t p = 0; p < 3; ++p) {
+                const int a = r.answers[p];
+                table.rows.append(
+                    {capitalised(challengePlace(int(p))),
+                     a < 0 ? QStringLiteral("sans réponse") : channelShortName(TraceChannel(a)),
+                     r.why[p],
+                     a == int(r.shown[p]) ? QStringLiteral("juste")
+                                          : channelShortName(r.shown[p])});
+            }
+            blocks.append(table);
             add(Block::Kind::Text,
-                QStringLiteral("Réponse\u00a0: %1 (%2)")
-                    .arg(answer, right ? QStringLiteral("juste")
-                                       : QStringLiteral("c’était ") + channelTrace(c.hidden)));
-            if (!r.why.isEmpty())
-                add(Block::Kind::Text, QStringLiteral("Justification\u00a0: ") + r.why);
+                QStringLiteral("Tracés reconnus\u00a0: %1 sur 3.").arg(r.rightAnswers()));
         }
     }
+    add(Block::Kind::Heading, QStringLiteral("Conclusion"));
+    add(Block::Kind::Text,
+        s.conclusion().isEmpty() ? QStringLiteral("(pas de conclusion écrite)") : s.conclusion());
     add(Block::Kind::Heading, QStringLiteral("Étapes passées"));
     add(Block::Kind::Text, skipped.isEmpty() ? QStringLiteral("Aucune étape passée.")
                                              : skipped.join(QLatin1Char('\n')));
@@ -201,13 +208,6 @@ double levelTemperature(double level) {
     return 45 + (level - 60) * 7.0 / 40.0;
 }
 
-int curveThreshold(const ResponseCurveTable& curve) {
-    for (int level = 0; level <= MaxLevel; ++level)
-        if (curve[size_t(level)] > 0)
-            return level;
-    return -1;
-}
-
 QString rateText(double rate) {
     const double r = std::round(rate * 10) / 10;
     if (std::abs(r - std::round(r)) < 1e-9)
@@ -215,17 +215,16 @@ QString rateText(double rate) {
     return QLocale(QLocale::French).toString(r, 'f', 1);
 }
 
-SessionReport::SessionReport(const GuidedSession& session, const ResponseCurveTable& curve)
-    : m_session(session), m_curve(curve) {}
+SessionReport::SessionReport(const GuidedSession& session) : m_session(session) {}
 
 int SessionReport::paint(QPainter& painter, const QRectF& area,
                          const std::function<bool()>& newPage) const {
-    return drawBlocks(painter, area, m_curve, newPage, buildBlocks(m_session, m_curve, m_source));
+    return drawBlocks(painter, area, newPage, buildBlocks(m_session));
 }
 
 QStringList SessionReport::lines() const {
     QStringList out;
-    for (const Block& b : buildBlocks(m_session, m_curve, m_source)) {
+    for (const Block& b : buildBlocks(m_session)) {
         if (!b.text.isEmpty())
             out << b.text.split(QLatin1Char('\n'));
         for (const QStringList& row : b.rows)
@@ -243,7 +242,7 @@ QByteArray SessionReport::pdf() const {
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                          QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
         writer.setResolution(300);
-        writer.setTitle(QStringLiteral("Compte rendu\u00a0: ") + m_session.script().title);
+        writer.setTitle(m_session.script().title);
         writer.setCreator(QStringLiteral("Nociception"));
         QPainter painter(&writer);
         paint(painter, QRectF(0, 0, writer.width(), writer.height()),

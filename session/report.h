@@ -21,26 +21,16 @@ namespace noci {
 // at 60 and 52 °C at 100, linear in between (and beyond, along the end segments).
 double levelTemperature(double level);
 
-// The first level at which the curve fires, or −1 when it never does.
-int curveThreshold(const ResponseCurveTable& curve);
-
 // A rate as the report writes it: "20", "5,5".
 QString rateText(double rate);
 
 class SessionReport {
 public:
-    SessionReport(const GuidedSession& session, const ResponseCurveTable& curve);
+    explicit SessionReport(const GuidedSession& session);
 
     // Draws the report within `area` (device pixels) of each page, calling
     // `newPage` between pages (it returns false to stop). Returns the pages drawn.
     int paint(QPainter& painter, const QRectF& area, const std::function<bool()>& newPage) const;
-
-    // Where a measure's traces come from: the session's record, redrawn as
-    // the sweep was drawn live, given the record's indices of the measure's
-    // counted ticks. Without it, or when it gives no images, the step's own
-    // ticks are redrawn from a Clear.
-    using SweepSource = std::function<StepTraces(const QVector<qint64>& recordIndices)>;
-    void setSweepSource(SweepSource source) { m_source = std::move(source); }
 
     // The whole report as an A4 PDF file's bytes.
     QByteArray pdf() const;
@@ -50,8 +40,6 @@ public:
 
 private:
     const GuidedSession& m_session;
-    ResponseCurveTable m_curve;
-    SweepSource m_source;
 };
 
 } // namespace noci

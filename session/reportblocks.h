@@ -16,9 +16,11 @@
 
 namespace noci::reportdetail {
 
-// The size a step's traces are redrawn at when the record cannot give them.
-constexpr int TraceImageWidth = 680;
+// The height each trace of a measure's window is redrawn at, and the width
+// at which the report's figures fill the page's width: the windows share one
+// scale, so that a second is as long on every figure.
 constexpr int TraceImageHeight = 84;
+constexpr int FigureWidth = 1000;
 
 struct Block {
     enum class Kind { Title, Heading, Text, Note, Table, Traces, Curve };
@@ -27,15 +29,15 @@ struct Block {
     QVector<QStringList> rows; // first row: the header
     QVector<double> columns;   // widths, as fractions of the area
     StepTraces traces;
-    QVector<QPointF> points; // measured (temperature, rate) on the curve
+    QVector<QPointF> points; // (temperature, rate) the program measured
+    QVector<QPointF> own;    // (temperature, rate) the learner counted
 };
 
-QVector<Block> buildBlocks(const GuidedSession& s, const ResponseCurveTable& curve,
-                           const SessionReport::SweepSource& source);
+QVector<Block> buildBlocks(const GuidedSession& s);
 
 // Lays `blocks` out within `area` of each page, calling `newPage` between
 // pages (false stops). Returns the pages drawn.
-int drawBlocks(QPainter& painter, const QRectF& area, const ResponseCurveTable& curve,
-               const std::function<bool()>& newPage, const QVector<Block>& blocks);
+int drawBlocks(QPainter& painter, const QRectF& area, const std::function<bool()>& newPage,
+               const QVector<Block>& blocks);
 
 } // namespace noci::reportdetail

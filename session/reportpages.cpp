@@ -22,13 +22,30 @@ int tracesHeight(const StepTraces& t) {
     return h;
 }
 
-// Device pixels per trace pixel: the area's width, but no more than 75 mm
-// high for the three, so that a page holds a step's two measures and more.
-double tracesScale(const StepTraces& t, double width, double mmPixels) {
+// Device pixels per trace pixel: one scale for every figure, FigureWidth
+// pixels across the area (a wider window is narrowed to the area), so that a
+// second is as long on each.
+double tracesScale(const StepTraces& t, double width) {
     const QImage& top = t.images[0];
     if (top.isNull() || tracesHeight(t) == 0)
         return 1;
-    return std::min(width / top.width(), 75 * mmPixels / tracesHeight(t));
+    return width / std::max(FigureWidth, top.width());
+}
+
+// Ink on paper, one bit a pixel: everything but the white background black.
+// A PDF keeps such a picture as it is, no lossy compression blurring the
+// spikes or the labels.
+QImage twoTone(const QImage& traces) {
+    const QImage rgb = traces.convertToFormat(QImage::Format_RGB32);
+    QImage out(rgb.size(), QImage::Format_Mono);
+    out.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+    const QRgb paper = qRgb(255, 255, 255) & 0xffffff;
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x)
+            out.setPixel(x, y, (line[x] & 0xffffff) == paper ? 1 : 0);
+    }
+    return out;
 }
 
 QFont reportFont(double points, bool bold = false) {
@@ -43,9 +60,8 @@ QFont reportFont(double points, bool bold = false) {
 
 class Painter {
 public:
-    Painter(QPainter& p, const QRectF& area, const ResponseCurveTable& curve,
-            const std::function<bool()>& newPage)
-        : m_p(p), m_area(area), m_curve(curve), m_newPage(newPage), m_y(area.top()) {
+    Painter(QPainter& p, const QRectF& area, const std::function<bool()>& newPage)
+        : m_p(p), m_area(area), m_newPage(newPage), m_y(area.top()) {
         const double dpi = p.device() ? p.device()->logicalDpiX() : 96;
         m_mm = dpi / 25.4;
     }
@@ -65,7 +81,6 @@ private:
 
     QPainter& m_p;
     QRectF m_area;
-    const ResponseCurveTable& m_curve;
     std::function<bool()> m_newPage;
     double m_y;
     double m_mm = 1;
@@ -109,7 +124,7 @@ double Painter::height(const Block& b) const {
         return h + mm(3);
     }
     case Block::Kind::Traces: {
-        const double imageH = tracesScale(b.traces, w, m_mm) * tracesHeight(b.traces);
+        const double imageH = tracesScale(b.traces, w) * tracesHeight(b.traces);
         return mm(5) + imageH + textHeight(b.text, reportFont(8), w) + mm(3);
     }
     case Block::Kind::Curve:
@@ -207,7 +222,7 @@ void Painter::paintTable(const Block& b) {
 
 void Painter::paintTraces(const Block& b) {
     const double w = m_area.width();
-    const double scale = tracesScale(b.traces, w, m_mm);
+    const double scale = tracesScale(b.traces, w);
     const double top = m_y + mm(5);
     m_p.setFont(reportFont(7));
     // The markers' labels above the traces, alternating between two rows
@@ -223,12 +238,13 @@ void Painter::paintTraces(const Block& b) {
     }
     m_p.save();
     m_p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    m_p.setRenderHint(QPainter::LosslessImageRendering, true);
     double y = top;
     for (const QImage& image : b.traces.images) {
         if (image.isNull())
             continue;
         const double h = image.height() * scale;
-        m_p.drawImage(QRectF(m_area.left(), y, image.width() * scale, h), image);
+        m_p.drawImage(QRectF(m_area.left(), y, image.width() * scale, h), twoTone(image));
         y += h;
     }
     m_p.restore();
@@ -260,10 +276,9 @@ void Painter::paintCurve(const Block& b) {
     const double bottom = m_y + mm(64);
     const double t0 = 32, t1 = 52;
     double maxRate = 10;
-    for (qint32 v : m_curve)
-        maxRate = std::max<double>(maxRate, v);
-    for (const QPointF& p : b.points)
-        maxRate = std::max(maxRate, p.y());
+    for (const QVector<QPointF>* points : {&b.points, &b.own})
+        for (const QPointF& p : *points)
+            maxRate = std::max(maxRate, p.y());
     const double yStep = maxRate <= 20 ? 5 : maxRate <= 50 ? 10 : 20;
     maxRate = std::ceil(maxRate / yStep) * yStep;
     const auto px = [&](double t) { return left + (t - t0) / (t1 - t0) * (right - left); };
@@ -293,31 +308,8 @@ void Painter::paintCurve(const Block& b) {
     m_p.drawText(QRectF(-mm(30), -mm(1), mm(60), mm(4)), Qt::AlignHCenter, QStringLiteral("imp/s"));
     m_p.restore();
 
-    QPainterPath path;
-    for (int level = RestLevel; level <= MaxLevel; ++level) {
-        const QPointF p(px(levelTemperature(level)), py(std::max(0, m_curve[size_t(level)])));
-        if (level == RestLevel)
-            path.moveTo(p);
-        else
-            path.lineTo(p);
-    }
-    QPen curvePen(Qt::black);
-    curvePen.setWidthF(mm(0.5));
-    m_p.setPen(curvePen);
-    m_p.drawPath(path);
-
-    const int threshold = curveThreshold(m_curve);
-    if (threshold >= 0) {
-        QPen dash(Qt::black);
-        dash.setWidthF(mm(0.3));
-        dash.setStyle(Qt::DashLine);
-        m_p.setPen(dash);
-        const double x = px(levelTemperature(threshold));
-        m_p.drawLine(QPointF(x, bottom), QPointF(x, top));
-        m_p.setPen(Qt::black);
-        m_p.drawText(QPointF(x - mm(11), top + mm(3)), QStringLiteral("seuil"));
-    }
-    // Measured points: open squares, clear of the curve's line.
+    // The program's measures: open squares; the learner's counts: crosses.
+    // The loaded curve itself is not drawn: the learner builds it.
     QPen square(Qt::black);
     square.setWidthF(mm(0.35));
     m_p.setPen(square);
@@ -325,20 +317,26 @@ void Painter::paintCurve(const Block& b) {
     for (const QPointF& p : b.points)
         m_p.drawRect(QRectF(px(p.x()) - mm(1.3), py(p.y()) - mm(1.3), mm(2.6), mm(2.6)));
     m_p.setBrush(Qt::NoBrush);
+    for (const QPointF& p : b.own) {
+        const QPointF c(px(p.x()), py(p.y()));
+        m_p.drawLine(c + QPointF(-mm(1.6), -mm(1.6)), c + QPointF(mm(1.6), mm(1.6)));
+        m_p.drawLine(c + QPointF(-mm(1.6), mm(1.6)), c + QPointF(mm(1.6), -mm(1.6)));
+    }
 
     m_p.setFont(reportFont(8.5));
     const double ch = textHeight(b.text, m_p.font(), m_area.width());
     m_p.drawText(
         QRectF(m_area.left(), bottom + mm(10), m_area.width(), ch + 1), Qt::TextWordWrap,
-        b.text + QStringLiteral(" (trait\u00a0: courbe chargée\u00a0; carrés\u00a0: vos mesures)"));
+        b.text + QStringLiteral(" (croix\u00a0: vos comptages\u00a0; carrés\u00a0: les mesures du "
+                                "programme)"));
     m_y = bottom + mm(10) + ch + mm(3);
 }
 
 } // namespace
 
-int drawBlocks(QPainter& painter, const QRectF& area, const ResponseCurveTable& curve,
-               const std::function<bool()>& newPage, const QVector<Block>& blocks) {
-    Painter p(painter, area, curve, newPage);
+int drawBlocks(QPainter& painter, const QRectF& area, const std::function<bool()>& newPage,
+               const QVector<Block>& blocks) {
+    Painter p(painter, area, newPage);
     p.draw(blocks);
     return p.pages();
 }

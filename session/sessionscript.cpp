@@ -204,6 +204,13 @@ void Parser::closeSection() {
         require(QStringLiteral("expliquer"), what);
         require(QStringLiteral("question"), what);
         SessionExperiment& e = m_experiment;
+        if (m_seen.contains(QStringLiteral("bonne réponse")) !=
+            m_seen.contains(QStringLiteral("mauvaise réponse")))
+            fail(m_sectionLine,
+                 QStringLiteral("l’expérience %1 a besoin d’une ligne «\u00a0bonne réponse\u00a0: "
+                                "…\u00a0» et d’au moins une ligne «\u00a0mauvaise réponse\u00a0: "
+                                "…\u00a0».")
+                     .arg(quoted(e.title)));
         if (e.measures.size() < 2)
             fail(m_sectionLine, QStringLiteral("l’expérience %1 doit avoir au moins deux lignes "
                                                "« mesure : … » à comparer.")
@@ -227,7 +234,6 @@ void Parser::closeSection() {
     } else if (m_section == Section::Challenge) {
         const QString what = QStringLiteral("le défi commencé ici");
         require(QStringLiteral("titre"), what);
-        require(QStringLiteral("caché"), what);
         require(QStringLiteral("question"), what);
         require(QStringLiteral("expliquer"), what);
         if (m_challenge.measures.isEmpty())
@@ -262,6 +268,8 @@ void Parser::keyValue(int line, const QString& rawKey, const QString& rawValue) 
         {QStringLiteral("expliquer"), QStringLiteral("expliquer")},
         {QStringLiteral("question"), QStringLiteral("question")},
         {QStringLiteral("reponses"), QStringLiteral("réponses")},
+        {QStringLiteral("bonne reponse"), QStringLiteral("bonne réponse")},
+        {QStringLiteral("mauvaise reponse"), QStringLiteral("mauvaise réponse")},
         {QStringLiteral("cache"), QStringLiteral("caché")},
     };
     QStringList allowed;
@@ -270,10 +278,11 @@ void Parser::keyValue(int line, const QString& rawKey, const QString& rawValue) 
         allowed = {QStringLiteral("titre"), QStringLiteral("introduction")};
         break;
     case Section::Experiment:
-        allowed = {QStringLiteral("titre"),    QStringLiteral("prédire"),
-                   QStringLiteral("mesure"),   QStringLiteral("comparer"),
-                   QStringLiteral("tableau"),  QStringLiteral("expliquer"),
-                   QStringLiteral("question"), QStringLiteral("réponses")};
+        allowed = {QStringLiteral("titre"),         QStringLiteral("prédire"),
+                   QStringLiteral("mesure"),        QStringLiteral("comparer"),
+                   QStringLiteral("tableau"),       QStringLiteral("expliquer"),
+                   QStringLiteral("question"),      QStringLiteral("réponses"),
+                   QStringLiteral("bonne réponse"), QStringLiteral("mauvaise réponse")};
         break;
     case Section::Challenge:
         allowed = {QStringLiteral("titre"), QStringLiteral("caché"), QStringLiteral("mesure"),
@@ -290,7 +299,8 @@ void Parser::keyValue(int line, const QString& rawKey, const QString& rawValue) 
                        .arg(quoted(rawKey.trimmed()), where, allowed.join(QStringLiteral(", "))));
     }
     const bool repeats = name == QLatin1String("mesure") || name == QLatin1String("expliquer") ||
-                         name == QLatin1String("introduction");
+                         name == QLatin1String("introduction") ||
+                         name == QStringLiteral("mauvaise réponse");
     if (!repeats)
         once(line, name);
     else
@@ -356,8 +366,25 @@ void Parser::keyValue(int line, const QString& rawKey, const QString& rawValue) 
         paragraph(e.explanation, value);
     } else if (name == QLatin1String("question")) {
         e.question = value;
+    } else if (name == QStringLiteral("réponses")) {
+        if (m_seen.contains(QStringLiteral("bonne réponse")) ||
+            m_seen.contains(QStringLiteral("mauvaise réponse")))
+            fail(line, QStringLiteral("«\u00a0réponses\u00a0» et «\u00a0bonne réponse\u00a0», "
+                                      "«\u00a0mauvaise réponse\u00a0» ne vont pas ensemble dans "
+                                      "une expérience."));
+        for (const QString& text : list(line, value, 2))
+            e.choices.append({text, false, QString()});
     } else {
-        e.answers = list(line, value, 2);
+        if (m_seen.contains(QStringLiteral("réponses")))
+            fail(line, QStringLiteral("«\u00a0réponses\u00a0» et «\u00a0%1\u00a0» ne vont pas "
+                                      "ensemble dans une expérience.")
+                           .arg(name));
+        const QStringList parts = list(line, value, 1);
+        if (parts.size() != 2)
+            fail(line,
+                 QStringLiteral("une réponse a deux parties séparées par «\u00a0|\u00a0»\u00a0: "
+                                "la réponse | ce que l’élève lit s’il la choisit."));
+        e.choices.append({parts[0], name == QStringLiteral("bonne réponse"), parts[1]});
     }
 }
 
@@ -425,6 +452,17 @@ QString channelShortName(TraceChannel channel) {
         return QStringLiteral("neurone nociceptif médullaire");
     }
     return {};
+}
+
+QString challengePlace(int place) {
+    switch (place) {
+    case 0:
+        return QStringLiteral("tracé du haut");
+    case 1:
+        return QStringLiteral("tracé du milieu");
+    default:
+        return QStringLiteral("tracé du bas");
+    }
 }
 
 QString channelTrace(TraceChannel channel) {

@@ -34,6 +34,19 @@ struct SessionMeasure {
     QString instruction;          // the "Faire" sentence
 };
 
+// One choice of a question: the answer, whether it is the right one, and
+// what the learner is told on choosing it (for a wrong one, the idea it
+// stands for and why it does not hold).
+struct SessionChoice {
+    QString text;
+    bool right = false;
+    QString feedback; // empty in a file written before choices had feedback
+};
+
+inline bool operator==(const SessionChoice& a, const SessionChoice& b) {
+    return a.text == b.text && a.right == b.right && a.feedback == b.feedback;
+}
+
 struct SessionExperiment {
     QString title;
     QString predict; // the question asked before the experiment
@@ -43,13 +56,14 @@ struct SessionExperiment {
     bool rateTable = false; // nociceptor rates per measure and the coding curve
     QString explanation;    // paragraphs separated by '\n'
     QString question;
-    QStringList answers; // empty: the answer is free text
+    QVector<SessionChoice> choices; // empty: the answer is free text
 };
 
-// The optional last step: one trace's title is hidden and the learner names the fibre.
+// The optional last step: the three traces' titles and colours are hidden,
+// shown in an order of the session's own, and the learner names each one.
 struct SessionChallenge {
     QString title;
-    TraceChannel hidden = TraceChannel::Spinal;
+    TraceChannel hidden = TraceChannel::Spinal; // read from older files; all three are hidden now
     QVector<SessionMeasure> measures;
     QString question;
     QString explanation;
@@ -93,6 +107,10 @@ LoadedSession loadSession(const QString& workingFolder);
 // French name of a trace, as the bench's legend gives it: "fibre nociceptive C",
 // "fibre somesthésique Aβ", "neurone nociceptif médullaire".
 QString channelShortName(TraceChannel channel);
+// Where a trace stands on the bench, for the challenge: "tracé du haut",
+// "tracé du milieu", "tracé du bas" for places 0, 1, 2.
+QString challengePlace(int place);
+
 // "le tracé de la fibre nociceptive C", "le tracé du neurone nociceptif médullaire".
 QString channelTrace(TraceChannel channel);
 

@@ -6,10 +6,10 @@
 
 #include "layout.h"
 #include "markers.h"
-#include "record.h"
 
+#include <QFontMetrics>
+#include <QPainter>
 #include <QStringList>
-#include <limits>
 
 namespace noci {
 
@@ -52,21 +52,24 @@ QString sampleLabel(const StimulusSample& s) {
     return parts.join(QStringLiteral(", "));
 }
 
-StepTraces drawStepTraces(const StepLog& log, qint64 endSerial, int width, int height) {
+StepTraces drawMeasureWindow(const StepLog& log, qint64 firstSerial, qint64 endSerial, int height) {
     StepTraces out;
-    QVector<SessionTick> ticks = log.range(0, endSerial + 1);
-    if (!ticks.isEmpty())
-        out.sweepStep = ticks.last().sweepStep > 0 ? ticks.last().sweepStep : 8;
-    // One sweep from a Clear holds (width − margin) div step ticks; the ticks
-    // before a change of scale belong to another sweep.
-    const int perSweep = std::max(1, (width - SweepMargin) / out.sweepStep);
-    int first = std::max(0, int(ticks.size()) - perSweep);
-    for (int i = int(ticks.size()) - 1; i > first; --i)
-        if (ticks[i - 1].sweepStep != out.sweepStep) {
-            first = i;
-            break;
-        }
-
+    if (firstSerial < 0 || endSerial < firstSerial)
+        return out;
+    const qint64 earliest = std::max<qint64>(0, firstSerial - MeasureLeadSeconds * TicksPerSecond);
+    const QVector<SessionTick> ticks = log.range(earliest, endSerial + 1);
+    if (ticks.isEmpty())
+        return out;
+    const int firstCounted = int(firstSerial - (endSerial + 1 - ticks.size()));
+    // Back from the first counted tick to the last change before it, then a
+    // second more, so that the change's marker and what came before show.
+    int first = std::max(0, firstCounted);
+    while (first > 0 && ticks[first - 1].sample == ticks[first].sample)
+        --first;
+    if (first > 0)
+        first = std::max(0, first - TicksPerSecond);
+    out.sweepStep = ticks.last().sweepStep > 0 ? ticks.last().sweepStep : 8;
+    const int width = SweepMargin + (int(ticks.size()) - first + 2) * out.sweepStep;
     TraceSet traces;
     BenchLayout places;
     places.ImageOscilloN = QRect(0, 0, width, height);
@@ -87,81 +90,37 @@ StepTraces drawStepTraces(const StepLog& log, qint64 endSerial, int width, int h
     return out;
 }
 
-namespace {
-
-// The sweep `span` of `record` redrawn up to tick `upTo`, as the bench drew
-// it, less the marker of its first recorded tick, which compares it with a
-// tick of an earlier sweep.
-void replayOwnSweep(const SessionRecord& record, const SweepSpan& span, qint64 upTo,
-                    TraceSet& traces) {
-    bool recordedBefore = false;
-    record.visit(span.first, upTo, [&](qint64 i, const TickEntry& e, const QString& label) {
-        const bool black = e.has(TickBlack);
-        if (i == span.first) {
-            if (e.has(TickRestarted))
-                traces.SweepPos = std::numeric_limits<qint32>::max() - e.sweepStep;
-            else
-                clearTraces(traces, e.has(TickCleared) ? e.has(TickClearedBlack) : black,
-                            e.sweepStep);
-        }
-        if (!e.has(TickRecorded))
-            return;
-        sweepTraces(traces, e.rates, e.sweepStep, black);
-        if (!label.isEmpty() && recordedBefore)
-            markSweepStep(traces, label, black);
-        recordedBefore = true;
-    });
-    copyTraces(traces);
-}
-
-} // namespace
-
-StepTraces recordedSweep(const SessionRecord& record, const QVector<qint64>& indices,
-                         const std::array<QSize, 3>& sizes) {
-    StepTraces out;
-    const QVector<SweepSpan> spans = record.sweeps();
-    int best = -1;
-    int bestCount = 0;
-    qint64 bestLast = -1;
-    for (int s = 0; s < spans.size(); ++s) {
-        int count = 0;
-        qint64 last = -1;
-        for (qint64 i : indices)
-            if (i >= spans[s].first && i <= spans[s].last) {
-                ++count;
-                last = std::max(last, i);
-            }
-        if (count > 0 && count >= bestCount) {
-            best = s;
-            bestCount = count;
-            bestLast = last;
-        }
+QImage measureFigure(const StepTraces& t) {
+    if (t.images[0].isNull())
+        return {};
+    const QFont font = traceFont();
+    const int band = 2 * QFontMetrics(font).height() + 2;
+    int height = band;
+    for (const QImage& image : t.images)
+        height += image.height();
+    QImage out(t.images[0].width(), height, QImage::Format_RGB32);
+    out.fill(Qt::white);
+    QPainter p(&out);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    int y = band;
+    for (const QImage& image : t.images) {
+        p.drawImage(0, y, image);
+        y += image.height();
     }
-    if (best < 0)
-        return out;
-    const SweepSpan& span = spans[best];
-    TraceSet traces;
-    BenchLayout places;
-    places.ImageOscilloN = QRect(QPoint(0, 0), sizes[0]);
-    places.ImageOscilloN2 = QRect(QPoint(0, 0), sizes[1]);
-    places.ImageOscilloN3 = QRect(QPoint(0, 0), sizes[2]);
-    placeTraces(traces, places);
-    replayOwnSweep(record, span, bestLast, traces);
-    // The colour the sweep's Clear (or its restart at the right edge) filled it with.
-    const TickEntry& begin = record.at(span.first);
-    const bool black = begin.has(TickCleared) ? begin.has(TickClearedBlack) : begin.has(TickBlack);
-    const QRgb background = backgroundColour(black);
-    for (size_t c = 0; c < 3; ++c) {
-        QImage ink = traces.canvas[c].image.convertToFormat(QImage::Format_RGB32);
-        for (int y = 0; y < ink.height(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(ink.scanLine(y));
-            for (int x = 0; x < ink.width(); ++x)
-                line[x] = (line[x] & 0xffffff) == (background & 0xffffff) ? qRgb(255, 255, 255)
-                                                                          : qRgb(0, 0, 0);
-        }
-        out.images[c] = ink;
+    // Labels alternate between two rows when they would run into each other.
+    int lastEnd[2] = {-1000, -1000};
+    const QFontMetrics fm(font);
+    for (const TraceMarker& m : t.markers) {
+        const int row = m.x > lastEnd[0] ? 0 : 1;
+        lastEnd[row] = m.x + fm.horizontalAdvance(m.label) + 4;
+        p.drawText(m.x + 2, fm.ascent() + row * fm.height(), m.label);
     }
-    out.sweepStep = record.at(bestLast).sweepStep;
+    QPen dots(QColor(110, 110, 110));
+    dots.setStyle(Qt::DotLine);
+    p.setPen(dots);
+    for (const TraceMarker& m : t.markers)
+        p.drawLine(m.x, band, m.x, height - 1);
     return out;
 }
 

@@ -3,8 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The ticks a Faire step recorded, kept to redraw its traces on the report:
-// the one place that holds them, bounded to the last MaxStepTicks.
+// The ticks a Faire step recorded, kept to redraw each measure's traces for
+// the learner to count and on the report: the one place that holds them,
+// bounded to the last MaxStepTicks.
 
 #include "model.h"
 #include "traces.h"
@@ -24,7 +25,6 @@ struct SessionTick {
     NerveRates rates;
     bool recorded = false;
     qint32 sweepStep = 8;
-    qint64 recordIndex = -1; // this tick in the session's record, −1 when unknown
 };
 
 constexpr int MaxStepTicks = 36000; // an hour at ten ticks a second
@@ -54,20 +54,6 @@ struct StepTraces {
     qint32 sweepStep = 8;
 };
 
-class SessionRecord;
-
-// The sweep of `record` that holds most of the ticks `indices` (a measure's
-// counted ticks; of two sweeps holding as many, the later), redrawn as it was
-// drawn live on traces of `sizes` up to the last of those ticks it holds, then
-// turned to ink on paper: the background white, everything drawn black. A
-// measure whose last tick falls at a sweep's wrap thus shows the sweep that
-// holds it, not the nearly empty one that follows. Only the markers of
-// changes within the sweep are drawn: a change from a tick of an earlier
-// sweep (another recording, minutes before) is not what the learner did
-// there. Empty images when the record holds none of the ticks.
-StepTraces recordedSweep(const SessionRecord& record, const QVector<qint64>& indices,
-                         const std::array<QSize, 3>& sizes);
-
 // "32 °C", "45 °C", "52 °C" for heat 0, 1, 2.
 QString heatLabel(qint32 feu);
 
@@ -75,9 +61,18 @@ QString heatLabel(qint32 feu);
 // "morphine 2", joined by ", ", or "repos".
 QString sampleLabel(const StimulusSample& sample);
 
-// Redraws, from a clear sweep `width` × `height` pixels per trace, the last
-// ticks of `log` up to `endSerial` (included) that one sweep holds, with a
-// marker where the sample changes between two ticks, and at the first one.
-StepTraces drawStepTraces(const StepLog& log, qint64 endSerial, int width, int height);
+// A measure's own window, redrawn from a Clear on traces `height` pixels
+// high: the counted ticks from `firstSerial` to `endSerial` of `log`, after
+// what led to them (the ticks since the last change the learner made, and a
+// second before it, a few seconds at most), with a marker at each change and
+// at the first tick. As wide as that takes at the last tick's sweep step.
+StepTraces drawMeasureWindow(const StepLog& log, qint64 firstSerial, qint64 endSerial, int height);
+
+// The window as one picture, as the learner sees it to count: the markers'
+// labels in a band above the three traces, a dotted line at each marker.
+QImage measureFigure(const StepTraces& traces);
+
+// The seconds of lead a measure's window shows at most before its first counted tick.
+constexpr int MeasureLeadSeconds = 6;
 
 } // namespace noci

@@ -18,6 +18,10 @@
 
 namespace noci::panel {
 
+// A measure's traces on Observer: as high as the bench's at 1024 × 768.
+inline constexpr int FigureTraceHeight = 84;
+inline constexpr int MaxCountedGraduations = 10;
+
 inline constexpr std::array<TraceChannel, 3> Channels{
     TraceChannel::Nociceptor, TraceChannel::Somesthetic, TraceChannel::Spinal};
 
@@ -42,6 +46,12 @@ inline QString capitalised(QString s) {
     if (!s.isEmpty())
         s[0] = s[0].toUpper();
     return s;
+}
+
+// "la fibre nociceptive C", "le neurone nociceptif médullaire".
+inline QString channelWithArticle(TraceChannel c) {
+    return (c == TraceChannel::Spinal ? QStringLiteral("le ") : QStringLiteral("la ")) +
+           channelShortName(c);
 }
 
 // A radio button whose text wraps: the button, and a label beside it that

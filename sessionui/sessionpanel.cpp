@@ -10,6 +10,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -95,11 +96,10 @@ SessionPanel::SessionPanel(QWidget* parent) : QWidget(parent) {
     connect(m_leave, &QPushButton::clicked, this, &SessionPanel::closeRequested);
 }
 
-void SessionPanel::setSession(GuidedSession* session, const ResponseCurveTable* curve) {
+void SessionPanel::setSession(GuidedSession* session) {
     if (m_session)
         disconnect(m_session, nullptr, this, nullptr);
     m_session = session;
-    m_curve = curve;
     m_builtExperiment = -1;
     if (m_session)
         connect(m_session, &GuidedSession::changed, this, &SessionPanel::refresh);
@@ -161,8 +161,9 @@ QString SessionPanel::stepsLine() const {
     if (s >= SessionStep::ChallengeOffer)
         return s == SessionStep::Finished ? QStringLiteral("Fin de la séance")
                                           : QStringLiteral("Défi (facultatif)");
-    const QStringList names{QStringLiteral("Prédire"), QStringLiteral("Faire"),
-                            QStringLiteral("Observer"), QStringLiteral("Expliquer")};
+    const QStringList names{QStringLiteral("Prédire"),  QStringLiteral("Faire"),
+                            QStringLiteral("Observer"), QStringLiteral("Comparer"),
+                            QStringLiteral("Répondre"), QStringLiteral("Expliquer")};
     const int current = int(s) - int(SessionStep::Predict);
     QStringList parts;
     for (int i = 0; i < names.size(); ++i)
@@ -232,6 +233,12 @@ void SessionPanel::rebuild() {
     case SessionStep::Observe:
         buildObserve();
         break;
+    case SessionStep::Compare:
+        buildCompare();
+        break;
+    case SessionStep::Question:
+        buildQuestion();
+        break;
     case SessionStep::Explain:
         buildExplain();
         break;
@@ -293,35 +300,59 @@ void SessionPanel::buildIdentity() {
     m_focusFirst = name;
 }
 
+// Radio buttons in a box named `name`, one a caption, so that a screen
+// reader names the list by what it is about; `chosen` gets the index.
+QWidget* SessionPanel::choices(const QStringList& captions, int checked, const QString& name,
+                               const std::function<void(int)>& chosen) {
+    auto* box = new QGroupBox(name, m_page);
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(4, 2, 4, 2);
+    column->setSpacing(0);
+    auto* group = new QButtonGroup(box);
+    for (int i = 0; i < captions.size(); ++i) {
+        auto* choice = new Choice(captions[i], box);
+        QRadioButton* b = choice->button;
+        b->setChecked(i == checked);
+        group->addButton(b, i);
+        keepKeys(b);
+        column->addWidget(choice);
+        connect(b, &QRadioButton::toggled, this, [chosen, i](bool on) {
+            if (on)
+                chosen(i);
+        });
+        if (!m_focusFirst)
+            m_focusFirst = b;
+    }
+    return box;
+}
+
 void SessionPanel::buildPredict() {
     auto* layout = static_cast<QVBoxLayout*>(m_page->layout());
     const SessionExperiment& x = m_session->experiment();
     const ExperimentRecord& r = m_session->records()[m_session->experimentIndex()];
     layout->addWidget(text(html(x.predict), true));
+    layout->addWidget(text(QStringLiteral("Pour chaque tracé, choisissez et dites pourquoi.")));
+    QStringList trends;
+    for (int t = 0; t < TrendCount; ++t)
+        trends << trendText(Trend(t));
     for (TraceChannel c : Channels) {
         const size_t i = size_t(c);
-        layout->addWidget(
-            text(QStringLiteral("<b>%1</b>").arg(html(capitalised(channelShortName(c))))));
-        auto* choice = new QComboBox(m_page);
-        choice->addItem(QStringLiteral("— choisissez —"), int(Trend::None));
-        for (int t = 0; t < TrendCount; ++t)
-            choice->addItem(trendText(Trend(t)), t);
-        choice->setCurrentIndex(choice->findData(int(r.predicted[i])));
-        choice->setAccessibleName(QStringLiteral("Prédiction pour ") + channelShortName(c));
         auto* why = new QLineEdit(r.why[i], m_page);
-        why->setPlaceholderText(QStringLiteral("Pourquoi\u00a0? (facultatif)"));
-        why->setAccessibleName(QStringLiteral("Pourquoi, pour ") + channelShortName(c));
-        const auto store = [this, c, choice, why] {
-            m_session->setPrediction(c, Trend(choice->currentData().toInt()), why->text());
+        const auto store = [this, c, why](int trend) {
+            m_session->setPrediction(c, Trend(trend), why->text());
         };
-        connect(choice, &QComboBox::currentIndexChanged, this, store);
-        connect(why, &QLineEdit::textChanged, this, store);
-        keepKeys(choice);
+        QWidget* list =
+            choices(trends, int(r.predicted[i]), capitalised(channelShortName(c)), store);
+        list->setAccessibleName(QStringLiteral("Prédiction pour ") + channelWithArticle(c));
+        layout->addWidget(list);
+        why->setPlaceholderText(QStringLiteral("Pourquoi\u00a0?"));
+        why->setAccessibleName(QStringLiteral("Pourquoi, pour ") + channelShortName(c));
+        connect(why, &QLineEdit::textChanged, this, [this, c, why] {
+            const ExperimentRecord& now = m_session->records()[m_session->experimentIndex()];
+            m_session->setPrediction(c, now.predicted[size_t(c)], why->text());
+        });
         keepKeys(why);
-        layout->addWidget(choice);
         layout->addWidget(why);
-        if (!m_focusFirst)
-            m_focusFirst = choice;
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 class QButtonGroup;
 class QComboBox;
@@ -27,7 +28,7 @@ public:
     explicit SessionPanel(QWidget* parent = nullptr);
 
     // The session shown; the panel follows its changes. Not owned.
-    void setSession(GuidedSession* session, const ResponseCurveTable* curve);
+    void setSession(GuidedSession* session);
     // A French message to show on the first page (a teacher's file that was wrong).
     void setNotice(const QString& notice);
 
@@ -55,6 +56,8 @@ private:
     void buildPredict();
     void buildDo();
     void buildObserve();
+    void buildCompare();
+    void buildQuestion();
     void buildExplain();
     void buildChallengeOffer();
     void buildChallengeAnswer();
@@ -62,11 +65,11 @@ private:
     void buildFinished();
     QString stepsLine() const;
     QString doStatus() const;
-    QString ratesTable(const QVector<SessionMeasure>& measures,
-                       const QVector<MeasureResult>& results, int onlyChannel = -1) const;
+    QString ratesTable(const SessionExperiment& x, const ExperimentRecord& r) const;
+    QWidget* choices(const QStringList& captions, int checked, const QString& name,
+                     const std::function<void(int)>& chosen);
 
     QPointer<GuidedSession> m_session;
-    const ResponseCurveTable* m_curve = nullptr;
     QString m_notice;
     SessionStep m_builtStep = SessionStep::Finished;
     int m_builtExperiment = -1;

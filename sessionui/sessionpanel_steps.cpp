@@ -3,15 +3,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The session panel's pages from Faire on: the measures in progress, the
-// rates observed, the explanation and its question, the challenge, the end.
+// learner's counts, the comparison, the question, the explanation, the
+// challenge, the end.
 #include "sessionpanel.h"
 
 #include "panelparts.h"
 #include "report.h"
 
-#include <QButtonGroup>
+#include <QFormLayout>
+#include <QIntValidator>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace noci {
@@ -82,76 +88,145 @@ void SessionPanel::buildDo() {
     layout->addWidget(m_status);
 }
 
-QString SessionPanel::ratesTable(const QVector<SessionMeasure>& measures,
-                                 const QVector<MeasureResult>& results, int onlyChannel) const {
-    QString out =
-        QStringLiteral("<table border=1 cellspacing=0 cellpadding=2 width=100%><tr><th>imp/s</th>");
+// The learner's counts beside the program's rates, measure by measure.
+QString SessionPanel::ratesTable(const SessionExperiment& x, const ExperimentRecord& r) const {
+    QString out = QStringLiteral("<table border=1 cellspacing=0 cellpadding=2 width=100%>"
+                                 "<tr><th>imp/s<br>(vous / mesuré)</th>");
     for (TraceChannel c : Channels)
-        if (onlyChannel < 0 || int(c) == onlyChannel)
-            out += QStringLiteral("<th>%1</th>")
-                       .arg(onlyChannel < 0 ? columnName(c) : QStringLiteral("tracé mystère"));
+        out += QStringLiteral("<th>%1</th>").arg(columnName(c));
     out += QStringLiteral("</tr>");
-    for (int i = 0; i < measures.size(); ++i) {
-        out += QStringLiteral("<tr><td>%1</td>").arg(html(measures[i].label));
-        for (TraceChannel c : Channels)
-            if (onlyChannel < 0 || int(c) == onlyChannel)
-                out +=
-                    QStringLiteral("<td align=center>%1</td>")
-                        .arg(results[i].done ? rateText(results[i].rate(c)) : QStringLiteral("—"));
+    for (int i = 0; i < x.measures.size(); ++i) {
+        out += QStringLiteral("<tr><td>%1</td>").arg(html(x.measures[i].label));
+        for (TraceChannel c : Channels) {
+            const double own = r.counts[i].rate(c);
+            out += QStringLiteral("<td align=center>%1</td>")
+                       .arg(!r.measures[i].done
+                                ? QStringLiteral("—")
+                                : (own < 0 ? QStringLiteral("—") : rateText(own)) +
+                                      QStringLiteral(" / ") + rateText(r.measures[i].rate(c)));
+        }
         out += QStringLiteral("</tr>");
     }
     return out + QStringLiteral("</table>");
 }
 
+// Observer: each measure's own window, as the program redrew it, for the
+// learner to count its spikes; the program's rates wait for Comparer.
 void SessionPanel::buildObserve() {
     auto* layout = static_cast<QVBoxLayout*>(m_page->layout());
     const SessionExperiment& x = m_session->experiment();
     const ExperimentRecord& r = m_session->records()[m_session->experimentIndex()];
-    layout->addWidget(text(QStringLiteral("Fréquences mesurées sur l’enregistrement\u00a0:")));
-    layout->addWidget(text(ratesTable(x.measures, r.measures)));
-    const MeasureResult& from = r.measures[x.compareFrom];
-    const MeasureResult& to = r.measures[x.compareTo];
-    QString lines =
-        QStringLiteral("De «\u00a0%1\u00a0» à «\u00a0%2\u00a0»\u00a0:<br>")
-            .arg(html(x.measures[x.compareFrom].label), html(x.measures[x.compareTo].label));
-    for (TraceChannel c : Channels) {
-        const Trend predicted = r.predicted[size_t(c)];
-        lines += QStringLiteral("• <b>%1</b>\u00a0: vous aviez prédit «\u00a0%2\u00a0»")
-                     .arg(html(capitalised(channelShortName(c))), trendText(predicted));
-        if (from.done && to.done) {
-            const Trend seen = trendBetween(from.rate(c), to.rate(c));
-            lines +=
-                QStringLiteral(
-                    "\u00a0; observé «\u00a0%1\u00a0» (%2\u00a0→ %3\u00a0imp/\u2060s)\u00a0: "
-                    "<b>%4</b>")
-                    .arg(trendText(seen), rateText(from.rate(c)), rateText(to.rate(c)),
-                         seen == predicted ? QStringLiteral("prévu") : QStringLiteral("non prévu"));
-        } else {
-            lines += QStringLiteral("\u00a0; non mesuré (étape passée).");
+    layout->addWidget(text(
+        QStringLiteral("Comptez les potentiels d’action (les pics) de chaque tracé sur une ou "
+                       "plusieurs graduations (une graduation par seconde), après la ligne "
+                       "pointillée du changement, et écrivez vos comptes. Le programme montrera "
+                       "ensuite ses propres mesures.")));
+    bool any = false;
+    for (int m = 0; m < x.measures.size(); ++m) {
+        if (!r.measures[m].done)
+            continue;
+        any = true;
+        layout->addWidget(text(
+            QStringLiteral("Mesure %1\u00a0: %2").arg(m + 1).arg(html(x.measures[m].label)), true));
+        const MeasureResult& mr = r.measures[m];
+        const QImage figure = measureFigure(
+            drawMeasureWindow(r.log, mr.firstSerial, mr.endSerial, FigureTraceHeight));
+        auto* picture = new QLabel;
+        picture->setPixmap(QPixmap::fromImage(figure));
+        picture->setAccessibleName(QStringLiteral("Tracés de la mesure ") + x.measures[m].label);
+        auto* strip = new QScrollArea(m_page);
+        strip->setWidget(picture);
+        strip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        strip->setFixedHeight(figure.height() + strip->horizontalScrollBar()->sizeHint().height() +
+                              2 * strip->frameWidth());
+        layout->addWidget(strip);
+
+        auto* form = new QFormLayout;
+        auto* graduations = new QSpinBox(m_page);
+        graduations->setRange(1, MaxCountedGraduations);
+        graduations->setValue(r.counts[m].graduations);
+        graduations->setAccessibleName(QStringLiteral("Graduations comptées, mesure ") +
+                                       x.measures[m].label);
+        form->addRow(QStringLiteral("Sur combien de graduations\u00a0?"), graduations);
+        std::array<QLineEdit*, 3> fields{};
+        for (TraceChannel c : Channels) {
+            auto* field = new QLineEdit(m_page);
+            field->setValidator(new QIntValidator(0, 9999, field));
+            const int n = r.counts[m].spikes[size_t(c)];
+            if (n >= 0)
+                field->setText(QString::number(n));
+            field->setPlaceholderText(QStringLiteral("pics comptés"));
+            field->setAccessibleName(QStringLiteral("Pics comptés, %1, mesure %2")
+                                         .arg(channelShortName(c), x.measures[m].label));
+            keepKeys(field);
+            form->addRow(capitalised(channelShortName(c)) + QStringLiteral("\u00a0:"), field);
+            fields[size_t(c)] = field;
+            if (!m_focusFirst)
+                m_focusFirst = field;
         }
-        lines += QStringLiteral("<br>");
+        keepKeys(graduations);
+        const auto store = [this, m, fields, graduations] {
+            LearnerCount count;
+            count.graduations = graduations->value();
+            for (size_t c = 0; c < 3; ++c)
+                count.spikes[c] = fields[c]->text().isEmpty() ? -1 : fields[c]->text().toInt();
+            m_session->setCount(m, count);
+        };
+        for (QLineEdit* field : fields)
+            connect(field, &QLineEdit::textChanged, this, store);
+        connect(graduations, &QSpinBox::valueChanged, this, store);
+        layout->addLayout(form);
     }
-    layout->addWidget(text(lines));
-    if (x.rateTable && m_curve) {
-        const int threshold = curveThreshold(*m_curve);
-        if (threshold >= 0)
-            layout->addWidget(
-                text(QStringLiteral("La courbe de codage chargée fait décharger le "
-                                    "nocicepteur à partir d’environ %1\u00a0°C (seuil)\u00a0; "
-                                    "le compte rendu la trace avec vos mesures.")
-                         .arg(QString::number(levelTemperature(threshold), 'f', 1)
-                                  .replace(QLatin1Char('.'), QLatin1Char(',')))));
-    }
+    if (!any)
+        layout->addWidget(text(QStringLiteral("Aucune mesure faite\u00a0: rien à compter.")));
 }
 
-void SessionPanel::buildExplain() {
+// Comparer: the program's rates beside the learner's, what each trace did
+// against the prediction, and, where it differs, the learner's explanation.
+void SessionPanel::buildCompare() {
     auto* layout = static_cast<QVBoxLayout*>(m_page->layout());
     const SessionExperiment& x = m_session->experiment();
     const ExperimentRecord& r = m_session->records()[m_session->experimentIndex()];
-    for (const QString& p : x.explanation.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-        layout->addWidget(text(html(p)));
+    layout->addWidget(text(QStringLiteral("Vos comptes et les fréquences mesurées par le "
+                                          "programme\u00a0:")));
+    layout->addWidget(text(ratesTable(x, r)));
+    layout->addWidget(
+        text(QStringLiteral("De «\u00a0%1\u00a0» à «\u00a0%2\u00a0»\u00a0:")
+                 .arg(html(x.measures[x.compareFrom].label), html(x.measures[x.compareTo].label)),
+             true));
+    for (TraceChannel c : Channels) {
+        const Trend predicted = r.predicted[size_t(c)];
+        const Trend seen = observedTrend(x, r, c);
+        QString line = QStringLiteral("<b>%1</b>\u00a0: vous aviez prédit «\u00a0%2\u00a0»")
+                           .arg(html(capitalised(channelShortName(c))), trendText(predicted));
+        if (seen == Trend::None)
+            line += QStringLiteral("\u00a0; non mesuré (étape passée).");
+        else
+            line += QStringLiteral("\u00a0; observé «\u00a0%1\u00a0»\u00a0: <b>%2</b>")
+                        .arg(trendText(seen), seen == predicted ? QStringLiteral("prévu")
+                                                                : QStringLiteral("non prévu"));
+        layout->addWidget(text(line));
+        if (!observationDiffers(x, r, c))
+            continue;
+        auto* gap = new QLineEdit(r.gap[size_t(c)], m_page);
+        gap->setPlaceholderText(QStringLiteral("Expliquez l’écart"));
+        gap->setAccessibleName(QStringLiteral("Expliquez l’écart pour ") + channelWithArticle(c));
+        connect(gap, &QLineEdit::textChanged, this,
+                [this, c](const QString& t) { m_session->setGap(c, t); });
+        keepKeys(gap);
+        layout->addWidget(gap);
+        if (!m_focusFirst)
+            m_focusFirst = gap;
+    }
+}
+
+// Répondre: the question alone, its choices in this session's order.
+void SessionPanel::buildQuestion() {
+    auto* layout = static_cast<QVBoxLayout*>(m_page->layout());
+    const SessionExperiment& x = m_session->experiment();
+    const ExperimentRecord& r = m_session->records()[m_session->experimentIndex()];
     layout->addWidget(text(html(x.question), true));
-    if (x.answers.isEmpty()) {
+    if (x.choices.isEmpty()) {
         auto* answer = new QLineEdit(r.answer, m_page);
         answer->setPlaceholderText(QStringLiteral("Votre réponse"));
         answer->setAccessibleName(QStringLiteral("Réponse"));
@@ -162,76 +237,106 @@ void SessionPanel::buildExplain() {
         m_focusFirst = answer;
         return;
     }
-    auto* group = new QButtonGroup(m_page);
-    for (const QString& a : x.answers) {
-        auto* choice = new Choice(a, m_page);
-        QRadioButton* b = choice->button;
-        b->setChecked(a == r.answer);
-        group->addButton(b);
-        keepKeys(b);
-        layout->addWidget(choice);
-        connect(b, &QRadioButton::toggled, this, [this, a](bool on) {
-            if (on)
-                m_session->setAnswer(a);
-        });
-        if (!m_focusFirst)
-            m_focusFirst = b;
+    QStringList captions;
+    int checked = -1;
+    for (int i = 0; i < r.choiceOrder.size(); ++i) {
+        captions << x.choices[r.choiceOrder[i]].text;
+        if (r.choiceOrder[i] == r.choice)
+            checked = i;
     }
+    const QVector<int> order = r.choiceOrder;
+    layout->addWidget(choices(captions, checked, QStringLiteral("Votre réponse"),
+                              [this, order](int i) { m_session->setChoice(order[i]); }));
+    layout->addWidget(text(QStringLiteral("Choisissez, puis Suivant\u00a0: votre réponse est "
+                                          "alors gardée et commentée.")));
+}
+
+// Expliquer: what the learner's choice means, what each other choice would
+// have meant, then the explanation.
+void SessionPanel::buildExplain() {
+    auto* layout = static_cast<QVBoxLayout*>(m_page->layout());
+    const SessionExperiment& x = m_session->experiment();
+    const ExperimentRecord& r = m_session->records()[m_session->experimentIndex()];
+    layout->addWidget(text(html(x.question), true));
+    if (r.choice >= 0) {
+        const SessionChoice& chosen = x.choices[r.choice];
+        bool graded = false;
+        for (const SessionChoice& c : x.choices)
+            graded = graded || c.right;
+        QString verdict =
+            QStringLiteral("Votre réponse\u00a0: «\u00a0%1\u00a0»").arg(html(chosen.text));
+        if (graded)
+            verdict += chosen.right ? QStringLiteral(" — juste.") : QStringLiteral(" — non.");
+        layout->addWidget(text(verdict, true));
+        if (!chosen.feedback.isEmpty())
+            layout->addWidget(text(html(chosen.feedback)));
+        QString others;
+        for (int i : r.choiceOrder)
+            if (i != r.choice && !x.choices[i].feedback.isEmpty())
+                others += QStringLiteral("<li>«\u00a0%1\u00a0»\u00a0: %2</li>")
+                              .arg(html(x.choices[i].text), html(x.choices[i].feedback));
+        if (!others.isEmpty())
+            layout->addWidget(text(QStringLiteral("Les autres réponses\u00a0:<ul>") + others +
+                                   QStringLiteral("</ul>")));
+    } else {
+        layout->addWidget(text(
+            QStringLiteral("Votre réponse\u00a0: «\u00a0%1\u00a0»").arg(html(r.answer)), true));
+    }
+    layout->addWidget(text(QStringLiteral("Explication"), true));
+    for (const QString& p : x.explanation.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        layout->addWidget(text(html(p)));
 }
 
 void SessionPanel::buildChallengeOffer() {
     auto* layout = static_cast<QVBoxLayout*>(m_page->layout());
     layout->addWidget(
-        text(QStringLiteral("Les trois expériences sont faites. Pour finir, un défi "
-                            "facultatif\u00a0: le titre d’un tracé sera masqué et ce tracé dessiné "
-                            "en gris, à vous de "
-                            "reconnaître l’élément enregistré (fibre ou neurone) d’après sa "
-                            "réponse à la chaleur et au toucher.")));
+        text(QStringLiteral("Les expériences sont faites. Pour finir, un défi facultatif\u00a0: "
+                            "les titres des trois tracés seront masqués, les tracés dessinés en "
+                            "gris et dans un autre ordre. À vous de reconnaître l’élément "
+                            "enregistré sur chacun (fibre ou neurone) d’après sa réponse à la "
+                            "chaleur et au toucher.")));
 }
 
 void SessionPanel::buildChallengeAnswer() {
     auto* layout = static_cast<QVBoxLayout*>(m_page->layout());
     const SessionChallenge& c = *m_session->script().challenge;
     const ChallengeRecord& r = m_session->challengeRecord();
-    layout->addWidget(text(ratesTable(c.measures, r.measures, int(c.hidden))));
     layout->addWidget(text(html(c.question), true));
-    auto* group = new QButtonGroup(m_page);
-    auto* why = new QLineEdit(r.why, m_page);
-    QWidget* last = nullptr;
-    for (TraceChannel ch : Channels) {
-        auto* choice = new Choice(capitalised(channelShortName(ch)), m_page);
-        QRadioButton* b = choice->button;
-        b->setChecked(r.answer == int(ch));
-        group->addButton(b);
-        keepKeys(b);
-        layout->addWidget(choice);
-        connect(b, &QRadioButton::toggled, this, [this, ch, why](bool on) {
-            if (on)
-                m_session->setChallengeAnswer(int(ch), why->text());
+    QStringList elements;
+    for (TraceChannel ch : Channels)
+        elements << capitalised(channelShortName(ch));
+    for (int place = 0; place < 3; ++place) {
+        auto* why = new QLineEdit(r.why[size_t(place)], m_page);
+        QWidget* list = choices(
+            elements, r.answers[size_t(place)], capitalised(challengePlace(place)),
+            [this, place, why](int ch) { m_session->setChallengeAnswer(place, ch, why->text()); });
+        list->setAccessibleName(QStringLiteral("Élément du ") + challengePlace(place));
+        layout->addWidget(list);
+        why->setPlaceholderText(QStringLiteral("Pourquoi\u00a0?"));
+        why->setAccessibleName(QStringLiteral("Pourquoi, pour le ") + challengePlace(place));
+        connect(why, &QLineEdit::textChanged, this, [this, place](const QString& t) {
+            m_session->setChallengeAnswer(place,
+                                          m_session->challengeRecord().answers[size_t(place)], t);
         });
-        if (!m_focusFirst)
-            m_focusFirst = b;
-        last = b;
+        keepKeys(why);
+        layout->addWidget(why);
     }
-    // The reason comes after the choice in the keyboard's order too.
-    setTabOrder(last, why);
-    why->setPlaceholderText(QStringLiteral("Pourquoi\u00a0? (facultatif)"));
-    why->setAccessibleName(QStringLiteral("Pourquoi"));
-    connect(why, &QLineEdit::textChanged, this, [this](const QString& t) {
-        m_session->setChallengeAnswer(m_session->challengeRecord().answer, t);
-    });
-    keepKeys(why);
-    layout->addWidget(why);
 }
 
 void SessionPanel::buildChallengeExplain() {
     auto* layout = static_cast<QVBoxLayout*>(m_page->layout());
     const SessionChallenge& c = *m_session->script().challenge;
-    const bool right = m_session->challengeRecord().answer == int(c.hidden);
-    layout->addWidget(text(
-        right ? QStringLiteral("Bonne réponse\u00a0!")
-              : QStringLiteral("Ce n’est pas cela\u00a0: c’était %1.").arg(channelTrace(c.hidden)),
-        true));
+    const ChallengeRecord& r = m_session->challengeRecord();
+    layout->addWidget(
+        text(QStringLiteral("Tracés reconnus\u00a0: %1 sur 3.").arg(r.rightAnswers()), true));
+    for (int place = 0; place < 3; ++place) {
+        const TraceChannel shown = r.shown[size_t(place)];
+        const bool right = r.answers[size_t(place)] == int(shown);
+        layout->addWidget(text(
+            QStringLiteral("%1\u00a0: %2 %3")
+                .arg(html(capitalised(challengePlace(place))), html(channelShortName(shown)),
+                     right ? QStringLiteral("— reconnu.") : QStringLiteral("— pas reconnu."))));
+    }
     for (const QString& p : c.explanation.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
         layout->addWidget(text(html(p)));
 }
@@ -239,10 +344,18 @@ void SessionPanel::buildChallengeExplain() {
 void SessionPanel::buildFinished() {
     auto* layout = static_cast<QVBoxLayout*>(m_page->layout());
     layout->addWidget(
-        text(QStringLiteral("Séance terminée. Le compte rendu reprend vos prédictions, "
-                            "les fréquences mesurées, les tracés de chaque mesure et vos "
-                            "réponses."),
-             false));
+        text(QStringLiteral("Séance terminée. Écrivez votre conclusion\u00a0: ce que les trois "
+                            "expériences montrent de la nociception. Le compte rendu reprend vos "
+                            "prédictions, vos comptes, les mesures, les tracés de chaque mesure, "
+                            "vos réponses et cette conclusion.")));
+    auto* conclusion = new QPlainTextEdit(m_session->conclusion(), m_page);
+    conclusion->setAccessibleName(QStringLiteral("Conclusion"));
+    conclusion->setPlaceholderText(QStringLiteral("Conclusion"));
+    conclusion->setTabChangesFocus(true);
+    conclusion->setMinimumHeight(conclusion->fontMetrics().lineSpacing() * 6);
+    connect(conclusion, &QPlainTextEdit::textChanged, this,
+            [this, conclusion] { m_session->setConclusion(conclusion->toPlainText()); });
+    layout->addWidget(conclusion);
     auto* save = new QPushButton(QStringLiteral("&Enregistrer le compte rendu en PDF…"), m_page);
     auto* print = new QPushButton(QStringLiteral("&Imprimer le compte rendu… (Ctrl+P)"), m_page);
     auto* again = new QPushButton(QStringLiteral("&Nouvelle séance"), m_page);
@@ -254,7 +367,7 @@ void SessionPanel::buildFinished() {
     connect(save, &QPushButton::clicked, this, &SessionPanel::saveRequested);
     connect(print, &QPushButton::clicked, this, &SessionPanel::printRequested);
     connect(again, &QPushButton::clicked, this, &SessionPanel::restartRequested);
-    m_focusFirst = save;
+    m_focusFirst = conclusion;
 }
 
 } // namespace noci

@@ -5,7 +5,7 @@
 #include "sessionui.h"
 
 #include "chosenfile.h"
-#include "record.h"
+#include "panelparts.h"
 #include "report.h"
 #include "savedialog.h"
 #include "sessionpanel.h"
@@ -46,25 +46,29 @@ QString reportFileName(const GuidedSession& s) {
 
 } // namespace
 
-// The hidden trace drawn again in grey over the bench's own, so that its
-// colour does not name it: everything but the background is one grey.
+// During the challenge a trace drawn again in grey over another's place,
+// so that neither its colour nor where it stands names it: everything but
+// the background is one grey.
 class GreyTrace : public QWidget {
 public:
-    GreyTrace(const TraceCanvas& canvas, QWidget* parent) : QWidget(parent), m_canvas(canvas) {
+    GreyTrace(QWidget* parent) : QWidget(parent) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
-    void follow(bool blackBackground) {
+    void follow(const TraceCanvas* source, const TraceCanvas& place, bool blackBackground) {
+        m_source = source;
         m_black = blackBackground;
-        const QRect place(m_canvas.topLeft, m_canvas.image.size());
-        if (geometry() != place)
-            setGeometry(place);
+        const QRect where(place.topLeft, place.image.size());
+        if (geometry() != where)
+            setGeometry(where);
         update();
     }
 
 protected:
     void paintEvent(QPaintEvent*) override {
-        QImage grey = m_canvas.image.convertToFormat(QImage::Format_RGB32);
+        if (!m_source)
+            return;
+        QImage grey = m_source->image.convertToFormat(QImage::Format_RGB32);
         const QRgb background = backgroundColour(m_black) & 0xffffff;
         const QRgb ink = m_black ? qRgb(175, 175, 175) : qRgb(80, 80, 80);
         for (int y = 0; y < grey.height(); ++y) {
@@ -73,11 +77,13 @@ protected:
                 if ((line[x] & 0xffffff) != background)
                     line[x] = ink;
         }
-        QPainter(this).drawImage(0, 0, grey);
+        QPainter p(this);
+        p.fillRect(rect(), QColor::fromRgb(backgroundColour(m_black)));
+        p.drawImage(rect(), grey);
     }
 
 private:
-    const TraceCanvas& m_canvas;
+    const TraceCanvas* m_source = nullptr;
     bool m_black = true;
 };
 
@@ -102,7 +108,7 @@ void SessionUi::start() {
     connect(m_session.get(), &GuidedSession::changed, this, &SessionUi::updateMask);
     connect(m_session.get(), &GuidedSession::changed, this, [this] { m_reportKept = false; });
     m_panel->setNotice(loaded.problem);
-    m_panel->setSession(m_session.get(), &m_host.bench->curve());
+    m_panel->setSession(m_session.get());
 }
 
 void SessionUi::open() {
@@ -127,7 +133,7 @@ void SessionUi::open() {
     m_host.commandPanel->hide();
     m_panel->show();
     // The page's first field takes the keyboard now that it shows.
-    m_panel->setSession(m_session.get(), &m_host.bench->curve());
+    m_panel->setSession(m_session.get());
     updateMask();
     emit openChanged(true);
 }
@@ -166,79 +172,65 @@ bool SessionUi::startAgain() {
 
 void SessionUi::follow(const TickResult& tick) {
     if (m_session && isOpen()) {
-        SessionTick t = sessionTick(tick);
-        // The record took this tick before us when its last entry is this tick.
-        if (const SessionRecord* r = m_host.record ? m_host.record() : nullptr;
-            r && !r->isEmpty()) {
-            const TickEntry& last = r->at(r->endIndex() - 1);
-            if (last.level == tick.level && last.sweepPos == tick.sweepPos &&
-                last.sample.feu == tick.sample.feu && last.sample.stim == tick.sample.stim &&
-                last.sample.gratte == tick.sample.gratte &&
-                last.sample.morphine == tick.sample.morphine &&
-                last.has(TickRecorded) == tick.recorded)
-                t.recordIndex = r->endIndex() - 1;
-        }
-        m_session->observe(t);
+        m_session->observe(sessionTick(tick));
     }
-    if (m_mask)
+    if (m_mask[0])
         updateMask();
 }
 
-// During the challenge a plain band covers the hidden trace's title, and
-// the trace itself is shown in grey.
+// During the challenge each place shows another trace in grey, its title
+// covered by a plain band that names the place only.
 void SessionUi::updateMask() {
     const bool hiding = m_session && isOpen() && m_session->script().challenge &&
                         (m_session->step() == SessionStep::ChallengeDo ||
                          m_session->step() == SessionStep::ChallengeAnswer);
     if (!hiding) {
-        if (m_mask)
-            m_mask->hide();
-        if (m_grey)
-            m_grey->hide();
+        for (size_t p = 0; p < 3; ++p) {
+            if (m_mask[p])
+                m_mask[p]->hide();
+            if (m_grey[p])
+                m_grey[p]->hide();
+        }
         return;
     }
-    const TraceCanvas& c =
-        m_host.bench->traces().canvas[size_t(m_session->script().challenge->hidden)];
     const bool black = m_host.bench->blackBackground();
-    if (!m_grey)
-        m_grey = new GreyTrace(c, m_host.traceArea);
-    m_grey->follow(black);
-    m_grey->show();
-    m_grey->raise();
-    if (!m_mask) {
-        m_mask = new QLabel(QStringLiteral("Tracé mystère"), m_host.traceArea);
-        m_mask->setAutoFillBackground(true);
-        m_mask->setBackgroundRole(QPalette::Window);
-        m_mask->setContentsMargins(2, 0, 0, 0);
-        m_mask->setAttribute(Qt::WA_TransparentForMouseEvents);
+    const auto& canvases = m_host.bench->traces().canvas;
+    for (size_t p = 0; p < 3; ++p) {
+        const TraceCanvas& place = canvases[p];
+        const TraceCanvas& source = canvases[size_t(m_session->challengeRecord().shown[p])];
+        if (!m_grey[p])
+            m_grey[p] = new GreyTrace(m_host.traceArea);
+        m_grey[p]->follow(&source, place, black);
+        m_grey[p]->show();
+        m_grey[p]->raise();
+        if (!m_mask[p]) {
+            auto* mask = new QLabel(panel::capitalised(challengePlace(int(p))), m_host.traceArea);
+            mask->setAutoFillBackground(true);
+            mask->setBackgroundRole(QPalette::Window);
+            mask->setContentsMargins(2, 0, 0, 0);
+            mask->setAttribute(Qt::WA_TransparentForMouseEvents);
+            m_mask[p] = mask;
+        }
+        QLabel* mask = m_mask[p];
+        QPalette palette = mask->palette();
+        palette.setColor(QPalette::Window, black ? Qt::black : Qt::white);
+        palette.setColor(QPalette::WindowText, black ? QColor(220, 220, 220) : Qt::black);
+        mask->setPalette(palette);
+        QFont f = traceFont();
+        f.setStyleStrategy(QFont::PreferDefault);
+        mask->setFont(f);
+        // The title stands 8 pixels from the top of its trace, one line high.
+        const QRect band(place.topLeft + QPoint(0, 4),
+                         QSize(std::min(place.image.width(), 520), 20));
+        if (mask->geometry() != band)
+            mask->setGeometry(band);
+        mask->show();
+        mask->raise();
     }
-    QPalette p = m_mask->palette();
-    p.setColor(QPalette::Window, black ? Qt::black : Qt::white);
-    p.setColor(QPalette::WindowText, black ? QColor(220, 220, 220) : Qt::black);
-    m_mask->setPalette(p);
-    QFont f = traceFont();
-    f.setStyleStrategy(QFont::PreferDefault);
-    m_mask->setFont(f);
-    // The title stands 8 pixels from the top of its trace, one line high.
-    const QRect band(c.topLeft + QPoint(0, 4), QSize(std::min(c.image.width(), 520), 20));
-    if (m_mask->geometry() != band)
-        m_mask->setGeometry(band);
-    m_mask->show();
-    m_mask->raise();
 }
 
 SessionReport SessionUi::report() const {
-    SessionReport report(*m_session, m_host.bench->curve());
-    const SessionRecord* record = m_host.record ? m_host.record() : nullptr;
-    if (record) {
-        std::array<QSize, 3> sizes;
-        for (size_t c = 0; c < 3; ++c)
-            sizes[c] = m_host.bench->traces().canvas[c].image.size();
-        report.setSweepSource([record, sizes](const QVector<qint64>& indices) {
-            return recordedSweep(*record, indices, sizes);
-        });
-    }
-    return report;
+    return SessionReport(*m_session);
 }
 
 // Without a window manager nothing hands the keyboard back to the main

@@ -13,6 +13,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -23,7 +24,6 @@ namespace noci {
 
 class SessionPanel;
 class GreyTrace;
-class SessionRecord;
 class SessionReport;
 
 class SessionUi : public QObject {
@@ -37,8 +37,6 @@ public:
         std::function<QString()> workingFolder;
         std::function<void(const QString&)> command; // runs a command panel command
         std::function<void()> focusExperiment;
-        // The session's record, whose sweeps the report redraws (may be null).
-        std::function<const SessionRecord*()> record;
         // Sets the experiment back to rest, as its R key does.
         std::function<void()> restExperiment;
     };
@@ -82,8 +80,8 @@ private:
     std::unique_ptr<GuidedSession> m_session;
     bool m_reportKept = false; // saved or printed since the session last changed
     QPointer<SessionPanel> m_panel;
-    QPointer<QLabel> m_mask;
-    QPointer<GreyTrace> m_grey;
+    std::array<QPointer<QLabel>, 3> m_mask;    // by place, during the challenge
+    std::array<QPointer<GreyTrace>, 3> m_grey; // by place
 };
 
 } // namespace noci

@@ -11,6 +11,7 @@
 #include "model.h"
 
 #include <QDateTime>
+#include <cmath>
 
 namespace noci::test {
 
@@ -53,32 +54,74 @@ inline void doAllMeasures(GuidedSession& session, ModelBench& bench) {
     }
 }
 
+// Observer: the learner's counts are the program's rates over one graduation.
+inline void countAsMeasured(GuidedSession& session) {
+    const ExperimentRecord& r = session.records()[session.experimentIndex()];
+    for (int m = 0; m < r.measures.size(); ++m) {
+        if (!r.measures[m].done)
+            continue;
+        LearnerCount count;
+        for (size_t c = 0; c < 3; ++c)
+            count.spikes[c] = int(std::lround(r.measures[m].rate(TraceChannel(int(c)))));
+        session.setCount(m, count);
+    }
+}
+
+// Comparer: every gap explained.
+inline void explainGaps(GuidedSession& session) {
+    for (TraceChannel c :
+         {TraceChannel::Nociceptor, TraceChannel::Somesthetic, TraceChannel::Spinal})
+        if (observationDiffers(session.experiment(), session.records()[session.experimentIndex()],
+                               c))
+            session.setGap(c, QStringLiteral("je n’avais pas pensé à la moelle"));
+}
+
+// The index of the experiment's right choice, −1 when none is marked.
+inline int rightChoice(const SessionExperiment& e) {
+    for (int i = 0; i < e.choices.size(); ++i)
+        if (e.choices[i].right)
+            return i;
+    return -1;
+}
+
 // A whole session: every prediction given ("augmente" with a reason for the
-// first trace), every measure done, every answer the first choice or a
-// sentence, and the challenge taken and answered with `challengeAnswer`.
-inline void runWholeSession(GuidedSession& session, ModelBench& bench, int challengeAnswer = 2) {
+// first trace), every measure done and counted as measured, every gap
+// explained, every answer the right choice or a sentence, and the challenge
+// taken, each place named `challengeAnswer` when it is 0 to 2, else rightly.
+inline void runWholeSession(GuidedSession& session, ModelBench& bench, int challengeAnswer = -1) {
     session.setIdentity(QStringLiteral("Léa Martin"), QStringLiteral("TP 3"),
                         QDateTime(QDate(2026, 12, 23), QTime(10, 30)));
     session.advance();
     while (session.step() == SessionStep::Predict) {
         session.setPrediction(TraceChannel::Nociceptor, Trend::Rises,
                               QStringLiteral("la chaleur l’active"));
-        session.setPrediction(TraceChannel::Somesthetic, Trend::Same, QString());
-        session.setPrediction(TraceChannel::Spinal, Trend::Falls, QString());
+        session.setPrediction(TraceChannel::Somesthetic, Trend::Same, QStringLiteral("toucher"));
+        session.setPrediction(TraceChannel::Spinal, Trend::Falls, QStringLiteral("inhibé"));
         session.advance();
         doAllMeasures(session, bench);
         session.advance(); // to Observe
-        session.advance(); // to Explain
+        countAsMeasured(session);
+        session.advance(); // to Compare
+        explainGaps(session);
+        session.advance(); // to Question
         const SessionExperiment& e = session.experiment();
-        session.setAnswer(e.answers.isEmpty() ? QStringLiteral("Le toucher ferme la porte.")
-                                              : e.answers.first());
+        if (e.choices.isEmpty())
+            session.setAnswer(QStringLiteral("Le toucher ferme la porte."));
+        else
+            session.setChoice(std::max(0, rightChoice(e)));
+        session.advance(); // to Explain
         session.advance();
     }
     if (session.step() == SessionStep::ChallengeOffer) {
         session.advance();
         doAllMeasures(session, bench);
         session.advance();
-        session.setChallengeAnswer(challengeAnswer, QStringLiteral("le toucher le freine"));
+        for (int place = 0; place < 3; ++place)
+            session.setChallengeAnswer(place,
+                                       challengeAnswer >= 0
+                                           ? challengeAnswer
+                                           : int(session.challengeRecord().shown[size_t(place)]),
+                                       QStringLiteral("le toucher le freine"));
         session.advance();
         session.advance();
     }

@@ -5,6 +5,7 @@
 // The lab report: what it says, that it prints in black and white, and the PDF a reader gets.
 #include "pdfsubsets.h"
 #include "report.h"
+#include "reportblocks.h"
 #include "sessionfixture.h"
 
 #include <QPainter>
@@ -83,6 +84,12 @@ bool xrefHolds(const QByteArray& pdf) {
     return count > 1;
 }
 
+QString capitalisedPlace(int place) {
+    QString p = challengePlace(place);
+    p[0] = p[0].toUpper();
+    return p;
+}
+
 } // namespace
 
 class TestReport : public QObject {
@@ -90,7 +97,8 @@ class TestReport : public QObject {
 private slots:
     void temperatures_data();
     void temperatures();
-    void thresholdAndRates();
+    void rates();
+    void figuresHoldTheirMeasure();
     void reportHoldsTheSession();
     void skippedStepsAreSaid();
     void pagesAreBlackAndWhite();
@@ -116,16 +124,7 @@ void TestReport::temperatures() {
     QCOMPARE(levelTemperature(level), celsius);
 }
 
-void TestReport::thresholdAndRates() {
-    ResponseCurveTable curve{};
-    QCOMPARE(curveThreshold(curve), -1);
-    curve[57] = 3;
-    curve[58] = 4;
-    QCOMPARE(curveThreshold(curve), 57);
-    const ResponseCurveTable shipped = shippedCurve();
-    const int t = curveThreshold(shipped);
-    QVERIFY(t > RestLevel && t <= MaxLevel);
-    QCOMPARE(shipped[size_t(t - 1)], 0);
+void TestReport::rates() {
     QCOMPARE(rateText(20), QStringLiteral("20"));
     QCOMPARE(rateText(5.5), QStringLiteral("5,5"));
     QCOMPARE(rateText(6.96), QStringLiteral("7"));
@@ -135,35 +134,93 @@ void TestReport::reportHoldsTheSession() {
     GuidedSession s(shippedSessionScript());
     ModelBench bench;
     runWholeSession(s, bench, 2);
-    const QStringList lines = SessionReport(s, bench.curve).lines();
+    s.setConclusion(QStringLiteral("La douleur se module dans la moelle."));
+    const QStringList lines = SessionReport(s).lines();
     const QString all = lines.join(QLatin1Char('\n'));
-    QVERIFY(all.contains(QStringLiteral("Nom\u00a0: Léa Martin")));
+    QVERIFY(all.contains(QStringLiteral("Compte rendu de Léa Martin")));
     QVERIFY(all.contains(QStringLiteral("Groupe\u00a0: TP 3")));
     QVERIFY(all.contains(QStringLiteral("23 décembre 2026")));
-    // Each experiment's predictions beside what was observed.
+    // One colon at most in the title.
+    QVERIFY(lines.first().count(QLatin1Char(':')) <= 1);
+    // Each experiment's predictions beside what was observed, the gaps explained.
     QVERIFY(all.contains(QStringLiteral("fibre nociceptive C | augmente\u00a0; pourquoi\u00a0: la "
                                         "chaleur l’active | augmente | oui")));
-    QVERIFY(
-        all.contains(QStringLiteral("neurone nociceptif médullaire | diminue | augmente | non")));
-    // The measured rates are the model's at each measure's steady level.
+    QVERIFY(all.contains(
+        QStringLiteral("neurone nociceptif médullaire | diminue\u00a0; pourquoi\u00a0: inhibé | "
+                       "augmente | non")));
+    QVERIFY(all.contains(QStringLiteral("Écart expliqué (neurone nociceptif médullaire)\u00a0: je "
+                                        "n’avais pas pensé à la moelle")));
+    // The learner's counts beside the rates measured, the model's at each
+    // measure's steady level.
     const SessionExperiment& heat = s.script().experiments[0];
     for (const SessionMeasure& m : heat.measures) {
         const NerveRates r = nerveRates(targetLevel(m.condition.feu), m.condition, bench.curve);
-        const QString row =
-            QStringList{m.label, QString::number(r.NociceptorRate),
-                        QString::number(r.SomestheticRate), QString::number(r.SpinalRate)}
-                .join(QStringLiteral(" | "));
-        QVERIFY2(lines.contains(row), qPrintable(row));
-        QVERIFY(
-            lines.contains(m.label + QStringLiteral(" | ") + QString::number(r.NociceptorRate)));
+        QStringList row{m.label};
+        for (qint32 rate : {r.NociceptorRate, r.SomestheticRate, r.SpinalRate})
+            row << QString::number(rate) + QStringLiteral(" / ") + QString::number(rate);
+        QVERIFY2(lines.contains(row.join(QStringLiteral(" | "))), qPrintable(row.join('|')));
     }
-    QVERIFY(all.contains(QStringLiteral("seuil vers")));
-    QVERIFY(all.contains(QStringLiteral("Réponse\u00a0: ") + heat.answers.first()));
-    QVERIFY(all.contains(QStringLiteral("Réponse\u00a0: Le toucher ferme la porte.")));
-    QVERIFY(all.contains(QStringLiteral("Réponse\u00a0: neurone nociceptif médullaire (c’était le "
-                                        "tracé de la fibre nociceptive C)")));
+    // The coding curve is the learner's to draw: the loaded curve's threshold is not given.
+    QVERIFY(!all.contains(QStringLiteral("seuil vers")));
+    QVERIFY(all.contains(QStringLiteral("Réponse\u00a0: ") + heat.choices[rightChoice(heat)].text +
+                         QStringLiteral(" (juste). ") + heat.choices[rightChoice(heat)].feedback));
+    // The challenge: each place, the element named, what it was.
+    const ChallengeRecord& c = s.challengeRecord();
+    for (int place = 0; place < 3; ++place)
+        QVERIFY(lines.contains(QStringList{capitalisedPlace(place),
+                                           channelShortName(TraceChannel::Spinal),
+                                           QStringLiteral("le toucher le freine"),
+                                           c.shown[size_t(place)] == TraceChannel::Spinal
+                                               ? QStringLiteral("juste")
+                                               : channelShortName(c.shown[size_t(place)])}
+                                   .join(QStringLiteral(" | "))));
+    QVERIFY(all.contains(QStringLiteral("Tracés reconnus\u00a0: 1 sur 3.")));
+    QVERIFY(all.contains(QStringLiteral("Conclusion\nLa douleur se module dans la moelle.")));
     QVERIFY(all.contains(QStringLiteral("Aucune étape passée.")));
     QVERIFY(!all.contains(QStringLiteral("non mesurée")));
+}
+
+// Each measure's figure is that measure's own window: its condition at the
+// end, what led to it before, and nothing of an earlier measure beyond a
+// second before the change. The naloxone's shows the spinal neuron back at
+// its rate after its marker.
+void TestReport::figuresHoldTheirMeasure() {
+    GuidedSession s(shippedSessionScript());
+    ModelBench bench;
+    runWholeSession(s, bench);
+    QVector<reportdetail::Block> figures;
+    for (const reportdetail::Block& b : reportdetail::buildBlocks(s))
+        if (b.kind == reportdetail::Block::Kind::Traces)
+            figures.append(b);
+    int count = 0;
+    for (const SessionExperiment& x : s.script().experiments)
+        count += int(x.measures.size());
+    QCOMPARE(figures.size(), count);
+    const auto labels = [](const reportdetail::Block& b) {
+        QStringList out;
+        for (const TraceMarker& m : b.traces.markers)
+            out << m.label;
+        return out;
+    };
+    // Experiment 2: the touch figure holds the touch, the heat one does not.
+    QCOMPARE(labels(figures[3]), QStringList({QStringLiteral("52\u00a0°C")}));
+    QVERIFY(labels(figures[4]).last().contains(QStringLiteral("toucher")));
+    // Experiment 3: without morphine, the doses, then the naloxone.
+    QCOMPARE(labels(figures[5]), QStringList({QStringLiteral("52\u00a0°C")}));
+    QVERIFY(labels(figures[6]).last().contains(QStringLiteral("morphine")));
+    QCOMPARE(labels(figures[7]).last(), QStringLiteral("naloxone"));
+    const QImage& spinal = figures[7].traces.images[2];
+    const int at = figures[7].traces.markers.last().x;
+    const auto spikes = [&spinal](int x0, int x1) {
+        int n = 0;
+        for (int x = x0; x < x1; ++x)
+            n += spinal.pixel(x, spinal.height() / 2) != backgroundColour(false);
+        return n;
+    };
+    const int rate = nerveRates(MaxLevel, {2, 0, 0, 0, 1}, bench.curve).SpinalRate;
+    QVERIFY(rate > 0);
+    QVERIFY(std::abs(spikes(at + 8, at + 88) - rate) <= 1);
+    QVERIFY(spikes(at - 80, at) < rate / 2);
 }
 
 void TestReport::skippedStepsAreSaid() {
@@ -173,21 +230,27 @@ void TestReport::skippedStepsAreSaid() {
     while (s.step() == SessionStep::Predict) {
         for (TraceChannel c :
              {TraceChannel::Nociceptor, TraceChannel::Somesthetic, TraceChannel::Spinal})
-            s.setPrediction(c, Trend::Same, QString());
+            s.setPrediction(c, Trend::Same, QStringLiteral("rien"));
         s.advance();
         s.skipDo();
+        s.advance(); // Observe: nothing to count
+        s.advance(); // Compare: nothing measured, no gap
+        s.setAnswer(QString());
+        s.advance(); // Question: waits for an answer
+        QCOMPARE(s.step(), SessionStep::Question);
+        s.setChoice(0);
         s.advance();
         s.advance();
     }
     s.declineChallenge();
     QCOMPARE(s.step(), SessionStep::Finished);
-    const QString all = SessionReport(s, shippedCurve()).lines().join(QLatin1Char('\n'));
+    const QString all = SessionReport(s).lines().join(QLatin1Char('\n'));
     for (int e = 1; e <= 3; ++e)
         QVERIFY(all.contains(
             QStringLiteral("Expérience %1\u00a0: étape «\u00a0Faire\u00a0» passée").arg(e)));
     QVERIFY(all.contains(QStringLiteral("Défi non relevé.")));
     QVERIFY(all.contains(QStringLiteral("non mesurée")));
-    QVERIFY(all.contains(QStringLiteral("Réponse\u00a0: sans réponse")));
+    QVERIFY(all.contains(QStringLiteral("(pas de conclusion écrite)")));
     QVERIFY(all.contains(QStringLiteral("Groupe\u00a0: —")));
 }
 
@@ -195,7 +258,7 @@ void TestReport::pagesAreBlackAndWhite() {
     GuidedSession s(shippedSessionScript());
     ModelBench bench;
     runWholeSession(s, bench);
-    const QVector<QImage> pages = pageImages(SessionReport(s, bench.curve));
+    const QVector<QImage> pages = pageImages(SessionReport(s));
     QVERIFY(pages.size() >= 2);
     int dark = 0;
     for (const QImage& page : pages)
@@ -217,7 +280,7 @@ void TestReport::pdfReadsBack() {
     GuidedSession s(shippedSessionScript());
     ModelBench bench;
     runWholeSession(s, bench);
-    const QByteArray pdf = SessionReport(s, bench.curve).pdf();
+    const QByteArray pdf = SessionReport(s).pdf();
     QVERIFY(pdf.startsWith("%PDF-"));
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         QSKIP("pdftotext (poppler-utils) is not installed");
@@ -227,8 +290,26 @@ void TestReport::pdfReadsBack() {
     QVERIFY(text.contains(QStringLiteral("La chaleur et le codage en fréquence")));
     QVERIFY(text.contains(QStringLiteral("la chaleur l’active")));
     QVERIFY(text.contains(QStringLiteral("fibre nociceptive C"))); // letters, not a ligature glyph
-    QVERIFY(text.contains(QStringLiteral("Le toucher ferme la porte.")));
     QVERIFY(text.contains(QStringLiteral("Température de la thermode")));
+    QVERIFY(text.contains(QStringLiteral("Conclusion")));
+    // The traces' pictures are two-tone and kept as they are: no JPEG.
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfimages")).isEmpty())
+        return;
+    QProcess list;
+    list.start(QStringLiteral("pdfimages"),
+               {QStringLiteral("-list"), dir.path() + QStringLiteral("/compte rendu é.pdf")});
+    QVERIFY(list.waitForFinished(60000));
+    const QStringList rows = QString::fromUtf8(list.readAllStandardOutput()).split('\n');
+    int images = 0;
+    for (const QString& row : rows.mid(2)) {
+        const QStringList cells = row.simplified().split(QLatin1Char(' '));
+        if (cells.size() < 10)
+            continue;
+        ++images;
+        QVERIFY2(cells[8] != QLatin1String("jpeg") && cells[7] == QLatin1String("1"),
+                 qPrintable(row));
+    }
+    QVERIFY(images >= 3 * 8);
     QVERIFY(text.count(QLatin1Char('\f')) >= 1); // more than one page
 }
 

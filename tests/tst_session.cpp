@@ -7,11 +7,11 @@
 #include "experimentkeys.h"
 #include "guidedsession.h"
 #include "markers.h"
-#include "record.h"
 #include "sessionfixture.h"
 #include "sessionscript.h"
 
 #include <QFile>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -64,11 +64,12 @@ private slots:
     void noDeadEnd_data();
     void noDeadEnd();
     void stepsWaitForTheLearner();
+    void gapsWaitForTheirExplanation();
+    void ordersAreTheSessions();
     void measuresCountSteadyRecordedTicksInOrder();
     void wholeSessionMeasuresTheModel();
     void skippingIsRecorded();
-    void stepTracesRedrawTheLastSweep();
-    void reportSweepHoldsTheMeasure();
+    void measureWindowHoldsTheMeasure();
 };
 
 void TestSession::shippedSession() {
@@ -100,7 +101,19 @@ void TestSession::shippedSession() {
     QVERIFY(!conditionMet({2, 0, 0, 0, 1}, morphine.measures[0]));
     QVERIFY(conditionMet({2, 0, 0, 0, 1}, s.challenge->measures[0]));
     QVERIFY(s.challenge.has_value());
-    QCOMPARE(s.challenge->hidden, TraceChannel::Nociceptor);
+    // Each question: one right answer, wrong ones, feedback for each; the
+    // explanation that follows does not say the right answer again.
+    for (const SessionExperiment& x : s.experiments) {
+        int right = 0;
+        for (const SessionChoice& c : x.choices) {
+            right += c.right;
+            QVERIFY2(!c.feedback.isEmpty(), qPrintable(c.text));
+            if (c.right)
+                QVERIFY2(!x.explanation.contains(c.text, Qt::CaseInsensitive), qPrintable(c.text));
+        }
+        QCOMPARE(right, 1);
+        QVERIFY(x.choices.size() >= 3);
+    }
     // The copy beside the movies is the same file.
     QFile beside(QStringLiteral(NOCI_DATA_DIR "/seance.txt"));
     QFile built(QStringLiteral(":/session/seance.txt"));
@@ -118,7 +131,8 @@ void TestSession::relaxedSpelling() {
     QCOMPARE(s.title, QStringLiteral("Séance guidée"));
     QCOMPARE(s.experiments.size(), 1);
     QCOMPARE(s.experiments[0].explanation, QStringLiteral("e\nf"));
-    QCOMPARE(s.experiments[0].answers, QStringList({QStringLiteral("h"), QStringLiteral("i")}));
+    QCOMPARE(s.experiments[0].choices.size(), 2);
+    QCOMPARE(s.experiments[0].choices[1], (SessionChoice{QStringLiteral("i"), false, QString()}));
     QCOMPARE(s.experiments[0].measures[1].condition.feu, 2);
     QVERIFY(!s.challenge);
 }
@@ -153,6 +167,14 @@ void TestSession::mistakes_data() {
     QTest::addRow("repeated title") << head + "titre : Encore\n" << 9 << "déjà donnée ligne 3";
     QTest::addRow("empty value") << head + "réponses :\n" << 9 << "n’a pas de texte";
     QTest::addRow("empty choice") << head + "réponses : a || b\n" << 9 << "est vide";
+    QTest::addRow("right answer without wrong ones")
+        << head + "bonne réponse : a | oui\n" << 2 << "au moins une ligne";
+    QTest::addRow("answer and its feedback") << head + "mauvaise réponse : a\n"
+                                             << 9 << "deux parties";
+    QTest::addRow("old and new choices") << head + "réponses : a | b\nbonne réponse : c | d\n"
+                                         << 10 << "ne vont pas ensemble";
+    QTest::addRow("two right answers") << head + "bonne réponse : a | b\nbonne réponse : c | d\n"
+                                       << 10 << "déjà donnée";
     QTest::addRow("table yes or no") << head + "tableau : peut-être\n"
                                      << 9 << "«\u00a0tableau\u00a0» vaut";
     QTest::addRow("compare range") << head + "comparer : 1 3\n" << 9 << "le numéro de mesure";
@@ -319,9 +341,18 @@ void TestSession::noDeadEnd() {
     }
 }
 
+const char* const ChoicesTail = "bonne réponse : Juste | Bien.\n"
+                                "mauvaise réponse : Faux un | Non, un.\n"
+                                "mauvaise réponse : Faux deux | Non, deux.\n"
+                                "mauvaise réponse : Faux trois | Non, trois.\n";
+
+// Each step waits for the learner's own part: a reason for each prediction,
+// a count for each measure, an explanation for each gap, an answer; and the
+// answer only while the question stands.
 void TestSession::stepsWaitForTheLearner() {
-    GuidedSession s(
-        parseSessionScript(QString::fromUtf8(MinimalHead), QStringLiteral("seance.txt")));
+    GuidedSession s(parseSessionScript(QString::fromUtf8(MinimalHead) + ChoicesTail,
+                                       QStringLiteral("seance.txt")),
+                    7);
     QSignalSpy changed(&s, &GuidedSession::changed);
     s.advance();
     QCOMPARE(s.step(), SessionStep::Identity); // no name yet
@@ -329,11 +360,15 @@ void TestSession::stepsWaitForTheLearner() {
     QCOMPARE(s.name(), QStringLiteral("Léa"));
     s.advance();
     QCOMPARE(s.step(), SessionStep::Predict);
-    s.setPrediction(TraceChannel::Nociceptor, Trend::Rises, QString());
-    s.setPrediction(TraceChannel::Spinal, Trend::Rises, QString());
+    s.setPrediction(TraceChannel::Nociceptor, Trend::Rises, QStringLiteral("chaleur"));
+    s.setPrediction(TraceChannel::Spinal, Trend::Rises, QStringLiteral("suit"));
     s.advance();
     QCOMPARE(s.step(), SessionStep::Predict); // one trace left
-    s.setPrediction(TraceChannel::Somesthetic, Trend::Same, QString());
+    s.setPrediction(TraceChannel::Somesthetic, Trend::Same, QStringLiteral("  "));
+    s.advance();
+    QCOMPARE(s.step(), SessionStep::Predict); // its reason left
+    s.setPrediction(TraceChannel::Somesthetic, Trend::Same, QStringLiteral("toucher"));
+    s.setChoice(0); // no answer before the question
     s.advance();
     QCOMPARE(s.step(), SessionStep::Do);
     s.advance();
@@ -343,11 +378,87 @@ void TestSession::stepsWaitForTheLearner() {
     QCOMPARE(s.doHint(), DoHint::Done);
     QVERIFY(s.canAdvance());
     s.advance();
+    QCOMPARE(s.step(), SessionStep::Observe);
+    LearnerCount count;
+    count.spikes = {0, 1, -1};
+    s.setCount(0, count);
+    QVERIFY(!s.canAdvance()); // one trace of the first measure and the second measure uncounted
+    count.spikes = {0, 1, 0};
+    s.setCount(0, count);
+    QVERIFY(!s.canAdvance());
+    count.spikes = {40, 2, 38};
+    count.graduations = 2;
+    s.setCount(1, count);
+    QCOMPARE(s.records()[0].counts[1].rate(TraceChannel::Nociceptor), 20.0);
+    s.advance();
+    QCOMPARE(s.step(), SessionStep::Compare);
+    // Predicted "ne change pas" for the touch fibre, it did not change; the
+    // other two rose as predicted: nothing to explain.
+    QVERIFY(s.canAdvance());
+    s.advance();
+    QCOMPARE(s.step(), SessionStep::Question);
+    QVERIFY(!s.canAdvance());
+    const SessionExperiment& x = s.experiment();
+    s.setChoice(rightChoice(x));
+    QCOMPARE(s.records()[0].answer, QStringLiteral("Juste"));
     s.advance();
     QCOMPARE(s.step(), SessionStep::Explain);
+    s.setChoice(0); // the answer stands once given
+    QCOMPARE(s.records()[0].choice, rightChoice(x));
     s.advance();
     QCOMPARE(s.step(), SessionStep::Finished); // no challenge in this file
     QVERIFY(changed.count() > 8);
+}
+
+// An observation that differs from the prediction waits for its explanation.
+void TestSession::gapsWaitForTheirExplanation() {
+    GuidedSession s(shippedSessionScript());
+    ModelBench bench;
+    s.setIdentity(QStringLiteral("A"), QString(), QDateTime::currentDateTime());
+    s.advance();
+    for (TraceChannel c :
+         {TraceChannel::Nociceptor, TraceChannel::Somesthetic, TraceChannel::Spinal})
+        s.setPrediction(c, Trend::Same, QStringLiteral("rien"));
+    s.advance();
+    doAllMeasures(s, bench);
+    s.advance();
+    countAsMeasured(s);
+    s.advance();
+    QCOMPARE(s.step(), SessionStep::Compare);
+    const ExperimentRecord& r = s.records()[0];
+    QVERIFY(observationDiffers(s.experiment(), r, TraceChannel::Nociceptor));
+    QVERIFY(!observationDiffers(s.experiment(), r, TraceChannel::Somesthetic));
+    QVERIFY(observationDiffers(s.experiment(), r, TraceChannel::Spinal));
+    QVERIFY(!s.canAdvance());
+    s.setGap(TraceChannel::Nociceptor, QStringLiteral("le seuil"));
+    QVERIFY(!s.canAdvance());
+    s.setGap(TraceChannel::Spinal, QStringLiteral("il suit"));
+    QVERIFY(s.canAdvance());
+}
+
+// The choices and the challenge's traces come in an order of the session's
+// own: the same seed the same order, the right answer not always first, the
+// challenge never the bench's order.
+void TestSession::ordersAreTheSessions() {
+    const SessionScript script = shippedSessionScript();
+    QSet<int> firstShown;
+    QSet<QVector<int>> orders;
+    for (quint32 seed = 0; seed < 40; ++seed) {
+        const GuidedSession s(script, seed);
+        const ExperimentRecord& r = s.records()[0];
+        QVector<int> sorted = r.choiceOrder;
+        std::sort(sorted.begin(), sorted.end());
+        QCOMPARE(sorted, QVector<int>({0, 1, 2, 3}));
+        firstShown.insert(r.choiceOrder[0]);
+        orders.insert(r.choiceOrder);
+        const ChallengeRecord& c = s.challengeRecord();
+        QVERIFY(c.shown !=
+                (std::array<TraceChannel, 3>{TraceChannel::Nociceptor, TraceChannel::Somesthetic,
+                                             TraceChannel::Spinal}));
+        QCOMPARE(GuidedSession(script, seed).records()[0].choiceOrder, r.choiceOrder);
+    }
+    QCOMPARE(firstShown.size(), 4);
+    QVERIFY(orders.size() > 10);
 }
 
 void TestSession::measuresCountSteadyRecordedTicksInOrder() {
@@ -357,7 +468,7 @@ void TestSession::measuresCountSteadyRecordedTicksInOrder() {
     s.advance();
     for (TraceChannel c :
          {TraceChannel::Nociceptor, TraceChannel::Somesthetic, TraceChannel::Spinal})
-        s.setPrediction(c, Trend::Same, QString());
+        s.setPrediction(c, Trend::Same, QStringLiteral("pourquoi pas"));
     s.advance();
     ModelBench bench;
     // Not recording: nothing counts, and Faire says so.
@@ -430,7 +541,7 @@ void TestSession::wholeSessionMeasuresTheModel() {
     QCOMPARE(morphine.measures[2].rate(TraceChannel::Spinal),
              morphine.measures[0].rate(TraceChannel::Spinal));
     QVERIFY(s.challengeRecord().taken);
-    QCOMPARE(s.challengeRecord().answer, 2);
+    QCOMPARE(s.challengeRecord().rightAnswers(), 3);
 }
 
 void TestSession::skippingIsRecorded() {
@@ -439,7 +550,7 @@ void TestSession::skippingIsRecorded() {
     s.advance();
     for (TraceChannel c :
          {TraceChannel::Nociceptor, TraceChannel::Somesthetic, TraceChannel::Spinal})
-        s.setPrediction(c, Trend::Rises, QString());
+        s.setPrediction(c, Trend::Rises, QStringLiteral("chaleur"));
     s.advance();
     ModelBench bench;
     bench.run(s, {0, 0, 0, 0}, 60); // the first measure only
@@ -454,91 +565,59 @@ void TestSession::skippingIsRecorded() {
     QCOMPARE(s.step(), SessionStep::Observe);
 }
 
-void TestSession::stepTracesRedrawTheLastSweep() {
+// A measure's window: its counted ticks after what led to them, from the
+// last change the learner made and a second before it, with its markers.
+void TestSession::measureWindowHoldsTheMeasure() {
     StepLog log;
     ModelBench bench;
     for (int i = 0; i < 100; ++i)
-        log.append(bench.tick({0, 0, 0, 0}));
-    const qint64 change = log.append(bench.tick({2, 1, 0, 0}));
-    for (int i = 0; i < 40; ++i)
-        log.append(bench.tick({2, 1, 0, 0}));
-    QCOMPARE(log.size(), 141);
-    // 680 pixels at 8 per tick: one sweep holds 84 ticks, the last of which is serial 140.
-    const StepTraces t = drawStepTraces(log, 140, 680, 60);
-    QCOMPARE(t.images[0].size(), QSize(680, 60));
+        log.append(bench.tick({2, 0, 0, 2}));
+    const qint64 change = log.append(bench.tick({2, 0, 0, 0, 1}));
+    for (int i = 0; i < 49; ++i)
+        log.append(bench.tick({2, 0, 0, 0, 1}));
+    // The level was already steady: the measure counts from the change on.
+    const StepTraces t = drawMeasureWindow(log, change, change + 49, 60);
+    const int ticks = 50 + TicksPerSecond; // the measure and a second before the change
+    QCOMPARE(t.images[0].size(), QSize(SweepMargin + (ticks + 2) * 8, 60));
     QCOMPARE(t.markers.size(), 2);
-    QCOMPARE(t.markers[0].label, QStringLiteral("repos"));
-    QCOMPARE(t.markers[0].x, 8 + 8); // the first tick after a clear
-    QCOMPARE(t.markers[1].label, QStringLiteral("52\u00a0°C, toucher 1"));
-    const int firstDrawn = 141 - 84;
-    QCOMPARE(t.markers[1].x, int(change - firstDrawn + 1) * 8 + 8);
-    // Up to an earlier tick: the change is not in it.
-    const StepTraces before = drawStepTraces(log, change - 1, 680, 60);
-    QCOMPARE(before.markers.size(), 1);
-    // Spikes stand in the touch trace only after the change (rate 21 from 1).
+    QCOMPARE(t.markers[0].label, QStringLiteral("52\u00a0°C, morphine 2"));
+    QCOMPARE(t.markers[0].x, 8 + 8);
+    QCOMPARE(t.markers[1].label, QStringLiteral("naloxone"));
+    QCOMPARE(t.markers[1].x, (TicksPerSecond + 1) * 8 + 8);
+    // The spinal neuron, held back by the morphine before the marker, fires
+    // again at its rate after it.
     const auto spikesIn = [](const QImage& image, int x0, int x1) {
         int n = 0;
         for (int x = x0; x < x1; ++x)
-            n += image.pixel(x, 60 / 2) == qRgb(0, 0, 0);
+            n += image.pixel(x, 60 / 2) != backgroundColour(false);
         return n;
     };
-    const QImage& touch = t.images[1];
+    const QImage& spinal = t.images[2];
     const int at = t.markers[1].x;
-    QVERIFY(spikesIn(touch, at + 16, at + 96) >= 18);
-    QVERIFY(spikesIn(touch, 24, at - 8) <= (at - 8 - 24) / 80 + 1); // one a second before
-}
-
-// A measure whose last tick begins a new sweep (the sweep wrapped) shows the
-// sweep that holds most of it, without the marker that compares its first
-// tick with an earlier recording's.
-void TestSession::reportSweepHoldsTheMeasure() {
-    SessionRecord record;
-    const auto add = [&record](const StimulusSample& sample, bool recorded) {
-        TickEntry e;
-        e.sample = sample;
-        e.rates = {20, 1 + 20 * sample.stim, 20};
-        e.level = 100;
-        e.sweepStep = 8;
-        e.flags = quint8((recorded ? TickRecorded : 0) | TickBlack);
-        record.append(e);
-    };
-    for (int i = 0; i < 3; ++i) // an earlier recording, with touch
-        add({2, 1, 0, 0}, true);
-    for (int i = 3; i < 10; ++i) // stopped
-        add({2, 0, 0, 0}, false);
-    record.noteClear(true);
-    for (int i = 10; i < 50; ++i)
-        add({2, 0, 0, 0}, true);
-    record.noteClear(true); // the next sweep begins at the measure's last tick
-    add({2, 0, 0, 0}, true);
-    QCOMPARE(record.sweeps().size(), 3);
-
-    QVector<qint64> measure;
-    for (qint64 i = 20; i <= 50; ++i)
-        measure.append(i);
-    const std::array<QSize, 3> sizes{QSize(680, 160), QSize(680, 160), QSize(680, 160)};
-    const StepTraces shown = recordedSweep(record, measure, sizes);
-    const StepTraces sweepUpTo49 = recordedSweep(record, {49}, sizes);
-    const StepTraces lastTickOnly = recordedSweep(record, {50}, sizes);
-    QCOMPARE(shown.images[0], sweepUpTo49.images[0]);
-    QVERIFY(shown.images[0] != lastTickOnly.images[0]);
-    const auto inkIn = [](const QImage& image, int top, int bottom) {
-        int n = 0;
-        for (int y = top; y <= bottom; ++y)
-            for (int x = 0; x < image.width(); ++x)
-                n += image.pixel(x, y) == qRgb(0, 0, 0);
-        return n;
-    };
-    const QImage& noci = shown.images[0];
-    QVERIFY(inkIn(noci, noci.height() / 4, noci.height() - 1) > 40 * 4); // 40 ticks of spikes
-    // The band above the spikes is blank: no "fin du toucher" at the sweep's start.
-    const MarkerBand band = markerBand(noci);
-    QVERIFY(!band.isEmpty());
-    QCOMPARE(inkIn(noci, band.top, band.bottom), 0);
-    // A change within the sweep keeps its marker.
-    add({2, 1, 0, 0}, true);
-    const StepTraces touched = recordedSweep(record, {50, 51}, sizes);
-    QVERIFY(inkIn(touched.images[0], band.top, band.bottom) > 0);
+    const NerveRates before = nerveRates(MaxLevel, {2, 0, 0, 2}, bench.curve);
+    const NerveRates after = nerveRates(MaxLevel, {2, 0, 0, 0, 1}, bench.curve);
+    QVERIFY(after.SpinalRate > 2 * before.SpinalRate);
+    QVERIFY(std::abs(spikesIn(spinal, at + 8, at + 8 + 80) - after.SpinalRate) <= 1); // a second
+    QVERIFY(spikesIn(spinal, 16, at) < spikesIn(spinal, at + 8, at + 8 + 80));
+    // A measure that waited for the heat shows the change before the rise.
+    StepLog heat;
+    ModelBench cold;
+    for (int i = 0; i < 30; ++i)
+        heat.append(cold.tick({0, 0, 0, 0}));
+    qint64 first = -1;
+    for (int i = 0; i < 100; ++i) {
+        const SessionTick tick = cold.tick({2, 0, 0, 0});
+        const qint64 serial = heat.append(tick);
+        if (first < 0 && tick.level == targetLevel(2))
+            first = serial;
+    }
+    const StepTraces risen = drawMeasureWindow(heat, first, first + 49, 60);
+    QCOMPARE(risen.markers.size(), 2);
+    QCOMPARE(risen.markers[1].label, QStringLiteral("52\u00a0°C"));
+    QCOMPARE(risen.markers[1].x, (TicksPerSecond + 1) * 8 + 8);
+    const QImage figure = measureFigure(risen);
+    QCOMPARE(figure.width(), risen.images[0].width());
+    QVERIFY(figure.height() > 3 * 60);
 }
 
 QTEST_MAIN(TestSession)

@@ -8,6 +8,7 @@
 #include "record.h"
 #include "recorder.h"
 #include "recordview.h"
+#include "sessionfixture.h"
 #include "sessionpanel.h"
 #include "sessionui.h"
 
@@ -21,6 +22,7 @@
 #include <QTimer>
 
 using namespace noci;
+using namespace noci::test;
 
 namespace {
 
@@ -43,33 +45,6 @@ bool panelSays(const SessionPanel* panel, const QString& text) {
 void doMeasures(TFormNoci& form, GuidedSession& s) {
     for (int guard = 0; guard < 5000 && s.currentMeasure() < s.currentMeasures().size(); ++guard)
         form.bench().tick(s.currentMeasures()[s.currentMeasure()].condition);
-}
-
-QImage ink(const QImage& live, bool blackBackground) {
-    QImage out = live.convertToFormat(QImage::Format_RGB32);
-    const QRgb background = backgroundColour(blackBackground);
-    for (int y = 0; y < out.height(); ++y)
-        for (int x = 0; x < out.width(); ++x)
-            out.setPixel(x, y, out.pixel(x, y) == background ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
-    return out;
-}
-
-// The report's traces for the step's last measure are the live sweep as it
-// stood at that measure's last tick, markers included, in ink on paper.
-void checkReportTracesAreTheLiveOnes(TFormNoci& form, const GuidedSession& s) {
-    const ExperimentRecord& r = s.records()[s.experimentIndex()];
-    const MeasureResult& last = r.measures.last();
-    const QVector<SessionTick> tick = r.log.range(last.endSerial, last.endSerial + 1);
-    QCOMPARE(tick.size(), 1);
-    const SessionRecord& record = form.recordView().recorder().record();
-    QCOMPARE(tick[0].recordIndex, record.endIndex() - 1);
-    std::array<QSize, 3> sizes;
-    for (size_t c = 0; c < 3; ++c)
-        sizes[c] = form.bench().traces().canvas[c].image.size();
-    const StepTraces redrawn = recordedSweep(record, {tick[0].recordIndex}, sizes);
-    for (size_t c = 0; c < 3; ++c)
-        QCOMPARE(redrawn.images[c],
-                 ink(form.bench().traces().canvas[c].image, form.bench().blackBackground()));
 }
 
 // Every button the panel shows is whole and inside the panel.
@@ -260,19 +235,24 @@ void TestSessionUi::eachPageTakesTheKeyboard() {
     QTRY_VERIFY(focusIn("QLineEdit"));
     s.setIdentity(QStringLiteral("A"), QString(), QDateTime::currentDateTime());
     s.advance();
-    QTRY_VERIFY(focusIn("QComboBox"));
+    QTRY_VERIFY(focusIn("QRadioButton"));
     for (TraceChannel c :
          {TraceChannel::Nociceptor, TraceChannel::Somesthetic, TraceChannel::Spinal})
-        s.setPrediction(c, Trend::Rises, QString());
+        s.setPrediction(c, Trend::Rises, QStringLiteral("chaleur"));
     s.advance();
     QTRY_VERIFY(QApplication::focusWidget() &&
                 form.FlashXP->isAncestorOf(QApplication::focusWidget()));
     s.skipDo();
-    QTRY_VERIFY(focusIn("QPushButton")); // Observer: Suivant
+    QTRY_VERIFY(focusIn("QPushButton")); // Observer, nothing to count: Suivant
     s.advance();
-    QTRY_VERIFY(focusIn("QRadioButton"));
+    QTRY_VERIFY(focusIn("QPushButton")); // Comparer, nothing measured: Suivant
     s.advance();
-    QTRY_VERIFY(focusIn("QComboBox")); // the next experiment's Prédire
+    QTRY_VERIFY(focusIn("QRadioButton")); // Répondre
+    s.setChoice(0);
+    s.advance();
+    QTRY_VERIFY(focusIn("QPushButton")); // Expliquer
+    s.advance();
+    QTRY_VERIFY(focusIn("QRadioButton")); // the next experiment's Prédire
 }
 
 void TestSessionUi::teacherFileWithAMistake() {
@@ -291,6 +271,8 @@ void TestSessionUi::teacherFileWithAMistake() {
     QVERIFY(fx.reports.isEmpty()); // said on the panel, not in a box over the bench
 }
 
+// No answer of the program's before the learner's: each page holds only
+// what the learner has answered for.
 void TestSessionUi::benchTicksFeedTheSession() {
     MainScreenFixture fx;
     TFormNoci form;
@@ -298,28 +280,55 @@ void TestSessionUi::benchTicksFeedTheSession() {
     form.Timer1->stop();
     form.Seance1->trigger();
     GuidedSession& s = *form.Session->session();
+    SessionPanel* panel = form.Session->panel();
     s.setIdentity(QStringLiteral("Léa"), QStringLiteral("B"), QDateTime::currentDateTime());
     s.advance();
     form.Demarrer1->trigger();
     while (s.step() == SessionStep::Predict) {
+        const SessionExperiment& x = s.experiment();
         for (TraceChannel c :
              {TraceChannel::Nociceptor, TraceChannel::Somesthetic, TraceChannel::Spinal})
-            s.setPrediction(c, Trend::Rises, QString());
+            s.setPrediction(c, Trend::Rises, QStringLiteral("parce que"));
         s.advance();
         QCOMPARE(s.doHint(), DoHint::NotRecording); // nothing ticked yet in this step
         doMeasures(form, s);
         QCOMPARE(s.doHint(), DoHint::Done);
-        checkReportTracesAreTheLiveOnes(form, s);
-        QVERIFY(form.Session->panel()->nextButton()->isEnabled());
+        QVERIFY(panel->nextButton()->isEnabled());
         s.advance();
+        // Observer: a picture of each measure to count on, and no rate.
+        QCOMPARE(s.step(), SessionStep::Observe);
+        QCoreApplication::processEvents();
+        int pictures = 0;
+        for (const QLabel* l : panel->findChildren<QLabel*>())
+            pictures += l->isVisibleTo(panel) && !l->pixmap().isNull();
+        QCOMPARE(pictures, x.measures.size());
+        QVERIFY(!panelSays(panel, QStringLiteral(" / ")));
+        QVERIFY(!panelSays(panel, QStringLiteral("prévu")));
+        QVERIFY(!panel->nextButton()->isEnabled());
+        countAsMeasured(s);
+        QVERIFY(panel->nextButton()->isEnabled());
         s.advance();
+        QVERIFY(panelSays(panel, QStringLiteral("vous aviez prédit")));
+        // Comparer holds no answer of the question, nor the explanation.
+        for (const SessionChoice& c : x.choices)
+            QVERIFY(!panelSays(panel, c.feedback));
+        QVERIFY(!panelSays(panel, x.explanation.section(QLatin1Char('\n'), 0, 0)));
+        explainGaps(s);
+        s.advance();
+        QCOMPARE(s.step(), SessionStep::Question);
+        for (const SessionChoice& c : x.choices)
+            QVERIFY(!panelSays(panel, c.feedback));
+        QVERIFY(!panelSays(panel, x.explanation.section(QLatin1Char('\n'), 0, 0)));
+        s.setChoice(rightChoice(x));
+        s.advance();
+        QVERIFY(panelSays(panel, x.choices[rightChoice(x)].feedback));
         s.advance();
     }
     QCOMPARE(s.step(), SessionStep::ChallengeOffer);
     // The offer's three buttons, the longest captions, fit a 1024 × 768 screen.
     form.resize(1024, 768);
     QTRY_COMPARE(form.size(), QSize(1024, 768));
-    QVERIFY(buttonsFit(form.Session->panel()));
+    QVERIFY(buttonsFit(panel));
     for (const ExperimentRecord& r : s.records())
         for (const MeasureResult& m : r.measures)
             QVERIFY(m.done);
@@ -330,39 +339,53 @@ void TestSessionUi::benchTicksFeedTheSession() {
     QCOMPARE(s.records()[0].measures[2].rate(TraceChannel::Nociceptor),
              double(model.NociceptorRate));
 
-    // The challenge hides the title of its trace, and only while it runs.
+    // The challenge hides the three titles, and only while it runs.
     s.advance();
-    const auto mask = [&]() -> QLabel* {
+    const auto masks = [&] {
+        QVector<QLabel*> out;
         for (QLabel* l :
              form.clientArea()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
-            if (l->text() == QStringLiteral("Tracé mystère"))
-                return l;
-        return nullptr;
+            if (l->text().startsWith(QStringLiteral("Tracé du")))
+                out.append(l);
+        return out;
     };
-    QVERIFY(mask() && mask()->isVisible());
-    const TraceCanvas& hidden = form.bench().traces().canvas[size_t(s.script().challenge->hidden)];
-    QVERIFY(mask()->geometry().contains(hidden.topLeft + QPoint(2, 12)));
+    QCOMPARE(masks().size(), 3);
+    const auto& canvases = form.bench().traces().canvas;
+    for (size_t p = 0; p < 3; ++p) {
+        QVERIFY(masks()[int(p)]->isVisible());
+        QVERIFY(masks()[int(p)]->geometry().contains(canvases[p].topLeft + QPoint(2, 12)));
+    }
     form.Session->close();
-    QVERIFY(!mask()->isVisible());
+    for (QLabel* l : masks())
+        QVERIFY(!l->isVisible());
     form.Seance1->trigger();
-    QVERIFY(mask()->isVisible());
     doMeasures(form, s);
-    // …and draws that trace in grey: its colour does not name it.
-    const auto inColour = [&hidden](const QImage& image) {
-        int n = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                n += (image.pixel(x, y) & 0xffffff) == (hidden.pen & 0xffffff);
-        return n;
-    };
-    QVERIFY(inColour(hidden.image) > 0);
-    const QImage shown =
-        form.clientArea()->grab(QRect(hidden.topLeft, hidden.image.size())).toImage();
-    QCOMPARE(inColour(shown), 0);
+    // …and draws each trace in grey at another's place: neither its colour
+    // nor where it stands names it.
+    const ChallengeRecord& c = s.challengeRecord();
+    for (size_t p = 0; p < 3; ++p) {
+        const TraceCanvas& own = canvases[p];
+        const auto inColour = [&own](const QImage& image) {
+            int n = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    n += (image.pixel(x, y) & 0xffffff) == (own.pen & 0xffffff);
+            return n;
+        };
+        QVERIFY(inColour(own.image) > 0);
+        const QImage shown =
+            form.clientArea()->grab(QRect(own.topLeft, own.image.size())).toImage();
+        QCOMPARE(inColour(shown), 0);
+    }
+    QVERIFY(c.shown !=
+            (std::array<TraceChannel, 3>{TraceChannel::Nociceptor, TraceChannel::Somesthetic,
+                                         TraceChannel::Spinal}));
     s.advance();
-    s.setChallengeAnswer(2, QString());
+    for (int place = 0; place < 3; ++place)
+        s.setChallengeAnswer(place, int(c.shown[size_t(place)]), QStringLiteral("chaleur"));
     s.advance();
-    QVERIFY(!mask()->isVisible());
+    for (QLabel* l : masks())
+        QVERIFY(!l->isVisible());
 
     QTemporaryDir out;
     const QString path = out.filePath(QStringLiteral("compte rendu é.pdf"));
