@@ -238,7 +238,6 @@ void Painter::paintTraces(const Block& b) {
     }
     m_p.save();
     m_p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    m_p.setRenderHint(QPainter::LosslessImageRendering, true);
     double y = top;
     for (const QImage& image : b.traces.images) {
         if (image.isNull())

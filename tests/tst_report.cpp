@@ -317,7 +317,7 @@ void TestReport::pdfHoldsFontSubsetsAndLosslessTraces() {
     GuidedSession s(shippedSessionScript());
     ModelBench bench;
     runWholeSession(s, bench);
-    const QByteArray pdf = SessionReport(s, bench.curve).pdf();
+    const QByteArray pdf = SessionReport(s).pdf();
     QVERIFY(xrefHolds(pdf));
     // Each font dictionary names the subset its descriptor holds.
     const QRegularExpression baseFont(QStringLiteral("/BaseFont /([^\\s/]+)"));
