@@ -103,6 +103,41 @@ QRect copyCanvas(TraceCanvas& c) {
     return area;
 }
 
+// The spike rule walked along consecutive sweep positions p: a spike where
+// ⌊p·rate ÷ D⌋ > ⌊(p − 1)·rate ÷ D⌋, D = 10 × sweepStep. One division for the
+// first position; each next one adds `rate` to the remainder of (p − 1)·rate
+// by D, and strikes when it reaches D.
+class SpikeWalk {
+public:
+    SpikeWalk(qint32 sweepStep, qint32 rate, qint64 firstPosition)
+        : m_perGraduation(TicksPerSecond * qint64(sweepStep)), m_rate(rate) {
+        if (m_rate > 0 && m_rate < m_perGraduation) {
+            // |p − 1| and the rate stay within 32 bits: their product fits.
+            m_remainder = ((firstPosition - 1) * m_rate) % m_perGraduation;
+            if (m_remainder < 0)
+                m_remainder += m_perGraduation; // floor, not truncation
+        }
+    }
+
+    // Whether the current position gets a spike; then on to the next.
+    bool next() {
+        if (m_rate <= 0)
+            return false;
+        if (m_rate >= m_perGraduation)
+            return true; // more impulses than columns: every column
+        m_remainder += m_rate;
+        if (m_remainder < m_perGraduation)
+            return false;
+        m_remainder -= m_perGraduation;
+        return true;
+    }
+
+private:
+    qint64 m_perGraduation;
+    qint64 m_rate;
+    qint64 m_remainder = 0;
+};
+
 } // namespace
 
 QString traceTitle(TraceChannel channel) {
@@ -304,15 +339,14 @@ SweepOutcome sweepTraces(TraceSet& traces, const NerveRates& rates, qint32 sweep
             TraceCanvas& c = canvasOf(traces, channel);
             QVector<int>& struck = outcome.spikeColumns[static_cast<size_t>(channel)];
             if (rate > 0) {
-                // Spacing 0: more impulses than columns, a spike on every column.
-                const qint64 spacing = spikeSpacing(sweepStep, rate);
                 // Columns i = −SweepStep .. 0, kept to those inside the image.
                 const qint64 iFirst = std::max<qint64>(-sweepStep, -x);
                 const qint64 iLast = std::min<qint64>(0, c.image.width() - 1 - x);
+                SpikeWalk walk(sweepStep, rate, sweepPos + iFirst);
                 for (qint64 i = iFirst; i <= iLast; ++i) {
                     const int column = static_cast<int>(x + i);
                     traceMoveTo(c, QPoint(column, baselineY));
-                    if (spacing == 0 || (sweepPos + i) % spacing == 0) {
+                    if (walk.next()) {
                         traceLineTo(c, QPoint(column, spikeTopY));
                         if (column != c.lastSpike)
                             struck.append(column);

@@ -68,9 +68,10 @@ QRgb backgroundColour(bool blackBackground);
 // machine draws the same pixels.
 QFont traceFont();
 
-// Spacing = (10 × sweepStep) div rate; a rate above 10 × sweepStep gives 0,
-// which the sweep draws as a spike on every column of the tick. A rate ≤ 0
-// also gives 0 (the sweep draws no spike for it).
+// The gap, in columns, between two spikes of the sweep for `rate`:
+// (10 × sweepStep) div rate. Where the rate does not divide 10 × sweepStep
+// the gaps alternate between it and the next integer. A rate above
+// 10 × sweepStep gives 0 (a spike on every column), a rate ≤ 0 also 0 (no spike).
 qint32 spikeSpacing(qint32 sweepStep, qint32 rate);
 
 // x of the graduation marks: i × sweepStep × 10 for i = 0 .. (width div sweepStep) div 10.
@@ -102,6 +103,12 @@ struct SweepOutcome {
 
 // One sweep step with the tick's rates. When the sweep would pass the right
 // edge it clears (with its copy) and restarts at the left. Ends with a copy.
+// The step examines the columns of sweep positions p = SweepPos − sweepStep ..
+// SweepPos and draws a spike for a rate r on the column of p when
+// ⌊p·r ÷ (10 × sweepStep)⌋ > ⌊(p − 1)·r ÷ (10 × sweepStep)⌋: a graduation (a
+// second of sweep) holds exactly r spikes, evenly spread, every column from
+// r = 10 × sweepStep up, and a rate dividing 10 × sweepStep strikes every
+// (10 × sweepStep) ÷ r positions, on their multiples. A rate ≤ 0 draws none.
 // A sweepStep ≤ 0 neither advances nor draws; the step still copies.
 // Touches at most three times (sweepStep + 1) columns and one baseline segment.
 SweepOutcome sweepTraces(TraceSet& traces, const NerveRates& rates, qint32 sweepStep,

@@ -277,7 +277,7 @@ Rectangle {
                     + "<b>Démarrer</b> efface les tracés et repart du bord gauche. <b>Pause</b> fige le balayage, <b>Reprendre</b> le poursuit au même endroit. <b>Arrêter</b> efface les tracés.<br><br>"
                     + "Une graduation vaut toujours 1 seconde : le nombre de potentiels d’action entre deux graduations donne la fréquence de décharge, en impulsions par seconde. "
                     + "Les quatre <b>échelles de temps</b> écartent plus ou moins les graduations ; changer d’échelle efface les tracés. "
-                    + "Chaque potentiel tombe sur un pixel entier : sur l’échelle normale, des fréquences proches et élevées (17 à 20 impulsions par seconde) se dessinent pareil.<br><br>"
+                    + "Chaque graduation porte exactement autant de potentiels que la fréquence, chacun sur un pixel entier ; dès un potentiel par pixel (40 impulsions par seconde sur l’échelle étroite, 80 sur la normale), la trace devient une bande.<br><br>"
                     + "<font color='#9fb0c4'>Le fond noir ou blanc des tracés se choisit dans le menu Ecran.</font>"
                 Column {
                     y: 6; spacing: 12

@@ -87,9 +87,10 @@ Rectangle {
             title: "Des décharges parfaitement régulières",
             model: "Les potentiels d’action d’une fréquence donnée sont <b>régulièrement espacés</b> ; chaque tracé montre un seul élément, sans bruit, "
                 + "et les trois changent dans le même pas de 100 ms, sans délai de conduction ni délai synaptique. "
-                + "Le tracé place chaque potentiel sur un <b>pixel entier</b> : l’écart vaut (10 × pas) / fréquence, arrondi à l’entier inférieur, si bien que des fréquences proches et élevées se ressemblent "
-                + "(sur l’échelle normale, de 17 à 20 impulsions par seconde, un potentiel tous les 4 pixels).",
-            formula: "écart = (10 × pas) / fréquence",
+                + "Le tracé place chaque potentiel sur un <b>pixel entier</b> : chaque graduation en porte exactement autant que la fréquence ; quand la fréquence ne divise pas 10 × pas, "
+                + "les écarts alternent entre deux nombres de pixels voisins (sur l’échelle normale, 3 et 4 pixels à 21 impulsions par seconde). "
+                + "Dès 10 × pas impulsions par seconde (80 sur l’échelle normale), chaque pixel porte un potentiel : la trace devient une bande.",
+            formula: "potentiels par graduation = fréquence, 10 × pas au plus",
             real: "Les intervalles entre potentiels d’action sont <b>irréguliers</b> ; une électrode capte souvent <b>plusieurs unités</b>, d’amplitudes différentes, dans du <b>bruit</b>. "
                 + "L’enregistrement d’un nerf entier donne un <b>potentiel d’action composé</b> : volées Aβ, Aδ puis C, séparées par leurs vitesses de conduction "
                 + "(Aβ : 35 à 75 m/s ; Aδ : 5 à 30 m/s ; C : 0,5 à 2 m/s)."

@@ -89,7 +89,7 @@ private slots:
 private:
     static NerveRates steadyRates(const QList<int>& sample, qint32* reached = nullptr,
                                   int* highest = nullptr);
-    static int drawnSpacing(qint32 rate, qint32 step);
+    static int drawnPerGraduation(qint32 rate, qint32 step);
     std::unique_ptr<Stage> open(const char* movie, QSize size);
     void click(MoviePlayer* player, const QString& name);
     QList<int> values(MoviePlayer* player);
@@ -742,31 +742,32 @@ void TestMoviesBench::experimentsShowOnTheModel() {
 
 // The lesson of each experiment, read on the spinal trace as the sweep draws
 // it on the default scale (8 pixels per tick) with the shipped curve: the
-// distance between two spikes, in pixels.
+// spikes between two graduations, as the learner counts them.
 void TestMoviesBench::tracesShowEachExperiment() {
-    const auto spacing = [](const QList<int>& sample) {
-        return drawnSpacing(steadyRates(sample).SpinalRate, 8);
+    const auto counted = [](const QList<int>& sample) {
+        return drawnPerGraduation(steadyRates(sample).SpinalRate, 8);
     };
-    // Strong heat: one touch stimulation at least doubles the spacing, the
+    // Strong heat: one touch stimulation at least halves the count, the
     // strong one leaves a flat baseline.
-    const int heat = spacing({2, 0, 0, 0});
+    const int heat = counted({2, 0, 0, 0});
     QVERIFY(heat > 0);
-    QVERIFY2(spacing({2, 1, 0, 0}) >= 2 * heat,
-             qPrintable(QStringLiteral("%1 → %2").arg(heat).arg(spacing({2, 1, 0, 0}))));
-    QCOMPARE(spacing({2, 2, 0, 0}), 0);
-    // Each dose of morphine draws its own spacing, wider with the dose.
+    QVERIFY2(2 * counted({2, 1, 0, 0}) <= heat,
+             qPrintable(QStringLiteral("%1 → %2").arg(heat).arg(counted({2, 1, 0, 0}))));
+    QCOMPARE(counted({2, 2, 0, 0}), 0);
+    // Each dose of morphine leaves its own count, smaller with the dose.
     QList<int> doses;
     for (int dose = 0; dose <= 3; ++dose)
-        doses << spacing({2, 0, 0, dose});
-    QVERIFY2(doses.at(0) < doses.at(1) && doses.at(1) < doses.at(2) && doses.at(2) < doses.at(3),
+        doses << counted({2, 0, 0, dose});
+    QVERIFY2(doses.at(0) > doses.at(1) && doses.at(1) > doses.at(2) && doses.at(2) > doses.at(3) &&
+                 doses.at(3) > 0,
              qPrintable(QStringLiteral("%1 %2 %3 %4")
                             .arg(doses.at(0))
                             .arg(doses.at(1))
                             .arg(doses.at(2))
                             .arg(doses.at(3))));
     // Moderate heat: the spinal neuron fires, and the touch silences it.
-    QVERIFY(spacing({1, 0, 0, 0}) > 0);
-    QCOMPARE(spacing({1, 1, 0, 0}), 0);
+    QVERIFY(counted({1, 0, 0, 0}) > 0);
+    QCOMPARE(counted({1, 1, 0, 0}), 0);
 }
 
 // The rates after ten seconds of `sample` from rest, the level then reached
@@ -792,7 +793,7 @@ NerveRates TestMoviesBench::steadyRates(const QList<int>& sample, qint32* reache
 // Sweeps the traces of a 1024 × 768 screen at `rate` on the spinal channel and
 // returns the distance between consecutive spikes it drew (0: none). Every
 // gap must be the same.
-int TestMoviesBench::drawnSpacing(qint32 rate, qint32 step) {
+int TestMoviesBench::drawnPerGraduation(qint32 rate, qint32 step) {
     TraceSet traces;
     placeTraces(traces, benchLayout(1024, 746));
     clearTraces(traces, true, step);
@@ -800,19 +801,14 @@ int TestMoviesBench::drawnSpacing(qint32 rate, qint32 step) {
     rates.SpinalRate = rate;
     for (int tick = 0; tick < 60; ++tick)
         sweepTraces(traces, rates, step, true);
+    // The second second of sweep, drawn whole.
+    const QVector<int> marks = graduationPositions(traces.canvas[0].image.width(), step);
     const TraceCanvas& spinal = traces.canvas[int(TraceChannel::Spinal)];
     const int row = traces.canvas[int(TraceChannel::Nociceptor)].image.height() / 2;
-    QList<int> columns;
-    for (int x = 0; x < spinal.image.width(); ++x)
-        if (spinal.image.pixel(x, row) == spinal.pen)
-            columns << x;
-    if (columns.size() < 2)
-        return 0;
-    const int gap = columns.at(1) - columns.at(0);
-    for (int i = 2; i < columns.size(); ++i)
-        if (columns.at(i) - columns.at(i - 1) != gap)
-            return -1;
-    return gap;
+    int spikes = 0;
+    for (int x = marks.at(1); x < marks.at(2); ++x)
+        spikes += spinal.image.pixel(x, row) == spinal.pen;
+    return spikes;
 }
 
 QTEST_MAIN(TestMoviesBench)

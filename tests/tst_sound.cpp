@@ -14,16 +14,17 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
 
 using namespace noci;
 
 namespace {
 
-// Spikes the sweep draws per second for `rate` at `step` pixels per tick.
+// Spikes the sweep draws per second for `rate` at `step` pixels per tick:
+// the rate, up to a spike on every column.
 double drawnRate(qint32 step, qint32 rate) {
-    const qint32 spacing = spikeSpacing(step, rate);
-    return spacing > 0 ? 10.0 * step / spacing : 10.0 * (step + 1);
+    return std::clamp<qint64>(rate, 0, 10 * qint64(step));
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 
 // The electroneurogram traces: Clear, the sweep step and Copy to window, on
 // small images checked pixel by pixel.
+#include "liverates.h"
+#include "timescales.h"
 #include "tracefixture.h"
 
 #include <QPainter>
@@ -13,6 +15,30 @@ using namespace noci;
 using namespace tracetest;
 
 Q_DECLARE_METATYPE(QVector<int>)
+
+namespace {
+
+qint64 floorDiv(qint64 a, qint64 b) {
+    return a / b - (a % b != 0 && (a < 0) != (b < 0));
+}
+
+// The sweep's rule: a spike on the column of sweep position p when
+// ⌊p·r ÷ (10 × step)⌋ > ⌊(p − 1)·r ÷ (10 × step)⌋.
+bool spikeAt(qint32 step, qint32 rate, qint64 p) {
+    const qint64 perGraduation = 10 * qint64(step);
+    return rate > 0 && floorDiv(p * rate, perGraduation) > floorDiv((p - 1) * rate, perGraduation);
+}
+
+// The rule the sweep followed before: a spike on every multiple of
+// (10 × step) div r, on every column once that is 0.
+bool spikeAtEverySpacing(qint32 step, qint32 rate, qint64 p) {
+    if (rate <= 0)
+        return false;
+    const qint64 spacing = (10 * qint64(step)) / rate;
+    return spacing == 0 || p % spacing == 0;
+}
+
+} // namespace
 
 class TestTraces : public QObject {
     Q_OBJECT
@@ -25,6 +51,8 @@ private slots:
     void secondStepDrawsBaseline();
     void spikes_data();
     void spikes();
+    void spikesPerGraduation_data();
+    void spikesPerGraduation();
     void restartAtRightEdge();
     void graduationPositions_data();
     void graduationPositions();
@@ -193,6 +221,69 @@ void TestTraces::spikes() {
             QVERIFY(sameImage(canvasOf(t, channel).image, e, what));
             QCOMPARE(canvasOf(t, channel).penPos, QPoint(lastX, baselineY));
         }
+    }
+}
+
+void TestTraces::spikesPerGraduation_data() {
+    QTest::addColumn<qint32>("step");
+    QTest::addColumn<qint32>("rate");
+    for (const TimeScale& scale : TimeScales)
+        for (qint32 rate = 0; rate <= 200; ++rate)
+            QTest::addRow("%s, %d/s", scale.name, rate) << scale.sweepStep << rate;
+}
+
+// Every second of sweep holds as many spikes as the rate, up to a spike on
+// every column; where the rate divides 10 × step the spikes stand where they
+// always stood, every (10 × step) ÷ rate columns.
+void TestTraces::spikesPerGraduation() {
+    QFETCH(qint32, step);
+    QFETCH(qint32, rate);
+    const int baselineY = 72, spikeTopY = 24; // from the top trace's 97 pixels
+    const qint32 perGraduation = 10 * step;
+    const int width = 3 * perGraduation + 2 * step + 16;
+    TraceSet t = clearedTraces(stackedLayout(width, 97, 100), step);
+    std::array<QImage, 3> expected{t.canvas[0].image, t.canvas[1].image, t.canvas[2].image};
+    std::array<QVector<int>, 3> reported;
+    int ticks = 0;
+    while ((ticks + 1) * step <= width - SweepMargin) {
+        const SweepOutcome outcome = sweepTraces(t, NerveRates{rate, rate, rate}, step, false);
+        QVERIFY(!outcome.restarted);
+        for (size_t i = 0; i < 3; ++i)
+            reported[i] += outcome.spikeColumns[i];
+        ++ticks;
+    }
+
+    // The second tick examines sweep position `step` first, the last one
+    // ticks × step, at its column unless that lies beyond the image.
+    const int firstX = step + SweepMargin;
+    const int lastX = ticks * step + SweepMargin;
+    const bool divides = rate > 0 && perGraduation % rate == 0;
+    QVector<int> columns;
+    for (int x = firstX; x <= std::min(lastX, width - 1); ++x) {
+        const qint64 p = x - SweepMargin;
+        if (divides ? spikeAtEverySpacing(step, rate, p) : spikeAt(step, rate, p))
+            columns.append(x);
+    }
+    const QVector<int> marks = noci::graduationPositions(width, step);
+    for (size_t i = 0; i < 3; ++i) {
+        QImage& e = expected[i];
+        setPixels(e, firstX, lastX, baselineY, baselineY + 1, Black);
+        for (int x : columns)
+            setPixels(e, x, x + 1, spikeTopY + 1, baselineY + 1, Black);
+        QVERIFY(sameImage(t.canvas[i].image, e,
+                          QStringLiteral("%1, image %2").arg(QTest::currentDataTag()).arg(i)));
+        // Each spike drawn is reported once, for the readouts and the sound.
+        QCOMPARE(reported[i], columns);
+
+        int whole = 0;
+        for (int g : marks) {
+            if (g < firstX || g + perGraduation - 1 > lastX)
+                continue;
+            ++whole;
+            const int drawn = spikesDrawn(t.canvas[i], spikeRowOf(97), g, g + perGraduation - 1);
+            QCOMPARE(drawn, std::min(rate, perGraduation));
+        }
+        QCOMPARE(whole, 2);
     }
 }
 
