@@ -59,6 +59,40 @@ bool sameRecord(const SessionRecord& a, const SessionRecord& b, qint64 upTo) {
     return true;
 }
 
+// The session the journals in data/journal were written from, by the program
+// as it stood before its journals named their version: every variable set and
+// brought back, Clears of both colours, restarts at the right edge, a change
+// of scale, and (with `twoSegments`) a session carried on two hours later.
+const QDateTime FixtureStart(QDate(2026, 11, 23), QTime(9, 41, 7), Qt::UTC);
+
+TickEntry fixtureTick(qint64 i) {
+    TickEntry e;
+    e.sample = {qint32(i / 6 % 3), qint32(i / 5 % 2), qint32(i / 9 % 2), qint32(i / 12 % 4),
+                qint32(i >= 30 && i < 40)};
+    e.rates = {qint32(i * 7 % 41), qint32(20 * (i / 5 % 2) + 1), qint32(i % 7)};
+    e.level = qint32(20 + i % 81);
+    e.sweepPos = qint32(8 * (i % 20));
+    e.sweepStep = i < 25 ? 8 : 12;
+    e.flags = quint8((i % 7 == 3 ? 0 : TickRecorded) | (i >= 15 ? TickBlack : 0) |
+                     (i % 20 == 0 && i > 0 ? TickRestarted : 0));
+    return e;
+}
+
+SessionRecord fixtureRecord(qint64 first, bool twoSegments) {
+    SessionRecord r(FixtureStart);
+    r.skipTo(first);
+    for (qint64 i = first; i < first + 48; ++i) {
+        if (i == first + 10)
+            r.noteClear(true);
+        if (i == first + 33)
+            r.noteClear(false);
+        if (twoSegments && i == first + 36)
+            r.beginSegment(FixtureStart.addSecs(7200));
+        r.append(fixtureTick(i));
+    }
+    return r;
+}
+
 void writeFile(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
@@ -77,6 +111,8 @@ private slots:
     void damagedFiles();
     void damagedFileSetAside();
     void missingFile();
+    void firstVersionJournals_data();
+    void firstVersionJournals();
 };
 
 void TestJournal::readBackWhole() {
@@ -191,6 +227,39 @@ void TestJournal::missingFile() {
     QTemporaryDir dir;
     QCOMPARE(readJournal(dir.filePath(QStringLiteral("absent"))).state,
              JournalContents::State::Missing);
+}
+
+// Journals written before the journal named its version are restored the same:
+// one the program closed, one a crash ended, of a session whose oldest ticks
+// had been dropped.
+void TestJournal::firstVersionJournals_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<qint64>("first");
+    QTest::addColumn<bool>("twoSegments");
+    QTest::addColumn<bool>("closed");
+    QTest::addRow("closed") << QStringLiteral("v1-closed.journal") << qint64(0) << true << true;
+    QTest::addRow("crashed, bounded")
+        << QStringLiteral("v1-crashed.journal") << qint64(5000) << false << false;
+}
+
+void TestJournal::firstVersionJournals() {
+    QFETCH(QString, file);
+    QFETCH(qint64, first);
+    QFETCH(bool, twoSegments);
+    QFETCH(bool, closed);
+    const JournalContents back = readJournal(QStringLiteral(NOCI_TEST_DATA "/journal/") + file);
+    QCOMPARE(back.state, JournalContents::State::Intact);
+    QCOMPARE(back.lostBytes, 0);
+    QCOMPARE(back.closed, closed);
+    const SessionRecord expected = fixtureRecord(first, twoSegments);
+    QVERIFY(sameRecord(expected, *back.record, first + 48));
+    QCOMPARE(back.record->segments().size(), expected.segments().size());
+    for (qsizetype s = 0; s < expected.segments().size(); ++s) {
+        QCOMPARE(back.record->segments()[s].first, expected.segments()[s].first);
+        QCOMPARE(back.record->segments()[s].start, expected.segments()[s].start);
+    }
+    // The markers the record decides from the samples are those the ticks carry.
+    QVERIFY(back.record->at(first + 30).has(TickMarked));
 }
 
 QTEST_MAIN(TestJournal)
