@@ -5,6 +5,7 @@
 #include "export.h"
 
 #include "timescales.h"
+#include "variables.h"
 
 #include <QBuffer>
 #include <QFontMetrics>
@@ -33,40 +34,29 @@ QByteArray seconds(qint64 ticks) {
     return '"' + s + '"';
 }
 
-// The heat as the skin's temperature the experiment shows; empty for a level
-// outside the three.
-QByteArray celsius(qint32 feu) {
-    static const char* const temperatures[] = {"32", "45", "52"};
-    return feu >= 0 && feu <= 2 ? QByteArray(temperatures[feu]) : QByteArray();
-}
-
 } // namespace
 
 QByteArray recordCsv(const SessionRecord& record) {
     QByteArray out("\xEF\xBB\xBF");
     out.reserve(out.size() + 64 * (record.size() + 1));
     // The cells named as the traces' legend names them.
-    const QStringList head{QStringLiteral("temps (s)"),
-                           QStringLiteral("chaleur (°C)"),
-                           QStringLiteral("toucher (intensité)"),
-                           QStringLiteral("grattage"),
-                           QStringLiteral("morphine (dose)"),
-                           QStringLiteral("naloxone"),
-                           QStringLiteral("niveau"),
-                           QStringLiteral("fibre nociceptive C (imp/s)"),
-                           QStringLiteral("fibre somesthésique Aβ (imp/s)"),
-                           QStringLiteral("neurone nociceptif médullaire (imp/s)"),
-                           QStringLiteral("enregistré"),
-                           QStringLiteral("repère")};
+    QStringList head{QStringLiteral("temps (s)")};
+    for (const StimulusVariable& v : stimulusVariables())
+        head << v.csvHeader;
+    head << QStringLiteral("niveau") << QStringLiteral("fibre nociceptive C (imp/s)")
+         << QStringLiteral("fibre somesthésique Aβ (imp/s)")
+         << QStringLiteral("neurone nociceptif médullaire (imp/s)") << QStringLiteral("enregistré")
+         << QStringLiteral("repère");
     for (qsizetype i = 0; i < head.size(); ++i)
         out += (i ? ";" : "") + field(head[i]);
     out += "\r\n";
     record.visit(record.firstIndex(), record.endIndex() - 1,
                  [&](qint64 i, const TickEntry& e, const QString& label) {
-                     out += seconds(i) + ';' + celsius(e.sample.feu);
-                     for (qint32 v : {e.sample.stim, e.sample.gratte, e.sample.morphine,
-                                      e.sample.naloxone, e.level, e.rates.NociceptorRate,
-                                      e.rates.SomestheticRate, e.rates.SpinalRate})
+                     out += seconds(i);
+                     for (const StimulusVariable& v : stimulusVariables())
+                         out += ';' + field(csvText(v, v.of(e.sample)));
+                     for (qint32 v : {e.level, e.rates.NociceptorRate, e.rates.SomestheticRate,
+                                      e.rates.SpinalRate})
                          out += ';' + QByteArray::number(v);
                      out += e.has(TickRecorded) ? ";oui;" : ";non;";
                      out += field(label);

@@ -16,8 +16,9 @@
 
 namespace noci {
 
-// One row per tick: time (s), heat, touch, scratching, morphine, level, the
-// three rates (imp/s), recorded (oui / non), marker. Fields are separated by
+// One row per tick: time (s), each variable of the table (the heat as its
+// temperature), level, the three rates (imp/s), recorded (oui / non), marker. Fields are separated
+// by
 // ";" and decimals written with a comma, as a French-locale spreadsheet reads
 // them; fields holding a comma or a quote are quoted. UTF-8 with a byte-order
 // mark, which LibreOffice Calc and Excel take as UTF-8 for the accents; lines

@@ -5,6 +5,7 @@
 #include "journal.h"
 
 #include "traces.h"
+#include "variables.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -18,24 +19,43 @@ namespace noci {
 
 namespace {
 
-constexpr char Magic[] = "NOCIJRN1";
+// Version 2 names itself and says how many variables a tick holds; version 1
+// (the first, "NOCIJRN1") held four, and the fifth as a bit of the flags.
+constexpr char Magic[] = "NOCIJRN2";
+constexpr char FirstMagic[] = "NOCIJRN1";
 constexpr int MagicSize = 8;
-constexpr int HeaderSize = MagicSize + 8 + 2; // magic, start (ms since 1970 UTC), CRC
+constexpr int FirstHeaderSize = MagicSize + 8 + 2; // magic, start (ms since 1970 UTC), CRC
+constexpr int HeaderSize = MagicSize + 8 + 1 + 2;  // magic, start, variables per tick, CRC
 constexpr char TickKind = 'T';
 constexpr char SegmentKind = 'S';
-constexpr char EndKind = 'E';           // the program closed the session itself
-constexpr int TickPayload = 10 * 4 + 1; // four variables, three rates, level, position, step; flags
-constexpr int SegmentPayload = 8 + 8;   // first tick index, start in ms
-constexpr int TickFrame = 1 + TickPayload + 2;
+constexpr char EndKind = 'E';         // the program closed the session itself
+constexpr int TickFields = 6;         // three rates, level, position, step
+constexpr int SegmentPayload = 8 + 8; // first tick index, start in ms
 constexpr int SegmentFrame = 1 + SegmentPayload + 2;
 constexpr int EndFrame = 1 + 2;
-// A damaged frame this close to the end is the write a crash left unfinished.
-constexpr qint64 TailBytes = 2 * qint64(TicksPerSecond) * TickFrame;
+constexpr int FirstSlots = 4;    // version 1: the variables of slots 0 to 3 in the tick…
+constexpr int FirstFlagSlot = 4; // …and that of slot 4 as this bit of the flags, 0 or 1
+constexpr quint8 FirstFlagBit = 64;
+constexpr int MaxSlots = 255;
 constexpr qint32 MaxSweepStep = 1 << 16;
-// A tick frame holds four of the sample's variables; the naloxone, 0 or 1,
-// is the flags' bit above the record's own, so journals written before it
-// read back with none.
-constexpr quint8 NaloxoneBit = 64;
+
+constexpr int tickFrame(int slotsHeld) {
+    return 1 + (slotsHeld + TickFields) * 4 + 1 + 2;
+}
+
+// Slots a tick of this program holds: one past the table's highest.
+int slotCount() {
+    int slotsHeld = 0;
+    for (const StimulusVariable& v : stimulusVariables())
+        slotsHeld = qMax(slotsHeld, v.journalSlot + 1);
+    Q_ASSERT(slotsHeld <= MaxSlots); // the header holds their number in a byte
+    return slotsHeld;
+}
+
+// A damaged frame this close to the end is the write a crash left unfinished.
+qint64 tailBytes(int slotsHeld) {
+    return 2 * qint64(TicksPerSecond) * tickFrame(slotsHeld);
+}
 
 void putCrc(QByteArray& frame, qsizetype from) {
     const quint16 crc = qChecksum(QByteArrayView(frame.constData() + from, frame.size() - from));
@@ -57,13 +77,17 @@ void put64(QByteArray& out, qint64 v) {
 }
 
 void appendTick(QByteArray& out, const TickEntry& e) {
+    static const int slotsHeld = slotCount();
     const qsizetype from = out.size();
     out.append(TickKind);
-    for (qint32 v :
-         {e.sample.feu, e.sample.stim, e.sample.gratte, e.sample.morphine, e.rates.NociceptorRate,
-          e.rates.SomestheticRate, e.rates.SpinalRate, e.level, e.sweepPos, e.sweepStep})
+    const qsizetype values = out.size();
+    out.append(QByteArray(slotsHeld * 4, '\0'));
+    for (const StimulusVariable& v : stimulusVariables())
+        qToLittleEndian(v.of(e.sample), out.data() + values + 4 * v.journalSlot);
+    for (qint32 v : {e.rates.NociceptorRate, e.rates.SomestheticRate, e.rates.SpinalRate, e.level,
+                     e.sweepPos, e.sweepStep})
         put32(out, v);
-    out.append(char(e.flags | (e.sample.naloxone != 0 ? NaloxoneBit : 0)));
+    out.append(char(e.flags));
     putCrc(out, from);
 }
 
@@ -78,6 +102,7 @@ void appendSegment(QByteArray& out, qint64 first, const QDateTime& when) {
 QByteArray header(const QDateTime& start) {
     QByteArray out(Magic, MagicSize);
     put64(out, start.toMSecsSinceEpoch());
+    out.append(char(slotCount()));
     putCrc(out, 0);
     return out;
 }
@@ -90,7 +115,7 @@ bool frameIntact(const char* frame, int size) {
 bool plausible(const TickEntry& e) {
     return e.level >= MinLevel && e.level <= MaxLevel && e.sweepStep >= 0 &&
            e.sweepStep <= MaxSweepStep && e.sweepPos >= 0 && e.rates.NociceptorRate >= 0 &&
-           e.rates.SpinalRate >= 0 && e.flags < NaloxoneBit;
+           e.rates.SpinalRate >= 0 && e.flags < FirstFlagBit;
 }
 
 } // namespace
@@ -100,7 +125,7 @@ bool writeJournal(QIODevice& out, const SessionRecord& record) {
     constexpr qsizetype Piece = 64 * 1024;
     const auto& segments = record.segments();
     QByteArray piece = header(segments.first().start);
-    piece.reserve(Piece + TickFrame + SegmentFrame);
+    piece.reserve(Piece + tickFrame(slotCount()) + SegmentFrame);
     auto sendIfFull = [&](bool last) {
         if (piece.size() < Piece && !last)
             return true;
@@ -240,21 +265,34 @@ JournalContents readJournal(const QString& path) {
     if (!file.open(QIODevice::ReadOnly))
         return damaged(QStringLiteral("impossible de le lire, %1").arg(file.errorString()));
     const QByteArray bytes = file.readAll();
-    if (bytes.size() < HeaderSize || !bytes.startsWith(QByteArray(Magic, MagicSize)) ||
-        !frameIntact(bytes.constData(), HeaderSize))
+
+    // The header: the version, and so how many variables a tick holds.
+    const bool firstVersion = bytes.startsWith(QByteArray(FirstMagic, MagicSize));
+    const int headerSize = firstVersion ? FirstHeaderSize : HeaderSize;
+    if (bytes.size() < headerSize ||
+        (!firstVersion && !bytes.startsWith(QByteArray(Magic, MagicSize))) ||
+        !frameIntact(bytes.constData(), headerSize))
         return damaged(
             QStringLiteral("ce n’est pas un journal de séance, ou son en-tête est abîmé"));
+    const int slotsHeld = firstVersion ? FirstSlots : quint8(bytes[MagicSize + 8]);
+    const int tickSize = tickFrame(slotsHeld);
+    // Each slot's variable in this program's table; none for a slot it does
+    // not know (a journal of a later program), whose values are passed over.
+    QVector<const StimulusVariable*> bySlot(qMax(slotsHeld, FirstFlagSlot + 1), nullptr);
+    for (const StimulusVariable& v : stimulusVariables())
+        if (v.journalSlot < bySlot.size())
+            bySlot[v.journalSlot] = &v;
 
     const QDateTime start =
         QDateTime::fromMSecsSinceEpoch(qFromLittleEndian<qint64>(bytes.constData() + MagicSize));
     auto record = std::make_unique<SessionRecord>(start);
-    qint64 pos = HeaderSize;
+    qint64 pos = headerSize;
     qint64 index = 0;
     bool first = true;
     while (pos < bytes.size()) {
         const char* frame = bytes.constData() + pos;
         const qint64 left = bytes.size() - pos;
-        const int size = frame[0] == TickKind      ? TickFrame
+        const int size = frame[0] == TickKind      ? tickSize
                          : frame[0] == SegmentKind ? SegmentFrame
                          : frame[0] == EndKind     ? EndFrame
                                                    : 0;
@@ -276,21 +314,31 @@ JournalContents readJournal(const QString& path) {
                 record->beginSegment(when);
             }
         } else if (frame[0] == TickKind) {
-            TickEntry e;
             const char* p = frame + 1;
-            qint32 v[10];
-            for (qint32& x : v) {
-                x = qFromLittleEndian<qint32>(p);
+            const auto next = [&p] {
+                const qint32 v = qFromLittleEndian<qint32>(p);
                 p += 4;
+                return v;
+            };
+            TickEntry e;
+            e.sample = restSample();
+            for (int slot = 0; slot < slotsHeld; ++slot) {
+                const qint32 v = next();
+                if (bySlot[slot])
+                    bySlot[slot]->set(e.sample, v);
             }
-            e.sample = {v[0], v[1], v[2], v[3]};
-            e.rates = {v[4], v[5], v[6]};
-            e.level = v[7];
-            e.sweepPos = v[8];
-            e.sweepStep = v[9];
+            e.rates.NociceptorRate = next();
+            e.rates.SomestheticRate = next();
+            e.rates.SpinalRate = next();
+            e.level = next();
+            e.sweepPos = next();
+            e.sweepStep = next();
             e.flags = quint8(*p);
-            e.sample.naloxone = (e.flags & NaloxoneBit) ? 1 : 0;
-            e.flags &= quint8(~NaloxoneBit);
+            if (firstVersion) {
+                if (bySlot[FirstFlagSlot])
+                    bySlot[FirstFlagSlot]->set(e.sample, (e.flags & FirstFlagBit) ? 1 : 0);
+                e.flags &= quint8(~FirstFlagBit);
+            }
             if (!plausible(e))
                 break;
             record->restore(e);
@@ -300,7 +348,7 @@ JournalContents readJournal(const QString& path) {
         pos += size;
     }
     const qint64 lost = bytes.size() - pos;
-    if (lost > TailBytes)
+    if (lost > tailBytes(slotsHeld))
         return damaged(QStringLiteral("illisible à partir de l’octet %1 sur %2, bien avant sa fin")
                            .arg(pos)
                            .arg(bytes.size()));

@@ -6,10 +6,13 @@
 // The session's record on disk, written as it grows so that a crash, a killed
 // process or a power cut loses at most the last second of it.
 //
-// File: a header ("NOCIJRN1", the session's start), then framed records, each
-// a kind byte, a fixed payload and a CRC-16 of both: 'T' one tick, 'S' the
-// session going on from a new start (a restored session), 'E' the program
-// closing the session itself (a journal without it ended in a crash). Ticks are written
+// File: a header ("NOCIJRN2", the session's start, how many variables a tick
+// holds), then framed records, each a kind byte, a payload and a CRC-16 of
+// both: 'T' one tick (each variable at its journal slot, see variables.h;
+// the rates, level, sweep position and step; the flags), 'S' the session
+// going on from a new start (a restored session), 'E' the program closing the
+// session itself (a journal without it ended in a crash). Journals of the
+// first version ("NOCIJRN1") read the same. Ticks are written
 // every FlushTicks ticks and forced to the disk, off the GUI thread, once a
 // second. Reading stops at the first damaged frame: within the last second
 // written it is the crash's unfinished write and what precedes it is the

@@ -4,6 +4,8 @@
 
 #include "markers.h"
 
+#include "variables.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QStringList>
@@ -18,18 +20,6 @@ constexpr int MinMarkerPixels = 7;
 constexpr int LabelGap = 3; // from the dotted line to the label
 constexpr int TitleY = LabelFontSize;
 
-QString heatLabel(qint32 feu) {
-    // The experiment shows its three heat levels as skin temperatures.
-    static const char* const temperatures[] = {"32\u00a0°C", "45\u00a0°C", "52\u00a0°C"};
-    if (feu >= 0 && feu <= 2)
-        return QString::fromUtf8(temperatures[feu]);
-    return QStringLiteral("chaleur %1").arg(feu);
-}
-
-bool atRest(const StimulusSample& s) {
-    return s.feu == 0 && s.stim == 0 && s.gratte == 0 && s.morphine == 0 && s.naloxone == 0;
-}
-
 // Text box height on a trace image: the title's font is sized in points, so
 // the image's resolution, not the screen's, decides its pixels.
 int textBoxHeight(const QFont& font, const QImage& image) {
@@ -39,43 +29,41 @@ int textBoxHeight(const QFont& font, const QImage& image) {
 // Rows the labels' ink takes, from the tallest letter to the lowest descender,
 // relative to the baseline.
 QRect labelInk(const QFont& font) {
-    static const QString letters = QStringLiteral(
-        "chaleur 0123456789 °C, toucher fin du grattage de la morphine naloxone repos");
+    static const QString letters = [] {
+        QString all = QStringLiteral("0123456789\u00a0°C, repos");
+        for (const StimulusVariable& v : stimulusVariables())
+            all += v.markerEnd + v.markerOne + v.markerSet;
+        return all;
+    }();
     return QFontMetrics(font).tightBoundingRect(letters);
 }
 
 } // namespace
 
 QString markerLabel(const StimulusSample& before, const StimulusSample& after) {
-    const int changes = (before.feu != after.feu) + (before.stim != after.stim) +
-                        (before.gratte != after.gratte) + (before.morphine != after.morphine) +
-                        (before.naloxone != after.naloxone);
+    const QVector<StimulusVariable>& table = stimulusVariables();
+    int changes = 0;
+    bool endedByRest = false;
+    // A variable given that brings another back to rest: the other's end is its effect.
+    QVector<qint32 StimulusSample::*> cancelled;
+    for (const StimulusVariable& v : table) {
+        if (v.of(before) == v.of(after))
+            continue;
+        ++changes;
+        endedByRest |= v.endedByRest;
+        if (v.cancels && v.atRest(before))
+            cancelled << v.cancels;
+    }
     if (changes == 0)
         return {};
-    const bool naloxoneGiven = before.naloxone == 0 && after.naloxone != 0;
-    // Several things, the dose or the naloxone brought back to rest at once:
-    // what R (Repos) does. Heat alone brought back to 32 °C says so.
-    const bool drugEnded = before.morphine != after.morphine || before.naloxone != after.naloxone;
-    if (!naloxoneGiven && atRest(after) && (changes >= 2 || drugEnded))
+    // Several things, or what only R ends, brought back to rest at once: what
+    // R (Repos) does. Heat alone brought back to 32 °C says so.
+    if (cancelled.isEmpty() && atRest(after) && (changes >= 2 || endedByRest))
         return QStringLiteral("repos");
     QStringList parts;
-    if (before.feu != after.feu)
-        parts << heatLabel(after.feu);
-    if (before.stim != after.stim)
-        parts << (after.stim == 0 ? QStringLiteral("fin du toucher")
-                                  : QStringLiteral("toucher %1").arg(after.stim));
-    if (before.gratte != after.gratte)
-        parts << (after.gratte == 0   ? QStringLiteral("fin du grattage")
-                  : after.gratte == 1 ? QStringLiteral("grattage")
-                                      : QStringLiteral("grattage %1").arg(after.gratte));
-    // The naloxone brings the dose back to none: the dose's end is its effect.
-    if (naloxoneGiven)
-        parts << QStringLiteral("naloxone");
-    else if (before.morphine != after.morphine)
-        parts << (after.morphine == 0 ? QStringLiteral("fin de la morphine")
-                                      : QStringLiteral("morphine %1").arg(after.morphine));
-    if (before.naloxone != 0 && after.naloxone == 0)
-        parts << QStringLiteral("fin de la naloxone");
+    for (const StimulusVariable& v : table)
+        if (v.of(before) != v.of(after) && !cancelled.contains(v.field))
+            parts << markerWord(v, v.of(after));
     return parts.join(QStringLiteral(", "));
 }
 

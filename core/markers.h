@@ -15,13 +15,12 @@
 
 namespace noci {
 
-// The label of the change from `before` to `after`, in the order heat, touch,
-// scratching, morphine, parts joined by ", ": "52 °C", "toucher 1",
-// "fin du toucher", "grattage", "fin du grattage", "morphine 2". "naloxone"
-// when the antagonist is given (whatever it does to the dose); everything
-// brought back to rest (all five variables at 0 after two changes or more,
-// or after the end of the dose or of the naloxone) is "repos". Empty when
-// nothing changed.
+// The label of the change from `before` to `after`: each changed variable's
+// marker word (variables.h), in the table's order, joined by ", ": "52 °C",
+// "toucher 1", "fin du toucher", "grattage", "morphine 2". A variable given
+// that brings another back to rest is named alone, its effect not. Everything
+// brought back to rest (after two changes or more, or after the end of what
+// only the rest key ends) is "repos". Empty when nothing changed.
 QString markerLabel(const StimulusSample& before, const StimulusSample& after);
 
 // Rows of a trace image a marker may use: from just below the title's text

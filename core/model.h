@@ -19,25 +19,23 @@ constexpr qint32 MaxLevel = 100;
 constexpr qint32 RestLevel = 20;
 constexpr qint32 GateLevel = 45; // the touch gate acts from level 46 on
 
-// The variables read from the experiment movie at each tick. The nerve model
-// reads the first four; naloxone (1 once the antagonist was given, until
-// everything is set back to rest) acts through the dose the movie brings back
-// to none, and tells the markers and the record what the learner did.
+// The variables read from the experiment movie at each tick, one field for
+// each entry of the table in variables.h, which every other part of the
+// program loops over. The nerve model reads the first four; naloxone (1 once
+// the antagonist was given, until everything is set back to rest) acts
+// through the dose the movie brings back to none, and tells the markers and
+// the record what the learner did.
 struct StimulusSample {
     qint32 feu = 0;
     qint32 stim = 0;
     qint32 gratte = 0;
     qint32 morphine = 0;
     qint32 naloxone = 0;
+#ifdef NOCI_TEST_VARIABLE
+    qint32 NOCI_TEST_VARIABLE = 0; // a test build's variable more
+#endif
+    bool operator==(const StimulusSample&) const = default;
 };
-
-inline bool operator==(const StimulusSample& a, const StimulusSample& b) {
-    return a.feu == b.feu && a.stim == b.stim && a.gratte == b.gratte && a.morphine == b.morphine &&
-           a.naloxone == b.naloxone;
-}
-inline bool operator!=(const StimulusSample& a, const StimulusSample& b) {
-    return !(a == b);
-}
 
 struct NerveRates {
     qint32 NociceptorRate = 0;

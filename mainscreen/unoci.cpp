@@ -15,6 +15,7 @@
 #include "recordview.h"
 #include "sessionpanel.h"
 #include "sessionui.h"
+#include "variables.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -50,39 +51,21 @@ QScreen* screenOf(const QWidget* w) {
     return QGuiApplication::primaryScreen();
 }
 
-// The experiment movie's variables, read as text (a movie without naloxone reads 0).
+// The experiment movie's variables, read as text (a movie without one of
+// them reads 0).
 StimulusSample sampleOf(const MoviePlayer& experiment) {
     StimulusSample s;
-    s.feu = textToInt(experiment.GetVariable(QStringLiteral("feu")));
-    s.stim = textToInt(experiment.GetVariable(QStringLiteral("stim")));
-    s.gratte = textToInt(experiment.GetVariable(QStringLiteral("gratte")));
-    s.morphine = textToInt(experiment.GetVariable(QStringLiteral("morphine")));
-    s.naloxone = textToInt(experiment.GetVariable(QStringLiteral("naloxone")));
+    for (const StimulusVariable& v : stimulusVariables())
+        v.set(s, textToInt(experiment.GetVariable(v.name)));
     return s;
 }
 
-// The experiment movie's own keys (its Keys.onPressed): 0, 1, 2 (and the
-// AZERTY digit row's à, &, é), C, T, G, M, N, R, without Ctrl, Alt or Meta.
+// The experiment movie's own keys (its Keys.onPressed): the variables' and the
+// rest key, without Ctrl, Alt or Meta.
 bool isExperimentKey(const QKeyEvent* e) {
     if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
-    switch (e->key()) {
-    case Qt::Key_0:
-    case Qt::Key_1:
-    case Qt::Key_2:
-    case Qt::Key_Agrave:
-    case Qt::Key_Ampersand:
-    case Qt::Key_Eacute:
-    case Qt::Key_C:
-    case Qt::Key_T:
-    case Qt::Key_G:
-    case Qt::Key_M:
-    case Qt::Key_N:
-    case Qt::Key_R:
-        return true;
-    default:
-        return false;
-    }
+    return isStimulusKey(e->key());
 }
 
 // A widget the learner types text into.
@@ -145,9 +128,12 @@ TFormNoci::TFormNoci(QWidget* parent) : QMainWindow(parent) {
     };
     host.focusExperiment = [this] { FlashXP->focusMovie(); };
     host.restExperiment = [this] {
-        // The naloxone first: while it is given the movie lets no dose in.
-        for (const char* name : {"naloxone", "morphine", "gratte", "stim", "feu"})
-            FlashXP->SetVariable(QLatin1String(name), QStringLiteral("0"));
+        // What cancels another first: while it is given the movie lets the
+        // other rise no more.
+        for (bool cancelling : {true, false})
+            for (const StimulusVariable& v : stimulusVariables())
+                if (bool(v.cancels) == cancelling)
+                    FlashXP->SetVariable(v.name, QString::number(v.rest));
     };
     Session = new SessionUi(host, this);
     connect(&m_bench, &Bench::ticked, this, &TFormNoci::showTick);

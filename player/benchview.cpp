@@ -5,6 +5,7 @@
 #include "benchview.h"
 
 #include "bench.h"
+#include "variables.h"
 
 #include <QCoreApplication>
 
@@ -12,11 +13,11 @@ namespace noci {
 
 namespace {
 
-qint32 sampleValue(const QVariantMap& sample, const char* name) {
+qint32 sampleValue(const QVariantMap& sample, const StimulusVariable& v) {
     bool ok = false;
-    const double value = sample.value(QLatin1String(name)).toDouble(&ok);
+    const double value = sample.value(v.name).toDouble(&ok);
     if (!ok || !(value == value))
-        return 0;
+        return v.rest;
     return qint32(qBound(-1e9, value, 1e9));
 }
 
@@ -41,9 +42,10 @@ BenchView::BenchView(QObject* parent) : QObject(parent) {
     m_curve = QList<int>(m_table.begin(), m_table.end());
 }
 
-QVariantMap BenchView::taux(int feu, int stim, int gratte, int morphine, int niveau) const {
-    const qint32 level = smoothLevel(qBound(MinLevel, niveau, MaxLevel), targetLevel(feu));
-    return ratesMap(level, nerveRates(level, StimulusSample{feu, stim, gratte, morphine}, m_table));
+QVariantMap BenchView::taux(int feu, int stim, int scratching, int morphine, int niveau) const {
+    const StimulusSample sample = sampleOfValues({feu, stim, scratching, morphine});
+    const qint32 level = smoothLevel(qBound(MinLevel, niveau, MaxLevel), targetLevel(sample.feu));
+    return ratesMap(level, nerveRates(level, sample, m_table));
 }
 
 int BenchView::espacement(int taux, int pas) const {
@@ -71,8 +73,9 @@ QVariantList BenchView::enregistrer(const QVariantList& echantillons, int pas, i
     out.reserve(ticks);
     for (qsizetype i = 0; i < ticks; ++i) {
         const QVariantMap s = echantillons.at(i).toMap();
-        const StimulusSample sample{sampleValue(s, "feu"), sampleValue(s, "stim"),
-                                    sampleValue(s, "gratte"), sampleValue(s, "morphine")};
+        StimulusSample sample;
+        for (const StimulusVariable& v : stimulusVariables())
+            v.set(sample, sampleValue(s, v));
         const TickResult tick = rehearsal.tick(sample);
         QVariantList spikes;
         for (const QVector<int>& columns : tick.spikeColumns) {

@@ -62,13 +62,14 @@ public:
     // Pixels between two spikes of rate `taux` at `pas` pixels per tick, as the
     // traces draw them; 0 for no spike.
     Q_INVOKABLE int espacement(int taux, int pas) const;
-    // A recording of `echantillons` (one { feu, stim, gratte, morphine } per
-    // tick, at most MaxRehearsalTicks) on a bench of its own with the loaded
-    // curve, started from level `niveau` at `pas` pixels per tick (1 to WidestSweepStep):
-    // per tick, { niveau, nocicepteur, somesthesique, spinal, pointes }, where
-    // pointes holds for each trace (nociceptor, somesthetic, spinal) the sweep
-    // positions of the spikes that tick drew. The sweep starts at 0, as after
-    // Démarrer; the first tick only places the pens.
+    // A recording of `echantillons` (per tick, an object holding the
+    // experiment's variables by their names, variables.h, a missing one at
+    // rest; at most MaxRehearsalTicks) on a bench of its own with the loaded
+    // curve, started from level `niveau` at `pas` pixels per tick (1 to
+    // WidestSweepStep): per tick, { niveau, nocicepteur, somesthesique,
+    // spinal, pointes }, where pointes holds for each trace (nociceptor,
+    // somesthetic, spinal) the sweep positions of the spikes that tick drew.
+    // The sweep starts at 0, as after Démarrer; the first tick only places the pens.
     Q_INVOKABLE QVariantList enregistrer(const QVariantList& echantillons, int pas,
                                          int niveau) const;
 

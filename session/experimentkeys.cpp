@@ -51,6 +51,8 @@ QChar keyChar(ExperimentKey key) {
 
 QVector<ExperimentKey> keysTo(const StimulusSample& now, const SessionMeasure& measure) {
     const StimulusSample& wanted = measure.condition;
+    static const StimulusVariable& antagonist = *stimulusVariable(QStringLiteral("naloxone"));
+    const bool naloxoneMatters = measure.checks(antagonist);
     QVector<ExperimentKey> keys;
     StimulusSample s = now;
     const auto press = [&](ExperimentKey key) {
@@ -58,8 +60,7 @@ QVector<ExperimentKey> keysTo(const StimulusSample& now, const SessionMeasure& m
         s = pressed(s, key);
     };
     const bool naloxoneMustGo =
-        s.naloxone != 0 &&
-        ((measure.naloxoneMatters && wanted.naloxone == 0) || wanted.morphine > 0);
+        s.naloxone != 0 && ((naloxoneMatters && wanted.naloxone == 0) || wanted.morphine > 0);
     if (naloxoneMustGo || s.morphine > wanted.morphine)
         press(ExperimentKey::Rest);
     if (s.feu != wanted.feu && wanted.feu >= 0 && wanted.feu <= HighestHeat)
@@ -70,7 +71,7 @@ QVector<ExperimentKey> keysTo(const StimulusSample& now, const SessionMeasure& m
         press(ExperimentKey::Scratch);
     for (int guard = 0; s.morphine < wanted.morphine && guard < HighestMorphine; ++guard)
         press(ExperimentKey::Morphine);
-    if (measure.naloxoneMatters && wanted.naloxone != 0 && s.naloxone == 0)
+    if (naloxoneMatters && wanted.naloxone != 0 && s.naloxone == 0)
         press(ExperimentKey::Naloxone);
     return keys;
 }
@@ -88,7 +89,9 @@ QString keysText(const StimulusSample& now, const QVector<ExperimentKey>& keys) 
         case ExperimentKey::Heat0:
         case ExperimentKey::Heat1:
         case ExperimentKey::Heat2:
-            parts << QStringLiteral("%1 (thermode à %2)").arg(keyChar(key)).arg(heatLabel(s.feu));
+            parts << QStringLiteral("%1 (thermode à %2)")
+                         .arg(keyChar(key))
+                         .arg(valueText(*stimulusVariable(QStringLiteral("feu")), s.feu));
             break;
         case ExperimentKey::Touch:
             parts << QStringLiteral("T jusqu’à Intensité %1").arg(s.stim);

@@ -21,10 +21,11 @@ qint32 rateOf(const NerveRates& r, size_t channel) {
 } // namespace
 
 bool conditionMet(const StimulusSample& s, const SessionMeasure& measure) {
-    const StimulusSample& wanted = measure.condition;
-    return s.feu == wanted.feu && s.stim == wanted.stim && s.gratte == wanted.gratte &&
-           s.morphine == wanted.morphine &&
-           (!measure.naloxoneMatters || s.naloxone == wanted.naloxone);
+    const QVector<StimulusVariable>& table = stimulusVariables();
+    for (qsizetype i = 0; i < table.size(); ++i)
+        if (measure.checks(i) && table[i].of(s) != table[i].of(measure.condition))
+            return false;
+    return true;
 }
 
 double MeasureResult::rate(TraceChannel channel) const {
@@ -354,28 +355,25 @@ void GuidedSession::observe(const SessionTick& tick) {
 QString mismatchText(const StimulusSample& now, const SessionMeasure& measure) {
     if (conditionMet(now, measure))
         return {};
-    const StimulusSample& wanted = measure.condition;
+    const QVector<StimulusVariable>& table = stimulusVariables();
     QStringList parts;
-    if (now.feu != wanted.feu)
-        parts << QStringLiteral("la thermode à %1 (elle est à %2)")
-                     .arg(heatLabel(wanted.feu), heatLabel(now.feu));
-    if (now.stim != wanted.stim)
-        parts << QStringLiteral("le toucher à l’intensité %1 (il est à %2)")
-                     .arg(wanted.stim)
-                     .arg(now.stim);
-    if (now.gratte != wanted.gratte)
-        parts << (wanted.gratte ? QStringLiteral("le grattage")
-                                : QStringLiteral("pas de grattage"));
-    if (now.morphine != wanted.morphine)
-        parts << QStringLiteral("la morphine à %1 (elle est à %2%3)")
-                     .arg(wanted.morphine)
-                     .arg(now.morphine)
-                     .arg(now.naloxone && wanted.morphine > now.morphine
-                              ? QStringLiteral(", et la naloxone l’empêche d’agir")
-                              : QString());
-    if (measure.naloxoneMatters && now.naloxone != wanted.naloxone)
-        parts << (wanted.naloxone ? QStringLiteral("la naloxone")
-                                  : QStringLiteral("pas de naloxone (elle agit jusqu’au repos)"));
+    for (qsizetype i = 0; i < table.size(); ++i) {
+        const StimulusVariable& v = table[i];
+        const qint32 is = v.of(now);
+        const qint32 should = v.of(measure.condition);
+        if (!measure.checks(i) || is == should)
+            continue;
+        if (!v.hintSet.isEmpty()) {
+            parts << (should != v.rest ? v.hintSet : v.hintEnd);
+            continue;
+        }
+        // What keeps it from rising, when it must rise: a variable given that cancels it.
+        QString kept;
+        for (const StimulusVariable& other : table)
+            if (other.cancels == v.field && !other.atRest(now) && should > is)
+                kept += QStringLiteral(", et ") + other.hintBlocks;
+        parts << v.hint.arg(v.screenName, valueText(v, should), valueText(v, is), kept);
+    }
     return QStringLiteral("Il faut ") + parts.join(QStringLiteral(", ")) +
            QStringLiteral("\u00a0: ") + keysText(now, keysTo(now, measure)) + QLatin1Char('.');
 }

@@ -85,8 +85,8 @@ struct ChallengeRecord {
     int rightAnswers() const;
 };
 
-// Whether the experiment does what a measure asks: heat, touch, scratching and
-// morphine as its condition says, and the naloxone too when the condition names it.
+// Whether the experiment does what a measure asks: each variable its
+// condition checks (SessionMeasure::checks) as the condition says.
 bool conditionMet(const StimulusSample& sample, const SessionMeasure& measure);
 
 // Whether a tick counts for a measure: recorded, the experiment doing what
@@ -106,9 +106,9 @@ Trend observedTrend(const SessionExperiment& x, const ExperimentRecord& r, Trace
 bool observationDiffers(const SessionExperiment& x, const ExperimentRecord& r,
                         TraceChannel channel);
 
-// What to change for the experiment to do what a measure asks, and the keys
-// that do it, in French ("Il faut le toucher à l’intensité 0 (il est à 1) :
-// T jusqu’à Intensité 0."), or empty when it does.
+// What to change for the experiment to do what a measure asks, in the order
+// of the table, and the keys that do it, in French ("Il faut le toucher à
+// l’intensité 0 (il est à 1) : T jusqu’à Intensité 0."), or empty when it does.
 QString mismatchText(const StimulusSample& now, const SessionMeasure& wanted);
 
 class GuidedSession : public QObject {

@@ -5,7 +5,6 @@
 #include "sessionscript.h"
 
 #include "error.h"
-#include "experimentkeys.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -63,7 +62,7 @@ private:
     void keyValue(int line, const QString& key, const QString& value);
     bool once(int line, const QString& key);
     SessionMeasure measure(int line, const QString& value) const;
-    StimulusSample condition(int line, const QString& text, bool* naloxoneSet) const;
+    StimulusSample condition(int line, const QString& text, quint64* named) const;
     int number(int line, const QString& text, int min, int max, const QString& what) const;
     QStringList list(int line, const QString& value, int min) const;
     void require(const QString& key, const QString& what) const;
@@ -119,48 +118,42 @@ QStringList Parser::list(int line, const QString& value, int min) const {
     return items;
 }
 
-StimulusSample Parser::condition(int line, const QString& text, bool* naloxoneSet) const {
-    StimulusSample s;
-    *naloxoneSet = false;
+StimulusSample Parser::condition(int line, const QString& text, quint64* named) const {
+    StimulusSample s = restSample();
+    *named = 0;
     const QString spaced = QString(text).replace(QLatin1Char(','), QLatin1Char(' '));
     const QStringList tokens = spaced.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (tokens.isEmpty())
         fail(line,
-             QStringLiteral("la condition de la mesure est vide (par exemple « feu=2 stim=1 »)."));
+             QStringLiteral("la condition de la mesure est vide (par exemple « feu=2 stim=1 »)."));
+    const QVector<StimulusVariable>& table = stimulusVariables();
     for (const QString& token : tokens) {
         const int eq = token.indexOf(QLatin1Char('='));
         const QString name = folded(token.left(eq));
         if (eq <= 0)
-            fail(line,
-                 QStringLiteral(
-                     "%1 n’est pas de la forme « variable=valeur » (feu, stim, gratte, morphine, "
-                     "naloxone).")
-                     .arg(quoted(token)));
-        const QString value = token.mid(eq + 1);
-        if (name == QLatin1String("feu"))
-            s.feu = number(line, value, 0, HighestHeat, QStringLiteral("feu"));
-        else if (name == QLatin1String("stim"))
-            s.stim = number(line, value, 0, HighestTouch, QStringLiteral("stim"));
-        else if (name == QLatin1String("gratte"))
-            s.gratte = number(line, value, 0, HighestScratch, QStringLiteral("gratte"));
-        else if (name == QLatin1String("morphine"))
-            s.morphine = number(line, value, 0, HighestMorphine, QStringLiteral("morphine"));
-        else if (name == QLatin1String("naloxone")) {
-            s.naloxone = number(line, value, 0, 1, QStringLiteral("naloxone"));
-            *naloxoneSet = true;
-        } else
-            fail(line,
-                 QStringLiteral(
-                     "variable %1 inconnue : les variables sont feu, stim, gratte, morphine et "
-                     "naloxone.")
-                     .arg(quoted(token.left(eq))));
+            fail(line, QStringLiteral("%1 n’est pas de la forme « variable=valeur » (%2).")
+                           .arg(quoted(token), stimulusNames()));
+        qsizetype place = 0;
+        while (place < table.size() && table[place].name != name)
+            ++place;
+        if (place == table.size())
+            fail(line, QStringLiteral("variable %1 inconnue\u00a0: les variables sont %2.")
+                           .arg(quoted(token.left(eq)), stimulusNames()));
+        const StimulusVariable& v = table[place];
+        v.set(s, number(line, token.mid(eq + 1), v.min, v.max, v.name));
+        *named |= quint64(1) << place;
     }
-    // The experiment lets no dose act once the naloxone is given.
-    if (s.naloxone != 0 && s.morphine != 0)
-        fail(line, QStringLiteral("«\u00a0morphine=%1\u00a0» et «\u00a0naloxone=1\u00a0» ne "
-                                  "vont pas ensemble\u00a0: une fois la naloxone injectée, la "
-                                  "morphine n’agit plus jusqu’au repos (touche R).")
-                       .arg(s.morphine));
+    // The experiment lets nothing act that a given variable cancels.
+    for (const StimulusVariable& v : table)
+        for (const StimulusVariable& cancelled : table)
+            if (v.cancels == cancelled.field && !v.atRest(s) && !cancelled.atRest(s))
+                fail(line, QStringLiteral("«\u00a0%1=%2\u00a0» et «\u00a0%3=%4\u00a0» ne vont pas "
+                                          "ensemble\u00a0: %5")
+                               .arg(cancelled.name)
+                               .arg(cancelled.of(s))
+                               .arg(v.name)
+                               .arg(v.of(s))
+                               .arg(v.cancelsWhy));
     return s;
 }
 
@@ -175,7 +168,7 @@ SessionMeasure Parser::measure(int line, const QString& value) const {
     m.label = parts[0].trimmed();
     if (m.label.isEmpty())
         fail(line, QStringLiteral("la mesure n’a pas de nom."));
-    m.condition = condition(line, parts[1], &m.naloxoneMatters);
+    m.condition = condition(line, parts[1], &m.named);
     m.seconds =
         number(line, parts[2], 1, MaxMeasureSeconds, QStringLiteral("la durée en secondes"));
     m.instruction = parts[3].trimmed();

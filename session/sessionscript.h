@@ -9,6 +9,7 @@
 
 #include "model.h"
 #include "traces.h"
+#include "variables.h"
 
 #include <QString>
 #include <QStringList>
@@ -27,11 +28,20 @@ QString trendText(Trend trend);
 
 // One measure of a step: a steady state the learner sets up and records.
 struct SessionMeasure {
-    QString label;                // "52 °C", shown in tables and on the report
-    StimulusSample condition;     // what the experiment must be doing
-    bool naloxoneMatters = false; // whether the condition names the naloxone (0 or 1)
-    int seconds = 5;              // recorded seconds at steady level that the measure needs
-    QString instruction;          // the "Faire" sentence
+    QString label;            // "52 °C", shown in tables and on the report
+    StimulusSample condition; // what the experiment must be doing
+    quint64 named = 0;        // the variables the condition names, a bit per place in the table
+    int seconds = 5;          // recorded seconds at steady level that the measure needs
+    QString instruction;      // the "Faire" sentence
+
+    // Whether the condition checks the table's variable at `place`: every
+    // one it names, and those at rest it leaves out unless they are optional.
+    bool checks(qsizetype place) const {
+        return (named >> place & 1) || !stimulusVariables()[place].optionalInCondition;
+    }
+    bool checks(const StimulusVariable& v) const {
+        return checks(&v - stimulusVariables().constData());
+    }
 };
 
 // One choice of a question: the answer, whether it is the right one, and

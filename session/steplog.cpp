@@ -6,6 +6,7 @@
 
 #include "layout.h"
 #include "markers.h"
+#include "variables.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -30,25 +31,13 @@ QVector<SessionTick> StepLog::range(qint64 from, qint64 to) const {
     return out;
 }
 
-QString heatLabel(qint32 feu) {
-    static const char* const names[] = {"32\u00a0°C", "45\u00a0°C", "52\u00a0°C"};
-    if (feu >= 0 && feu <= 2)
-        return QString::fromUtf8(names[feu]);
-    return QStringLiteral("chaleur %1").arg(feu);
-}
-
 QString sampleLabel(const StimulusSample& s) {
-    QStringList parts{heatLabel(s.feu)};
-    if (s.stim > 0)
-        parts << QStringLiteral("toucher %1").arg(s.stim);
-    if (s.gratte > 0)
-        parts << QStringLiteral("grattage");
-    if (s.morphine > 0)
-        parts << QStringLiteral("morphine %1").arg(s.morphine);
-    if (s.naloxone > 0)
-        parts << QStringLiteral("naloxone");
-    if (parts.size() == 1 && s.feu == 0)
+    if (atRest(s))
         return QStringLiteral("repos");
+    QStringList parts;
+    for (const StimulusVariable& v : stimulusVariables())
+        if (v.alwaysNamed || !v.atRest(s))
+            parts << markerWord(v, v.of(s));
     return parts.join(QStringLiteral(", "));
 }
 

@@ -54,11 +54,9 @@ struct StepTraces {
     qint32 sweepStep = 8;
 };
 
-// "32 °C", "45 °C", "52 °C" for heat 0, 1, 2.
-QString heatLabel(qint32 feu);
-
-// The short word for what a sample does: "52 °C", "toucher 1", "grattage",
-// "morphine 2", joined by ", ", or "repos".
+// The short words for what a sample does: the marker word (variables.h) of
+// each variable away from rest and of those always named, "52 °C, toucher 1,
+// grattage, morphine 2"; "repos" when every variable is at rest.
 QString sampleLabel(const StimulusSample& sample);
 
 // A measure's own window, redrawn from a Clear on traces `height` pixels

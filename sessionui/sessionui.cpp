@@ -163,7 +163,7 @@ bool SessionUi::startAgain() {
         if (box.clickedButton() != drop)
             return false;
     }
-    // The next learner starts from rest, not from the last one's naloxone.
+    // The next learner starts from rest, not from what the last one gave.
     if (m_host.restExperiment)
         m_host.restExperiment();
     start();

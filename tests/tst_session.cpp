@@ -32,6 +32,12 @@ const char* const MinimalHead = "titre : Essai\n"
                                 "expliquer : Parce que.\n"
                                 "question : Pourquoi ?\n";
 
+// The place in the table of the variable named `name`.
+qsizetype placeOf(const char* name) {
+    const StimulusVariable* v = stimulusVariable(QString::fromLatin1(name));
+    return v ? v - stimulusVariables().constData() : -1;
+}
+
 QString parseError(const QString& text) {
     try {
         parseSessionScript(text, QStringLiteral("seance.txt"));
@@ -92,12 +98,13 @@ void TestSession::shippedSession() {
     QVERIFY(morphine.measures[2].label.contains(QStringLiteral("naloxone")));
     // The control needs the naloxone given: R then 2, without it, is not the control.
     const SessionMeasure& control = morphine.measures[2];
-    QVERIFY(control.naloxoneMatters);
+    QVERIFY(control.checks(placeOf("naloxone")));
     QVERIFY(conditionMet({2, 0, 0, 0, 1}, control));
     QVERIFY(!conditionMet({2, 0, 0, 0, 0}, control));
     // The measures before it ask for none; the challenge does not look at it
     // (it stays given until R).
-    QVERIFY(morphine.measures[0].naloxoneMatters && morphine.measures[1].naloxoneMatters);
+    QVERIFY(morphine.measures[0].checks(placeOf("naloxone")) &&
+            morphine.measures[1].checks(placeOf("naloxone")));
     QVERIFY(!conditionMet({2, 0, 0, 0, 1}, morphine.measures[0]));
     QVERIFY(conditionMet({2, 0, 0, 0, 1}, s.challenge->measures[0]));
     QVERIFY(s.challenge.has_value());
@@ -265,10 +272,11 @@ void TestSession::trends() {
 }
 
 void TestSession::mismatch() {
-    const auto measure = [](const StimulusSample& condition, bool naloxoneMatters = false) {
+    // A condition that names every variable, or only those it sets.
+    const auto measure = [](const StimulusSample& condition, bool namesAll = false) {
         SessionMeasure m;
         m.condition = condition;
-        m.naloxoneMatters = naloxoneMatters;
+        m.named = namesAll ? ~quint64(0) : 0;
         return m;
     };
     QCOMPARE(mismatchText({2, 1, 0, 0}, measure({2, 1, 0, 0})), QString());

@@ -1,0 +1,104 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// The experiment's variables, one entry each: what the learner does to the
+// rat, as the experiment movie holds it and as the program reads, names,
+// records and checks it. A variable is a field of StimulusSample and an entry
+// of stimulusVariables(); the movie's reading, the movies' `banc`, the
+// markers and « repos », the journal, the spreadsheet, the session's
+// conditions and hints and the report's words all loop over the table.
+
+#include "model.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <QtCore/qnamespace.h>
+#include <initializer_list>
+
+namespace noci {
+
+struct StimulusVariable {
+    qint32 StimulusSample::*field = nullptr;
+    // The experiment movie's property, the session file's key: "feu".
+    QString name;
+    // Its place in a journal's tick, never given to another variable.
+    int journalSlot = 0;
+    // The values a session file may ask for, and the value at rest (key R).
+    qint32 min = 0;
+    qint32 max = 0;
+    qint32 rest = 0;
+    // The experiment movie's keys that change it.
+    QVector<int> keys;
+    // The skin temperatures its values stand for, in °C: its values are then
+    // shown as these; empty for a variable shown as a number.
+    QStringList degrees;
+    // Its name on screen, and the spreadsheet's column header.
+    QString screenName;
+    QString csvHeader;
+    // Marker words: on a change back to rest, on a change to 1 (empty: as
+    // any other value), on a change to another value (%1 the value).
+    QString markerEnd;
+    QString markerOne;
+    QString markerSet;
+    // Given, it brings `cancels` back to rest and keeps it there until the
+    // rest key: the marker names this one and not the end of the other, which
+    // is its effect; a session's hint says why the other cannot rise
+    // (`hintBlocks`), and a session file may not ask for both (`cancelsWhy`).
+    qint32 StimulusSample::*cancels = nullptr;
+    QString hintBlocks;
+    QString cancelsWhy;
+    // Only the rest key brings it back: its end with everything at rest is « repos ».
+    bool endedByRest = false;
+    // A sample's words name it even at rest (the heat always shows).
+    bool alwaysNamed = false;
+    // A session's condition checks it only when it names it.
+    bool optionalInCondition = false;
+    // The session's hint when it is not what a measure asks: %1 the screen
+    // name, %2 the value asked, %3 the value now, %4 what keeps it from
+    // rising. A variable with a hint to set it and one to end it (on or off,
+    // a drug given once) uses those instead.
+    QString hint;
+    QString hintSet;
+    QString hintEnd;
+
+    qint32 of(const StimulusSample& s) const { return s.*field; }
+    void set(StimulusSample& s, qint32 value) const { s.*field = value; }
+    bool atRest(const StimulusSample& s) const { return of(s) == rest; }
+};
+
+// The key that sets every variable back to rest.
+constexpr int RestKey = Qt::Key_R;
+
+// The table, in the order the markers, the columns and the words follow.
+const QVector<StimulusVariable>& stimulusVariables();
+// The entry named `name` (exactly), or nullptr.
+const StimulusVariable* stimulusVariable(const QString& name);
+
+// The variables' names as a French list ("a, b et c"), for messages.
+QString stimulusNames();
+
+// Every variable at rest.
+StimulusSample restSample();
+bool atRest(const StimulusSample& s);
+
+// A sample of the table's first variables, in order, the others at rest:
+// the movies' `banc.taux` takes them so.
+StimulusSample sampleOfValues(std::initializer_list<qint32> values);
+
+// A value as the learner reads it: "52 °C" for a temperature ("chaleur 7"
+// outside the table's), otherwise the number.
+QString valueText(const StimulusVariable& v, qint32 value);
+// The marker's word for a change to `value`: "52 °C", "toucher 1",
+// "grattage", "fin de la morphine".
+QString markerWord(const StimulusVariable& v, qint32 value);
+// The spreadsheet's cell: the temperature without its unit (empty outside
+// the table's) or the number.
+QString csvText(const StimulusVariable& v, qint32 value);
+
+// Whether `key` is one of the experiment movie's own keys (the rest key included).
+bool isStimulusKey(int key);
+
+} // namespace noci
