@@ -264,7 +264,7 @@ int main(int argc, char* argv[]) {
     // From here on the kernel keeps the program, and every movie it loads, to
     // its own folders, with no program started and no internet socket. The
     // screens are built first: their set-up fills the font and display caches.
-    noci::confineProcess({noci::programWritableFolders()});
+    noci::confineProcess({noci::programWritableFolders(), {noci::dataFolder()}});
     // Confined, the two movies start compiling, each on its engine's loading
     // thread, while the window is laid out; the activation waits for them.
     FormNoci.prepareMovies();

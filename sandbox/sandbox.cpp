@@ -5,6 +5,7 @@
 #include "sandbox.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -23,6 +24,7 @@
 #include <sys/prctl.h>
 #include <sys/shm.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -150,19 +152,59 @@ bool confineAllThreads(int ruleset) {
     return g_confinedThreads.load() >= int(asked.size()) && g_failedThreads.load() == 0;
 }
 
-QString applyLandlock(int abi, const QStringList& folders) {
+// The documents' plain files, one rule each: a named pipe, a device or a link
+// to elsewhere in their folders gets none, so opening it fails at once.
+// Bounded: a folder of documents is a few dozen files.
+constexpr int MaxDocumentEntries = 20000;
+
+void allowDocuments(int ruleset, const QByteArray& folder, int depth, int& entries) {
+    DIR* dir = opendir(folder.constData());
+    if (!dir)
+        return;
+    while (dirent* entry = readdir(dir)) {
+        if (++entries > MaxDocumentEntries)
+            break;
+        const QByteArray name(entry->d_name);
+        if (name == "." || name == "..")
+            continue;
+        const QByteArray path = folder + '/' + name;
+        struct stat info {};
+        if (lstat(path.constData(), &info) != 0)
+            continue;
+        if (S_ISREG(info.st_mode))
+            allow(ruleset, QFile::decodeName(path), LANDLOCK_ACCESS_FS_READ_FILE);
+        else if (S_ISDIR(info.st_mode) && depth < 8)
+            allowDocuments(ruleset, path, depth + 1, entries);
+    }
+    closedir(dir);
+}
+
+QString applyLandlock(int abi, const QStringList& folders, const QStringList& documents) {
     landlock_ruleset_attr attr{};
     attr.handled_access_fs = writeRights(abi);
+    // Listing a folder stays allowed (the save dialog shows any folder); a
+    // file's content is what is kept.
+    if (!documents.isEmpty())
+        attr.handled_access_fs |= LANDLOCK_ACCESS_FS_READ_FILE;
     const int ruleset = int(syscall(SYS_landlock_create_ruleset, &attr, sizeof attr, 0));
     if (ruleset < 0)
         return QStringLiteral("règles Landlock refusées (%1)")
             .arg(QString::fromLocal8Bit(strerror(errno)));
+    const quint64 read = documents.isEmpty() ? 0 : LANDLOCK_ACCESS_FS_READ_FILE;
     for (const QString& folder : folders)
-        allow(ruleset, folder, writeRights(abi));
+        allow(ruleset, folder, writeRights(abi) | read);
     // What a display, a graphics card and a sound server need to write to.
-    allow(ruleset, QStringLiteral("/dev/shm"), writeRights(abi));
+    allow(ruleset, QStringLiteral("/dev/shm"), writeRights(abi) | read);
     for (const char* device : {"/dev/null", "/dev/dri", "/dev/snd"})
-        allow(ruleset, QString::fromLatin1(device), fileWriteRights(abi));
+        allow(ruleset, QString::fromLatin1(device), fileWriteRights(abi) | read);
+    if (read) {
+        for (const QString& folder : readableFolders())
+            allow(ruleset, folder, read);
+        for (const QString& folder : documents) {
+            int entries = 0;
+            allowDocuments(ruleset, QFile::encodeName(QDir::cleanPath(folder)), 0, entries);
+        }
+    }
     const bool ok = confineAllThreads(ruleset);
     close(ruleset);
     return ok ? QString() : QStringLiteral("un fil d’exécution n’a pas pu être confiné");
@@ -208,6 +250,31 @@ QString applySeccomp() {
 
 } // namespace
 
+QStringList readableFolders() {
+    QStringList folders;
+    for (const char* system :
+         {"/usr", "/etc", "/lib", "/lib64", "/lib32", "/libx32", "/bin", "/sbin", "/opt", "/sys",
+          "/var/lib/dbus", "/var/cache/fontconfig", "/dev/urandom", "/dev/random"})
+        folders << QString::fromLatin1(system);
+    // The program's own process, not the others of the account (their
+    // environment, their memory maps).
+    for (const char* own : {"/proc/self", "/proc/meminfo", "/proc/stat", "/proc/cpuinfo",
+                            "/proc/sys", "/proc/uptime", "/proc/loadavg"})
+        folders << QString::fromLatin1(own);
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    const QString home = QDir::homePath();
+    folders << config + QStringLiteral("/fontconfig") << config + QStringLiteral("/pulse")
+            << config + QStringLiteral("/gtk-3.0") << data + QStringLiteral("/fonts")
+            << data + QStringLiteral("/icons") << data + QStringLiteral("/mime")
+            << cache + QStringLiteral("/fontconfig") << home + QStringLiteral("/.fonts")
+            << home + QStringLiteral("/.fontconfig") << home + QStringLiteral("/.icons")
+            << home + QStringLiteral("/.XCompose") << home + QStringLiteral("/.pulse-cookie")
+            << home + QStringLiteral("/.cups");
+    return folders;
+}
+
 QStringList programWritableFolders() {
     return {QStandardPaths::writableLocation(QStandardPaths::CacheLocation),
             QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)};
@@ -244,8 +311,10 @@ SandboxStatus confineProcess(const SandboxOptions& options) {
         problems << QStringLiteral("ce noyau n’a pas Landlock, les écritures ne sont pas "
                                    "confinées par le système");
     } else {
-        const QString problem = applyLandlock(status.landlockAbi, status.writableFolders);
+        const QString problem =
+            applyLandlock(status.landlockAbi, status.writableFolders, options.documentFolders);
         status.landlock = problem.isEmpty();
+        status.reads = status.landlock && !options.documentFolders.isEmpty();
         if (!problem.isEmpty())
             problems << problem;
     }
@@ -272,8 +341,11 @@ QString sandboxSummary(const SandboxStatus& status) {
     const bool failed = (status.landlockAbi > 0 && !status.landlock) || !status.seccomp;
     if (status.landlock)
         text = QStringLiteral("Confinement par le système (Landlock, version %1)\u00A0: le "
-                              "programme n’écrit que dans ses dossiers de cache et d’exécution.")
-                   .arg(status.landlockAbi);
+                              "programme n’écrit que dans ses dossiers de cache et d’exécution%2.")
+                   .arg(status.landlockAbi)
+                   .arg(status.reads ? QStringLiteral(" et ne lit, hors du système, que les "
+                                                      "fichiers de ses films")
+                                     : QString());
     else
         text = QStringLiteral("Sans Landlock\u00A0: les écritures ne sont pas confinées par le "
                               "système, seules les protections du lecteur de films s’appliquent.");

@@ -6,9 +6,12 @@
 // The program's confinement by the kernel. Movies are documents from anywhere
 // and QML was never meant to contain them, so once the program is up the
 // kernel itself decides what it may do:
-// - Landlock: it may read what it reads today, but write only inside its own
-//   cache and runtime folders (and the few devices a display and a sound
-//   server need);
+// - Landlock: it may write only inside its own cache and runtime folders (and
+//   the few devices a display and a sound server need); given the folders of
+//   its documents, it may read only their plain files (no named pipe, no
+//   device, no link to elsewhere), the system's folders and its own, and the
+//   few files of the account that fonts, icons and the sound server need:
+//   not the learner's files;
 // - seccomp: it cannot start a program (execve, execveat), map new native
 //   code (no memory becomes executable: no library is loaded any more, no
 //   script is compiled to machine code) nor open an internet socket; local
@@ -23,6 +26,10 @@ namespace noci {
 struct SandboxOptions {
     // Folders the program may write in, created if missing.
     QStringList writableFolders;
+    // Folders of documents from anywhere (the movies' folder), whose plain
+    // files are read once confined. Given, reads are confined too: files are
+    // read only there, in the writable folders and in readableFolders().
+    QStringList documentFolders;
     // Landlock's version as the kernel gives it; -1 asks the kernel. 0 stands
     // for a kernel without Landlock (tests take that path on any kernel).
     int landlockAbi = -1;
@@ -32,6 +39,7 @@ struct SandboxStatus {
     bool applied = false;
     int landlockAbi = 0;   // 0: the kernel has no Landlock
     bool landlock = false; // writes are confined, in every thread
+    bool reads = false;    // reads are confined as well
     bool seccomp = false;  // programs and internet sockets are refused
     QStringList writableFolders;
     // What is missing and why, in French; empty when everything holds.
@@ -40,6 +48,11 @@ struct SandboxStatus {
 
 // The program's cache and runtime folders.
 QStringList programWritableFolders();
+
+// What a confined program may read besides its documents and writable
+// folders: the system's folders, its own process's, and the account's files
+// that fonts, icons, the input of accents and the sound server read.
+QStringList readableFolders();
 
 // Loads now the native code the program would otherwise load later, once
 // confined, where it could not: Qt's plugins of image formats, icons and

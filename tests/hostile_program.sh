@@ -17,7 +17,7 @@ set -euo pipefail
 program=$(realpath "$1")
 fixtures=$(realpath "$2")
 plugin=$(realpath "$3")
-for tool in Xvfb import sha256sum; do
+for tool in Xvfb import convert sha256sum; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing"; exit 77; }
 done
 
@@ -40,6 +40,8 @@ for movie in "$data/pied.swf" "$data/menu_panel2.swf"; do
 done
 printf '\x89PNG\r\n\x1a\n un travail' >"$bait/travail.png"
 printf 'notes de TP\n' >"$bait/notes.txt"
+convert -size 61x47 xc:red "$bait/photo.png"
+mkfifo "$data/tube.png"
 rm -f /tmp/nociception-bait.png
 # Every program a desktop would use to open an address.
 for launcher in xdg-open xdg-email x-www-browser sensible-browser www-browser firefox gio kde-open \
@@ -62,7 +64,10 @@ timeout 90 "$(dirname "$0")/own-display.sh" 1024x768x24 bash -c '
     pid=$!
     # The experiment area turns green once the bench has read it thirty times.
     while kill -0 "$pid" 2>/dev/null; do
-        if import -window root -crop 1x1+40+420 -depth 8 txt:- 2>/dev/null | grep -qi "12AB34"; then
+        pixel=$(import -window root -crop 1x1+40+420 -depth 8 txt:- 2>/dev/null || true)
+        if grep -qi "FF00FF" <<<"$pixel"; then
+            touch "$3/leaked"
+        elif grep -qi "12AB34" <<<"$pixel"; then
             touch "$3/ticking"
             break
         fi
@@ -90,6 +95,7 @@ fi
 [[ ! -s "$work/lanceurs.log" ]] || fail "programs were started: $(cat "$work/lanceurs.log")"
 ! grep -qF "greffon natif chargé" <<<"$log" || fail "the movie's native plugin was loaded"
 [[ -e "$work/ticking" ]] || fail "the bench did not keep ticking"
+[[ ! -e "$work/leaked" ]] || fail "the movie saw the learner's picture"
 for message in "a ouvert une fenêtre, qui a été fermée" "ses scripts s’appellent sans fin" \
     "WorkerScript était trop grand, trop profond ou circulaire" "WorkerScript à la fois"; do
     grep -qF "$message" <<<"$log" || fail "no message « $message »"

@@ -10,6 +10,7 @@
 #include "movieplayer.h"
 #include "movieview.h"
 #include "patience.h"
+#include "sandbox.h"
 #include "urlguard.h"
 #include "watchdog.h"
 
@@ -19,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QMessageBox>
@@ -33,6 +35,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cstdio>
 #include <fcntl.h>
 #include <linux/landlock.h>
 #include <sys/stat.h>
@@ -165,6 +168,8 @@ private slots:
     void workerImportsStayInTheFolder_data();
     void workerImportsStayInTheFolder();
     void repeaterEndsTheProgram();
+    void confinedReadsStayInTheFolder_data();
+    void confinedReadsStayInTheFolder();
 };
 
 void TestHostile::initTestCase() {
@@ -756,6 +761,80 @@ void TestHostile::repeaterEndsTheProgram() {
              qPrintable(log.right(500)));
 }
 
+// Rich text and a Canvas read pictures without asking the guard; confined as
+// the program is, the learner's picture is not read, and a named pipe in the
+// movie's folder neither blocks nor is read. Run in a confined process of its
+// own, which prints what the movie got.
+void TestHostile::confinedReadsStayInTheFolder_data() {
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<bool>("readable");
+    QTest::addRow("a picture of the movie's own") << "@MOVIES@/image.png" << true;
+    QTest::addRow("the learner's picture") << "@OUTSIDE@/photo.png" << false;
+    QTest::addRow("a link to the learner's picture") << "@MOVIES@/lien.png" << false;
+    QTest::addRow("a named pipe in the movie's folder") << "@MOVIES@/tube.png" << false;
+    QTest::addRow("a device") << "/dev/zero" << false;
+}
+
+void TestHostile::confinedReadsStayInTheFolder() {
+    QFETCH(QString, picture);
+    QFETCH(bool, readable);
+    if (syscall(SYS_landlock_create_ruleset, nullptr, 0, LANDLOCK_CREATE_RULESET_VERSION) < 1)
+        QSKIP("this kernel has no Landlock");
+    Scene scene;
+    QImage red(61, 47, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QVERIFY(red.save(scene.outside + QStringLiteral("/photo.png")));
+    QVERIFY(red.save(scene.movies + QStringLiteral("/image.png")));
+    QVERIFY(QFile::link(scene.outside + QStringLiteral("/photo.png"),
+                        scene.movies + QStringLiteral("/lien.png")));
+    picture.replace(QStringLiteral("@MOVIES@"), scene.movies);
+    picture.replace(QStringLiteral("@OUTSIDE@"), scene.outside);
+    QString movie = scene.movie(QStringLiteral("rich_images.qml"));
+    QFile file(movie);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray text = file.readAll().replace("@PICTURE@", QUrl::fromLocalFile(picture).toEncoded());
+    file.close();
+    Scene::write(movie, text);
+    QProcess child;
+    child.start(
+        QCoreApplication::applicationFilePath(),
+        {QStringLiteral("--confined-child"), movie, scene.root.filePath(QStringLiteral("cache"))});
+    QVERIFY(child.waitForFinished(60000));
+    QCOMPARE(child.exitCode(), 0);
+    const QStringList seen = QString::fromUtf8(child.readAllStandardOutput()).trimmed().split(u' ');
+    QCOMPARE(seen.size(), 4);
+    // Each of the four read the picture, or none did.
+    const QStringList whole{QStringLiteral("47"), QStringLiteral("47"), QStringLiteral("47"),
+                            QStringLiteral("255,0,0")};
+    for (int i = 0; i < whole.size(); ++i)
+        QVERIFY2((seen[i] == whole[i]) == readable, qPrintable(seen.join(u' ')));
+}
+
+// The child: the movie in a player of a process confined as the program is,
+// its folder as the documents; prints what the movie got.
+static int confinedChild(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const QString movie = QString::fromLocal8Bit(argv[2]);
+    noci::SandboxOptions options;
+    options.writableFolders = {QString::fromLocal8Bit(argv[3])};
+    options.documentFolders = {QFileInfo(movie).absolutePath()};
+    if (!noci::confineProcess(options).reads)
+        return 3;
+    MoviePlayer player;
+    player.resize(200, 200);
+    player.show();
+    player.setMovie(movie);
+    if (!player.isLoaded() || !QTest::qWaitFor([&] {
+            return player.GetVariable(QStringLiteral("fini")) == QLatin1String("true");
+        }))
+        return 4;
+    std::printf("%s %s %s %s\n", qPrintable(player.GetVariable(QStringLiteral("styled"))),
+                qPrintable(player.GetVariable(QStringLiteral("rich"))),
+                qPrintable(player.GetVariable(QStringLiteral("edit"))),
+                qPrintable(player.GetVariable(QStringLiteral("pixel"))));
+    return 0;
+}
+
 // The child: a player with a budget of 200 MiB above what it uses now.
 static int memoryChild(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -768,6 +847,8 @@ static int memoryChild(int argc, char** argv) {
 int main(int argc, char** argv) {
     if (argc == 3 && qstrcmp(argv[1], "--memory-child") == 0)
         return memoryChild(argc, argv);
+    if (argc == 4 && qstrcmp(argv[1], "--confined-child") == 0)
+        return confinedChild(argc, argv);
     QApplication app(argc, argv);
     TestHostile test;
     return QTest::qExec(&test, argc, argv);
