@@ -16,8 +16,15 @@ QVector<StimulusVariable> makeTable() {
     heat.name = QStringLiteral("feu");
     heat.journalSlot = 0;
     heat.max = 2;
-    heat.keys = {Qt::Key_0,         Qt::Key_1,      Qt::Key_2, Qt::Key_Agrave,
-                 Qt::Key_Ampersand, Qt::Key_Eacute, Qt::Key_C};
+    // 0, 1 and 2 (the AZERTY row's à, & and é too); C goes round the three.
+    heat.keys = {{Qt::Key_0, QLatin1Char('0'), StimulusKey::Does::Set, 0},
+                 {Qt::Key_1, QLatin1Char('1'), StimulusKey::Does::Set, 1},
+                 {Qt::Key_2, QLatin1Char('2'), StimulusKey::Does::Set, 2},
+                 {Qt::Key_Agrave, {}, StimulusKey::Does::Set, 0},
+                 {Qt::Key_Ampersand, {}, StimulusKey::Does::Set, 1},
+                 {Qt::Key_Eacute, {}, StimulusKey::Does::Set, 2},
+                 {Qt::Key_C, {}, StimulusKey::Does::Step, 0}};
+    heat.keyWords = QStringLiteral("%1 (thermode à %2)");
     // The experiment shows its three heat levels as skin temperatures.
     heat.degrees = {QStringLiteral("32"), QStringLiteral("45"), QStringLiteral("52")};
     heat.screenName = QStringLiteral("la thermode");
@@ -32,7 +39,8 @@ QVector<StimulusVariable> makeTable() {
     touch.name = QStringLiteral("stim");
     touch.journalSlot = 1;
     touch.max = 2;
-    touch.keys = {Qt::Key_T};
+    touch.keys = {{Qt::Key_T, QLatin1Char('T'), StimulusKey::Does::Step, 0}};
+    touch.keyWords = QStringLiteral("%1 jusqu’à Intensité %2");
     touch.screenName = QStringLiteral("le toucher");
     touch.csvHeader = QStringLiteral("toucher (intensité)");
     touch.markerEnd = QStringLiteral("fin du toucher");
@@ -45,7 +53,9 @@ QVector<StimulusVariable> makeTable() {
     scratching.name = QStringLiteral("gratte");
     scratching.journalSlot = 2;
     scratching.max = 1;
-    scratching.keys = {Qt::Key_G};
+    scratching.keys = {{Qt::Key_G, QLatin1Char('G'), StimulusKey::Does::Step, 0}};
+    scratching.keyWords = QStringLiteral("%1 met le grattage");
+    scratching.keyWordsEnd = QStringLiteral("%1 arrête le grattage");
     scratching.screenName = QStringLiteral("le grattage");
     scratching.csvHeader = QStringLiteral("grattage");
     scratching.markerEnd = QStringLiteral("fin du grattage");
@@ -60,7 +70,8 @@ QVector<StimulusVariable> makeTable() {
     morphine.name = QStringLiteral("morphine");
     morphine.journalSlot = 3;
     morphine.max = 3;
-    morphine.keys = {Qt::Key_M};
+    morphine.keys = {{Qt::Key_M, QLatin1Char('M'), StimulusKey::Does::More, 0}};
+    morphine.keyWords = QStringLiteral("%1 %3");
     morphine.screenName = QStringLiteral("la morphine");
     morphine.csvHeader = QStringLiteral("morphine (dose)");
     morphine.markerEnd = QStringLiteral("fin de la morphine");
@@ -75,7 +86,8 @@ QVector<StimulusVariable> makeTable() {
     antagonist.name = QStringLiteral("naloxone");
     antagonist.journalSlot = 4;
     antagonist.max = 1;
-    antagonist.keys = {Qt::Key_N};
+    antagonist.keys = {{Qt::Key_N, QLatin1Char('N'), StimulusKey::Does::Set, 1}};
+    antagonist.keyWords = QStringLiteral("%1 injecte la naloxone");
     antagonist.screenName = QStringLiteral("la naloxone");
     antagonist.csvHeader = QStringLiteral("naloxone");
     antagonist.markerEnd = QStringLiteral("fin de la naloxone");
@@ -168,9 +180,56 @@ bool isStimulusKey(int key) {
     if (key == RestKey)
         return true;
     for (const StimulusVariable& v : stimulusVariables())
-        if (v.keys.contains(key))
+        for (const StimulusKey& k : v.keys)
+            if (k.key == key)
+                return true;
+    return false;
+}
+
+bool isBlocked(const StimulusVariable& v, const StimulusSample& s) {
+    for (const StimulusVariable& other : stimulusVariables())
+        if (other.cancels == v.field && !other.atRest(s))
             return true;
     return false;
+}
+
+StimulusSample pressed(const StimulusSample& now, int key) {
+    if (key == RestKey)
+        return restSample();
+    StimulusSample s = now;
+    for (const StimulusVariable& v : stimulusVariables())
+        for (const StimulusKey& k : v.keys) {
+            if (k.key != key)
+                continue;
+            const qint32 value = v.of(s);
+            switch (k.does) {
+            case StimulusKey::Does::Set:
+                v.set(s, k.value);
+                break;
+            case StimulusKey::Does::Step:
+                v.set(s, value >= v.max || value < v.min ? v.min : value + 1);
+                break;
+            case StimulusKey::Does::More:
+                if (!isBlocked(v, s) && value < v.max)
+                    v.set(s, value + 1);
+                break;
+            }
+            if (v.cancels && !v.atRest(s))
+                for (const StimulusVariable& cancelled : stimulusVariables())
+                    if (cancelled.field == v.cancels)
+                        cancelled.set(s, cancelled.rest);
+            return s;
+        }
+    return s;
+}
+
+QVector<int> typedKeys() {
+    QVector<int> keys;
+    for (const StimulusVariable& v : stimulusVariables())
+        for (const StimulusKey& k : v.keys)
+            if (!k.typed.isNull())
+                keys << k.key;
+    return keys << RestKey;
 }
 
 } // namespace noci

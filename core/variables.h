@@ -20,18 +20,37 @@
 
 namespace noci {
 
+// A key of the experiment movie and what it does to its variable.
+struct StimulusKey {
+    enum class Does {
+        Set,  // sets `value` (and brings back to rest what the variable cancels)
+        Step, // one more, back to the lowest past the highest
+        More, // one more up to the highest; nothing while a variable that cancels it is given
+    };
+    int key = 0; // Qt::Key
+    QChar typed; // the key as a hint names it; none for a second key doing the same
+    Does does = Does::Set;
+    qint32 value = 0;
+};
+
 struct StimulusVariable {
     qint32 StimulusSample::*field = nullptr;
     // The experiment movie's property, the session file's key: "feu".
     QString name;
     // Its place in a journal's tick, never given to another variable.
     int journalSlot = 0;
-    // The values a session file may ask for, and the value at rest (key R).
+    // The values the experiment movie lets it take, which a session file may
+    // ask for, and the value at rest (key R).
     qint32 min = 0;
     qint32 max = 0;
     qint32 rest = 0;
-    // The experiment movie's keys that change it.
-    QVector<int> keys;
+    // The experiment movie's keys that change it, and what the session's hint
+    // says of pressing one: %1 the key, %2 the value it leads to, %3 how many
+    // times ("deux fois"); `keyWordsEnd`, when there is one, for a press that
+    // brings it back to rest.
+    QVector<StimulusKey> keys;
+    QString keyWords;
+    QString keyWordsEnd;
     // The skin temperatures its values stand for, in °C: its values are then
     // shown as these; empty for a variable shown as a number.
     QStringList degrees;
@@ -100,5 +119,14 @@ QString csvText(const StimulusVariable& v, qint32 value);
 
 // Whether `key` is one of the experiment movie's own keys (the rest key included).
 bool isStimulusKey(int key);
+
+// Whether a variable given that cancels `v` keeps it from rising in `s`.
+bool isBlocked(const StimulusVariable& v, const StimulusSample& s);
+
+// What the experiment does after `key` is pressed, as the movie does it.
+StimulusSample pressed(const StimulusSample& now, int key);
+
+// The keys hints name, each variable's in the table's order, then the rest key.
+QVector<int> typedKeys();
 
 } // namespace noci

@@ -5,111 +5,112 @@
 #include "experimentkeys.h"
 
 #include "sessionscript.h"
-#include "steplog.h"
 
 #include <QStringList>
 
 namespace noci {
 
-StimulusSample pressed(const StimulusSample& now, ExperimentKey key) {
-    StimulusSample s = now;
-    switch (key) {
-    case ExperimentKey::Heat0:
-        s.feu = 0;
-        break;
-    case ExperimentKey::Heat1:
-        s.feu = 1;
-        break;
-    case ExperimentKey::Heat2:
-        s.feu = 2;
-        break;
-    case ExperimentKey::Touch:
-        s.stim = (s.stim + 1) % (HighestTouch + 1);
-        break;
-    case ExperimentKey::Scratch:
-        s.gratte = s.gratte == 1 ? 0 : 1;
-        break;
-    case ExperimentKey::Morphine:
-        if (s.naloxone == 0 && s.morphine < HighestMorphine)
-            ++s.morphine;
-        break;
-    case ExperimentKey::Naloxone:
-        s.naloxone = 1;
-        s.morphine = 0;
-        break;
-    case ExperimentKey::Rest:
-        s = StimulusSample();
-        break;
-    }
-    return s;
+namespace {
+
+// The key of `v` that sets `value` at once, or null.
+const StimulusKey* settingKey(const StimulusVariable& v, qint32 value) {
+    for (const StimulusKey& k : v.keys)
+        if (!k.typed.isNull() && k.does == StimulusKey::Does::Set && k.value == value)
+            return &k;
+    return nullptr;
 }
 
-QChar keyChar(ExperimentKey key) {
-    static const char chars[] = "012TGMNR";
-    return QLatin1Char(chars[int(key)]);
+// The key of `v` that goes one up, or null.
+const StimulusKey* risingKey(const StimulusVariable& v) {
+    for (const StimulusKey& k : v.keys)
+        if (!k.typed.isNull() && k.does != StimulusKey::Does::Set)
+            return &k;
+    return nullptr;
 }
 
-QVector<ExperimentKey> keysTo(const StimulusSample& now, const SessionMeasure& measure) {
-    const StimulusSample& wanted = measure.condition;
-    static const StimulusVariable& antagonist = *stimulusVariable(QStringLiteral("naloxone"));
-    const bool naloxoneMatters = measure.checks(antagonist);
-    QVector<ExperimentKey> keys;
+// Whether `v`'s keys bring it from its value in `now` to `wanted` without the rest key.
+bool reachable(const StimulusVariable& v, const StimulusSample& now, qint32 wanted) {
+    if (v.of(now) == wanted || settingKey(v, wanted))
+        return true;
+    const StimulusKey* up = risingKey(v);
+    if (!up || wanted < v.min || wanted > v.max)
+        return false;
+    if (up->does == StimulusKey::Does::Step)
+        return true;
+    return wanted > v.of(now) && !isBlocked(v, now);
+}
+
+const StimulusVariable* owner(int key) {
+    for (const StimulusVariable& v : stimulusVariables())
+        for (const StimulusKey& k : v.keys)
+            if (k.key == key)
+                return &v;
+    return nullptr;
+}
+
+QChar typed(int key) {
+    if (const StimulusVariable* v = owner(key))
+        for (const StimulusKey& k : v->keys)
+            if (k.key == key)
+                return k.typed;
+    return QLatin1Char('R');
+}
+
+QString timesText(int times) {
+    static const char* const words[] = {"", "une fois", "deux fois", "trois fois"};
+    return times >= 1 && times <= 3 ? QString::fromUtf8(words[times])
+                                    : QStringLiteral("%1 fois").arg(times);
+}
+
+} // namespace
+
+QVector<int> keysTo(const StimulusSample& now, const SessionMeasure& measure) {
+    const QVector<StimulusVariable>& table = stimulusVariables();
+    QVector<int> keys;
     StimulusSample s = now;
-    const auto press = [&](ExperimentKey key) {
+    const auto press = [&](int key) {
         keys.append(key);
         s = pressed(s, key);
     };
-    const bool naloxoneMustGo =
-        s.naloxone != 0 && ((naloxoneMatters && wanted.naloxone == 0) || wanted.morphine > 0);
-    if (naloxoneMustGo || s.morphine > wanted.morphine)
-        press(ExperimentKey::Rest);
-    if (s.feu != wanted.feu && wanted.feu >= 0 && wanted.feu <= HighestHeat)
-        press(ExperimentKey(int(ExperimentKey::Heat0) + wanted.feu));
-    for (int guard = 0; s.stim != wanted.stim && guard <= HighestTouch; ++guard)
-        press(ExperimentKey::Touch);
-    if (s.gratte != wanted.gratte)
-        press(ExperimentKey::Scratch);
-    for (int guard = 0; s.morphine < wanted.morphine && guard < HighestMorphine; ++guard)
-        press(ExperimentKey::Morphine);
-    if (naloxoneMatters && wanted.naloxone != 0 && s.naloxone == 0)
-        press(ExperimentKey::Naloxone);
+    for (qsizetype i = 0; i < table.size(); ++i)
+        if (measure.checks(i) && !reachable(table[i], now, table[i].of(measure.condition))) {
+            press(RestKey);
+            break;
+        }
+    for (qsizetype i = 0; i < table.size(); ++i) {
+        const StimulusVariable& v = table[i];
+        const qint32 wanted = v.of(measure.condition);
+        if (!measure.checks(i) || v.of(s) == wanted)
+            continue;
+        if (const StimulusKey* k = settingKey(v, wanted)) {
+            press(k->key);
+        } else if (const StimulusKey* up = risingKey(v)) {
+            for (qint32 guard = v.min; v.of(s) != wanted && guard <= v.max; ++guard)
+                press(up->key);
+        }
+    }
     return keys;
 }
 
-QString keysText(const StimulusSample& now, const QVector<ExperimentKey>& keys) {
-    static const char* const times[] = {"", "une fois", "deux fois", "trois fois"};
+QString keysText(const StimulusSample& now, const QVector<int>& keys) {
     QStringList parts;
     StimulusSample s = now;
-    for (int i = 0; i < keys.size();) {
-        const ExperimentKey key = keys[i];
+    for (qsizetype i = 0; i < keys.size();) {
+        const int key = keys[i];
         int run = 0;
         for (; i < keys.size() && keys[i] == key; ++i, ++run)
             s = pressed(s, key);
-        switch (key) {
-        case ExperimentKey::Heat0:
-        case ExperimentKey::Heat1:
-        case ExperimentKey::Heat2:
-            parts << QStringLiteral("%1 (thermode à %2)")
-                         .arg(keyChar(key))
-                         .arg(valueText(*stimulusVariable(QStringLiteral("feu")), s.feu));
-            break;
-        case ExperimentKey::Touch:
-            parts << QStringLiteral("T jusqu’à Intensité %1").arg(s.stim);
-            break;
-        case ExperimentKey::Scratch:
-            parts << (s.gratte ? QStringLiteral("G met le grattage")
-                               : QStringLiteral("G arrête le grattage"));
-            break;
-        case ExperimentKey::Morphine:
-            parts << QStringLiteral("M %1").arg(QString::fromUtf8(times[std::min(run, 3)]));
-            break;
-        case ExperimentKey::Naloxone:
-            parts << QStringLiteral("N injecte la naloxone");
-            break;
-        case ExperimentKey::Rest:
+        const StimulusVariable* v = owner(key);
+        if (!v) {
             parts << QStringLiteral("R remet tout au repos");
-            break;
+            continue;
         }
+        const QString& words =
+            v->atRest(s) && !v->keyWordsEnd.isEmpty() ? v->keyWordsEnd : v->keyWords;
+        parts << QString(words)
+                     .replace(QLatin1String("%1"), typed(key))
+                     .replace(QLatin1String("%2"), valueText(*v, v->of(s)))
+                     .replace(QLatin1String("%3"), timesText(run));
     }
     return parts.join(QStringLiteral(", puis "));
 }

@@ -268,20 +268,21 @@ void TestMoviesBench::reservedKeysGoToTheProgram() {
     QCOMPARE(values(player), QList<int>({2, 1, 1, 1}));
 }
 
-// The guided session tells the learner which keys to press from its own
+// The guided session tells the learner which keys to press from the table's
 // knowledge of them: it is the movie's, key for key, from any state.
 void TestMoviesBench::sessionKnowsTheKeys() {
     auto stage = open("pied.swf", QSize(1280, 540));
     MoviePlayer* player = stage->player;
-    const QList<int> keys = {Qt::Key_0, Qt::Key_1, Qt::Key_2, Qt::Key_T,
-                             Qt::Key_G, Qt::Key_M, Qt::Key_N, Qt::Key_R};
+    QList<int> keys{RestKey};
+    for (const StimulusVariable& v : stimulusVariables())
+        for (const StimulusKey& k : v.keys)
+            keys << k.key;
     QRandomGenerator random(20270104);
     StimulusSample model;
     for (int step = 0; step < 300; ++step) {
         const int k = int(random.bounded(qsizetype(keys.size())));
         QTest::keyClick(player->view(), Qt::Key(keys.at(k)));
-        model = pressed(model, ExperimentKey(k));
-        QCOMPARE(keyChar(ExperimentKey(k)), QChar(QLatin1Char(char(keys.at(k)))));
+        model = pressed(model, keys.at(k));
         const QList<int> now = values(player);
         QCOMPARE(now, QList<int>({model.feu, model.stim, model.gratte, model.morphine}));
         QCOMPARE(player->GetVariable(QStringLiteral("naloxone")), QString::number(model.naloxone));

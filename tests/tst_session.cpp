@@ -174,8 +174,8 @@ void TestSession::mistakes_data() {
     QTest::addRow("repeated title") << head + "titre : Encore\n" << 9 << "déjà donnée ligne 3";
     QTest::addRow("empty value") << head + "réponses :\n" << 9 << "n’a pas de texte";
     QTest::addRow("empty choice") << head + "réponses : a || b\n" << 9 << "est vide";
-    QTest::addRow("right answer without wrong ones")
-        << head + "bonne réponse : a | oui\n" << 2 << "au moins une ligne";
+    QTest::addRow("right answer without wrong ones") << head + "bonne réponse : a | oui\n"
+                                                     << 2 << "au moins une ligne";
     QTest::addRow("answer and its feedback") << head + "mauvaise réponse : a\n"
                                              << 9 << "deux parties";
     QTest::addRow("old and new choices") << head + "réponses : a | b\nbonne réponse : c | d\n"
@@ -305,8 +305,8 @@ namespace {
 QVector<StimulusSample> reachableStates() {
     QVector<StimulusSample> seen{StimulusSample()};
     for (int i = 0; i < seen.size(); ++i)
-        for (int k = 0; k <= int(ExperimentKey::Rest); ++k) {
-            const StimulusSample next = pressed(seen[i], ExperimentKey(k));
+        for (int key : typedKeys()) {
+            const StimulusSample next = pressed(seen[i], key);
             if (!seen.contains(next))
                 seen.append(next);
         }
@@ -332,10 +332,10 @@ void TestSession::noDeadEnd() {
     const QVector<StimulusSample> states = reachableStates();
     QCOMPARE(states.size(), 3 * 3 * 2 * (4 + 1)); // the dose is none once naloxone is given
     for (const StimulusSample& before : states) {
-        const QVector<ExperimentKey> keys = keysTo(before, measure);
+        const QVector<int> keys = keysTo(before, measure);
         StimulusSample after = before;
-        for (ExperimentKey k : keys)
-            after = pressed(after, k);
+        for (int key : keys)
+            after = pressed(after, key);
         const QString where = QStringLiteral("from %1 %2 %3 %4 %5")
                                   .arg(before.feu)
                                   .arg(before.stim)

@@ -57,6 +57,7 @@ void TestVariableAdded::entryIsInTheTable() {
 
 void TestVariableAdded::keyMarkerAndReportWords() {
     QVERIFY(isStimulusKey(Qt::Key_I));
+    QVERIFY(typedKeys().contains(Qt::Key_I));
     QCOMPARE(markerLabel(restSample(), given()), QStringLiteral("essai"));
     QCOMPARE(markerLabel(given(), restSample()), QStringLiteral("repos"));
     StimulusSample touched = restSample();
@@ -127,8 +128,10 @@ void TestVariableAdded::sessionFileKeyAndHint() {
     // Optional: a condition that does not name it takes it either way.
     QVERIFY(conditionMet(hot, without) && conditionMet(given(hot), without));
     QVERIFY(conditionMet(given(hot), with) && !conditionMet(hot, with));
-    QVERIFY2(mismatchText(hot, with).startsWith(QStringLiteral("Il faut l’essai\u00a0: ")),
-             qPrintable(mismatchText(hot, with)));
+    QCOMPARE(mismatchText(hot, with), QStringLiteral("Il faut l’essai\u00a0: I donne l’essai."));
+    QCOMPARE(mismatchText(given(hot), without), QString());
+    QCOMPARE(pressed(hot, Qt::Key_I), given(hot));
+    QCOMPARE(pressed(given(hot), RestKey), restSample());
     try {
         parseSessionScript(
             QString(text).replace(QStringLiteral("essai=1"), QStringLiteral("essai=2")),

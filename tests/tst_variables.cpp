@@ -51,11 +51,12 @@ void TestVariables::entriesAreWhole() {
         const char* name = qPrintable(v.name);
         QVERIFY2(v.journalSlot >= 0 && v.min <= v.rest && v.rest <= v.max, name);
         QVERIFY2(!v.keys.isEmpty() && !v.screenName.isEmpty() && !v.csvHeader.isEmpty(), name);
-        for (int key : v.keys) {
-            QVERIFY2(!keys.contains(key), name);
-            keys << key;
-            QVERIFY(isStimulusKey(key));
+        for (const StimulusKey& k : v.keys) {
+            QVERIFY2(!keys.contains(k.key), name);
+            keys << k.key;
+            QVERIFY(isStimulusKey(k.key));
         }
+        QVERIFY2(!v.keyWords.isEmpty(), name);
         QVERIFY2(!v.markerSet.isEmpty(), name);
         QVERIFY2(v.hintSet.isEmpty() == v.hintEnd.isEmpty(), name);
         QVERIFY2(!v.hintSet.isEmpty() || v.hint.contains(QLatin1String("%3")), name);
