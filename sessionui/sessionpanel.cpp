@@ -24,6 +24,19 @@ namespace noci {
 
 using namespace panel;
 
+namespace {
+// The record's buttons: caption, and the bench command each sends.
+constexpr std::array<std::pair<const char*, const char*>, 3> RecordButtons{
+    {{"Démarrer", "startrecord"}, {"Pause", "pauserecord"}, {"Arrêter", "stoprecord"}}};
+} // namespace
+
+QStringList SessionPanel::benchCommands() {
+    QStringList names;
+    for (const auto& button : RecordButtons)
+        names << QString::fromLatin1(button.second);
+    return names;
+}
+
 SessionPanel::SessionPanel(QWidget* parent) : QWidget(parent) {
     setAutoFillBackground(true);
     auto* column = new QVBoxLayout(this);
@@ -49,9 +62,7 @@ SessionPanel::SessionPanel(QWidget* parent) : QWidget(parent) {
     m_recordRow = new QWidget(this);
     auto* record = new QHBoxLayout(m_recordRow);
     record->setContentsMargins(0, 0, 0, 0);
-    const std::array<std::pair<const char*, const char*>, 3> commands{
-        {{"Démarrer", "startrecord"}, {"Pause", "pauserecord"}, {"Arrêter", "stoprecord"}}};
-    for (const auto& [caption, command] : commands) {
+    for (const auto& [caption, command] : RecordButtons) {
         auto* b = new QPushButton(QString::fromUtf8(caption), m_recordRow);
         b->setFocusPolicy(Qt::NoFocus); // Entrée, Espace and Échap already do it from the keyboard
         const QString name = QString::fromLatin1(command);

@@ -10,6 +10,7 @@
 #include "guidedsession.h"
 
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 
@@ -33,6 +34,8 @@ public:
     void setNotice(const QString& notice);
 
     QPushButton* nextButton() const { return m_next; }
+    // The commands benchCommand() sends, each from one button.
+    static QStringList benchCommands();
 
 signals:
     // A command of the bench, as the command panel sends it ("startrecord"…).

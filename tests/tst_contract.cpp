@@ -3,8 +3,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The commands each screen answers are those the movies' contract lists
-// (movies/CONTRAT.md), so that the two cannot drift apart.
+// (movies/CONTRAT.md), so that the two cannot drift apart; the guided
+// session's panel, which sends the bench's commands too, with them.
 #include "moviecommands.h"
+#include "sessionpanel.h"
 #include "unoci.h"
 #include "upresxp.h"
 #include "uschema.h"
@@ -82,6 +84,7 @@ private slots:
     void initTestCase();
     void screensAnswerTheContractsCommands_data();
     void screensAnswerTheContractsCommands();
+    void sessionPanelsCommandsAreAnswered();
     void rangesAreSpeltOut();
 
 private:
@@ -104,6 +107,7 @@ void TestContract::screensAnswerTheContractsCommands_data() {
     QTest::addRow("presentation") << "velmor_xp.swf"
                                   << commandNames(TFormPresentationXP::movieCommands());
     QTest::addRow("experiment (its commands are not handled)") << "pied.swf" << QStringList();
+    QTest::addRow("guided session's panel") << "SessionPanel" << SessionPanel::benchCommands();
 }
 
 void TestContract::screensAnswerTheContractsCommands() {
@@ -114,6 +118,16 @@ void TestContract::screensAnswerTheContractsCommands() {
     QVERIFY2(row != m_rows.cend(), qPrintable(movie + QStringLiteral(" is not in the contract")));
     QCOMPARE(handled.removeDuplicates(), 0);
     QCOMPARE(sorted(handled), sorted(row->commands));
+}
+
+// The guided session's panel sends its commands through the command panel's
+// dispatch: each is one the main screen answers.
+void TestContract::sessionPanelsCommandsAreAnswered() {
+    const QStringList answered = commandNames(TFormNoci::panelCommands());
+    const QStringList sent = SessionPanel::benchCommands();
+    QVERIFY(!sent.isEmpty());
+    for (const QString& command : sent)
+        QVERIFY2(answered.contains(command), qPrintable(command));
 }
 
 void TestContract::rangesAreSpeltOut() {
