@@ -61,15 +61,16 @@ public:
             return false;
         m_daemon.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_daemon.setStandardOutputFile(QProcess::nullDevice());
-        m_daemon.start(QStringLiteral("pulseaudio"),
-                       {QStringLiteral("-n"), QStringLiteral("--daemonize=no"),
-                        QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--use-pid-file=no"),
-                        QStringLiteral("--disable-shm=yes"), QStringLiteral("--log-level=error"),
-                        QStringLiteral("-L"),
-                        QStringLiteral("module-null-sink sink_name=noci rate=%1 channels=1").arg(Rate),
-                        QStringLiteral("-L"),
-                        QStringLiteral("module-native-protocol-unix socket=%1 auth-anonymous=1")
-                            .arg(socketPath())});
+        m_daemon.start(
+            QStringLiteral("pulseaudio"),
+            {QStringLiteral("-n"), QStringLiteral("--daemonize=no"),
+             QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--use-pid-file=no"),
+             QStringLiteral("--disable-shm=yes"), QStringLiteral("--log-level=error"),
+             QStringLiteral("-L"),
+             QStringLiteral("module-null-sink sink_name=noci rate=%1 channels=1").arg(Rate),
+             QStringLiteral("-L"),
+             QStringLiteral("module-native-protocol-unix socket=%1 auth-anonymous=1")
+                 .arg(socketPath())});
         if (!m_daemon.waitForStarted())
             return false;
         // Ready once a client is answered.
@@ -90,10 +91,16 @@ public:
         m_silence.start(QStringLiteral("pacat"),
                         {QStringLiteral("--playback"), QStringLiteral("--raw"),
                          QStringLiteral("--format=s16le"), QStringLiteral("--channels=1"),
-                         QStringLiteral("--rate=%1").arg(Rate), QStringLiteral("--latency-msec=10")});
+                         QStringLiteral("--rate=%1").arg(Rate),
+                         QStringLiteral("--latency-msec=10")});
         if (!m_silence.waitForStarted())
             return false;
-        return QTest::qWaitFor([] { const qint64 us = sinkLatencyUs(); return us >= 0 && us < 100000; }, 10000);
+        return QTest::qWaitFor(
+            [] {
+                const qint64 us = sinkLatencyUs();
+                return us >= 0 && us < 100000;
+            },
+            10000);
     }
 
     // The null sink's current delay, as the server reports it.
@@ -138,9 +145,10 @@ public:
         QObject::connect(&m_recorder, &QProcess::readyReadStandardOutput, &m_recorder,
                          [this] { m_sound += m_recorder.readAllStandardOutput(); });
         m_recorder.start(QStringLiteral("parec"),
-                         {QStringLiteral("-d"), QStringLiteral("noci.monitor"), QStringLiteral("--raw"),
-                          QStringLiteral("--format=s16le"), QStringLiteral("--channels=1"),
-                          QStringLiteral("--rate=%1").arg(Rate), QStringLiteral("--latency-msec=20")});
+                         {QStringLiteral("-d"), QStringLiteral("noci.monitor"),
+                          QStringLiteral("--raw"), QStringLiteral("--format=s16le"),
+                          QStringLiteral("--channels=1"), QStringLiteral("--rate=%1").arg(Rate),
+                          QStringLiteral("--latency-msec=20")});
         return m_recorder.waitForStarted();
     }
     void stopRecording() {

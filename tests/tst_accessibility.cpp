@@ -8,6 +8,7 @@
 // (That a description is announced only when its rate changes is checked
 // through AT-SPI, in atspi/tst_atspi.py: events need a live bridge.)
 #include "accessiblescene.h"
+#include "failonwarning.h"
 #include "mainscreenfixture.h"
 #include "movieplayer.h"
 #include "movieview.h"
@@ -46,6 +47,7 @@ QStringList namedTexts(QQuickItem* item) {
 class TestAccessibility : public QObject {
     Q_OBJECT
 private slots:
+    void init() { failOnAnyWarning(); }
     void sceneHangsUnderItsView();
     void textsAreNamedByWhatTheyShow();
     void textsMadeLaterAreNamed_data();
@@ -99,8 +101,7 @@ void TestAccessibility::textsAreNamedByWhatTheyShow() {
     MoviePlayer player;
     player.setMovie(QStringLiteral(NOCI_TEST_DATA "/a11y/scene.qml"));
     QVERIFY(player.isLoaded());
-    QAccessibleInterface* scene =
-        QAccessible::queryAccessibleInterface(player.view())->child(0);
+    QAccessibleInterface* scene = QAccessible::queryAccessibleInterface(player.view())->child(0);
     // A text that changes is read as it now is.
     QVERIFY(player.SetVariable(QStringLiteral("legende"), QStringLiteral("Deuxième ligne")));
     QCOMPARE(scene->child(2)->text(QAccessible::Name), QStringLiteral("Deuxième ligne"));
@@ -117,10 +118,13 @@ void TestAccessibility::textsMadeLaterAreNamed_data() {
     QTest::addColumn<QString>("variable");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QStringList>("names");
-    QTest::addRow("a Loader turns the page") << "page" << "1" << QStringList{"Page deux"};
+    QTest::addRow("a Loader turns the page") << "page"
+                                             << "1" << QStringList{"Page deux"};
     QTest::addRow("a Repeater's model grows")
-        << "lignes" << "2" << QStringList{"Page un", "Ligne 1", "Ligne 2"};
-    QTest::addRow("a script makes a text") << "ajout" << "Ajouté" << QStringList{"Page un", "Ajouté"};
+        << "lignes"
+        << "2" << QStringList{"Page un", "Ligne 1", "Ligne 2"};
+    QTest::addRow("a script makes a text") << "ajout"
+                                           << "Ajouté" << QStringList{"Page un", "Ajouté"};
 }
 
 // Pages a movie makes as they are turned to, and any text it makes after it
@@ -133,8 +137,7 @@ void TestAccessibility::textsMadeLaterAreNamed() {
     MoviePlayer player;
     player.setMovie(QStringLiteral(NOCI_TEST_DATA "/a11y/later.qml"));
     QVERIFY(player.isLoaded());
-    QAccessibleInterface* scene =
-        QAccessible::queryAccessibleInterface(player.view())->child(0);
+    QAccessibleInterface* scene = QAccessible::queryAccessibleInterface(player.view())->child(0);
     QCOMPARE(childNames(scene), QStringList{"Page un"});
     QVERIFY(player.SetVariable(variable, value));
     QTRY_COMPARE(namedTexts(player.rootItem()), names);
@@ -166,8 +169,8 @@ void TestAccessibility::traceDescriptionsFollowTheRates() {
     TFormNoci form;
     QVERIFY(bringUp(form));
     const TraceNodes& nodes = form.traceNodes();
-    for (TraceChannel c : {TraceChannel::Nociceptor, TraceChannel::Somesthetic,
-                           TraceChannel::Spinal}) {
+    for (TraceChannel c :
+         {TraceChannel::Nociceptor, TraceChannel::Somesthetic, TraceChannel::Spinal}) {
         // Over its trace, named, read as a chart.
         QCOMPARE(nodes.node(c)->geometry().size(),
                  form.bench().traces().canvas[size_t(c)].image.size());
@@ -193,8 +196,8 @@ void TestAccessibility::traceDescriptionsFollowTheRates() {
         QCOMPARE(nodes.node(TraceChannel::Somesthetic)->accessibleDescription(), touch);
     }
     QVERIFY(heard.size() > 2);
-    QCOMPARE(heard.back(), traceNodeDescription(TraceChannel::Nociceptor,
-                                                form.bench().curve()[MaxLevel]));
+    QCOMPARE(heard.back(),
+             traceNodeDescription(TraceChannel::Nociceptor, form.bench().curve()[MaxLevel]));
 }
 
 QTEST_MAIN(TestAccessibility)

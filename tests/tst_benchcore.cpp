@@ -5,6 +5,7 @@
 // The Bench on its own, with no window: what a tick reports, and the
 // recording commands on the state it owns.
 #include "bench.h"
+#include "failonwarning.h"
 #include "tracefixture.h"
 
 #include <QFile>
@@ -54,6 +55,7 @@ bool sameResult(const TickResult& a, const TickResult& b) {
 class TestBenchCore : public QObject {
     Q_OBJECT
 private slots:
+    void init() { failOnAnyWarning(); }
     void ticksReportTheSpikesDrawn_data();
     void ticksReportTheSpikesDrawn();
     void restartIsReported();

@@ -7,6 +7,7 @@
 // nothing a movie could change.
 #include "bench.h"
 #include "benchview.h"
+#include "failonwarning.h"
 #include "moviefixture.h"
 #include "movieplayer.h"
 
@@ -37,6 +38,7 @@ QVariantMap sampleMap(const StimulusSample& s) {
 class TestBenchView : public QObject {
     Q_OBJECT
 private slots:
+    void init() { failOnAnyWarning(); }
     void ratesAreTheTicks_data();
     void ratesAreTheTicks();
     void rehearsalDrawsAsTheBench_data();

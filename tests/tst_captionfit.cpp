@@ -5,6 +5,7 @@
 // Whether a caption fits its menu-bar item, as the cache answers it against
 // the measure taken afresh each time, across captions and a font change.
 #include "captionfit.h"
+#include "failonwarning.h"
 #include "patience.h"
 
 #include <QAction>
@@ -40,6 +41,7 @@ protected:
 class TestCaptionFit : public QObject {
     Q_OBJECT
 private slots:
+    void init() { failOnAnyWarning(); }
     void sameAnswerAsMeasuring_data();
     void sameAnswerAsMeasuring();
 };

@@ -9,6 +9,7 @@
 // glyphs of neighbouring places share columns and where the glyphs cannot
 // be used.
 #include "captionpictures.h"
+#include "failonwarning.h"
 #include "patience.h"
 
 #include <QActionEvent>
@@ -105,6 +106,7 @@ QStringList sweepCaptions() {
 class TestCaptionPictures : public QObject {
     Q_OBJECT
 private slots:
+    void init() { failOnAnyWarning(); }
     void shownAsTheBarPaintsIt_data();
     void shownAsTheBarPaintsIt();
 };

@@ -5,6 +5,7 @@
 // The commands each screen answers are those the movies' contract lists
 // (movies/CONTRAT.md), so that the two cannot drift apart; the guided
 // session's panel, which sends the bench's commands too, with them.
+#include "failonwarning.h"
 #include "moviecommands.h"
 #include "sessionpanel.h"
 #include "unoci.h"
@@ -81,6 +82,7 @@ QStringList sorted(QStringList names) {
 class TestContract : public QObject {
     Q_OBJECT
 private slots:
+    void init() { failOnAnyWarning(); }
     void initTestCase();
     void screensAnswerTheContractsCommands_data();
     void screensAnswerTheContractsCommands();

@@ -9,6 +9,7 @@
 // gives, faded by its opacity) is compared with the median colour under it.
 // Paged movies are read page by page, the experiment in several states;
 // texts of controls out of use are left out, as they may be dimmed.
+#include "failonwarning.h"
 #include "moviefixture.h"
 #include "movieview.h"
 
@@ -125,6 +126,7 @@ QList<Reading> readTexts(noci::MoviePlayer* player) {
 class TestContrast : public QObject {
     Q_OBJECT
 private slots:
+    void init() { failOnAnyWarning(); }
     void textsStandOut_data();
     void textsStandOut();
 };

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The menu, its shortcuts, the command panel's dispatch and the links to help.
+#include "failonwarning.h"
 #include "mainscreenfixture.h"
 
 #include "coveredwindow.h"
@@ -74,6 +75,7 @@ bool qtFrenchInstalled() {
 class TestControls : public QObject {
     Q_OBJECT
 private slots:
+    void init() { failOnAnyWarning(); }
     void menuStructure();
     void shortcutNamesShown();
     void qtDialogsInFrench();

@@ -4,6 +4,7 @@
 
 // Text to integer, as the bench reads movie variables and curve tokens.
 #include "convert.h"
+#include "failonwarning.h"
 
 #include <QTest>
 
@@ -12,6 +13,7 @@ using noci::parseInteger;
 class TestConvert : public QObject {
     Q_OBJECT
 private slots:
+    void init() { failOnAnyWarning(); }
     void conversion_data();
     void conversion();
 };

@@ -5,6 +5,7 @@
 // Reader of the response curve file.
 #include "curve.h"
 #include "error.h"
+#include "failonwarning.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -63,6 +64,7 @@ private:
 };
 
 void TestCurve::init() {
+    failOnAnyWarning();
     QVERIFY(m_dir.isValid());
 }
 

@@ -4,6 +4,7 @@
 
 // The standard error report.
 #include "errorreport.h"
+#include "failonwarning.h"
 #include "patience.h"
 
 #include <QTest>
@@ -14,6 +15,7 @@ using namespace noci;
 class TestErrorReport : public QObject {
     Q_OBJECT
 private slots:
+    void init() { failOnAnyWarning(); }
     void fullStop_data();
     void fullStop();
     void guardedReportsAndGoesOn();

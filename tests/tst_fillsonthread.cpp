@@ -5,6 +5,7 @@
 // Qt's raster engine fills on the GUI thread, inside the tick's scope, what it
 // would split over the global thread pool, with the same pixels; every other
 // thread and pool gets Qt's own answer.
+#include "failonwarning.h"
 #include "fillsonthread.h"
 
 #include <QDir>
@@ -50,6 +51,7 @@ QImage bigFill() {
 class TestFillsOnThread : public QObject {
     Q_OBJECT
 private slots:
+    void init() { failOnAnyWarning(); }
     void fillsStayOnThePaintingThread();
     void otherThreadsAndPoolsAsQtAnswers();
 };

@@ -5,6 +5,7 @@
 // The bench on a screen at scale factor 2: the layout keeps its formulas (in
 // the window's own units) and the traces stay crisp, each trace pixel shown
 // as a uniform 2 × 2 block of its exact colour.
+#include "failonwarning.h"
 #include "mainscreenfixture.h"
 
 #include <QScreen>
@@ -14,6 +15,7 @@ using namespace noci;
 class TestHiDpi : public QObject {
     Q_OBJECT
 private slots:
+    void init() { failOnAnyWarning(); }
     void layoutFollowsItsFormulas();
     void tracesStayCrisp();
 };

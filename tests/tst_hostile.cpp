@@ -7,6 +7,7 @@
 // take the program's keys. Each must fail with its French message, once,
 // with the learner's files unchanged and the player still working.
 #include "errorreport.h"
+#include "failonwarning.h"
 #include "movieplayer.h"
 #include "movieview.h"
 #include "patience.h"
@@ -177,6 +178,7 @@ void TestHostile::initTestCase() {
 }
 
 void TestHostile::init() {
+    failOnAnyWarning();
     g_reports.clear();
 }
 
@@ -203,6 +205,7 @@ void TestHostile::refusedAddresses() {
     QWidget host;
     host.resize(200, 200);
     auto* player = new MoviePlayer(&host);
+    player->setWarningsToStandardError(false); // its mistakes are checked, not printed
     player->resize(200, 200);
     host.show();
     player->setMovie(scene.movie(movie));
@@ -352,6 +355,7 @@ void TestHostile::recursionEndsInOneReport() {
     QFETCH(bool, play);
     Scene scene;
     MoviePlayer player;
+    player.setWarningsToStandardError(false); // its mistakes are checked, not printed
     player.setMovie(scene.movie(movie));
     QVERIFY2(player.isLoaded(), qPrintable(player.failure()));
     if (play) {
@@ -613,6 +617,7 @@ void TestHostile::workerMessagesArePlainData() {
     Scene scene;
     scene.movie(QStringLiteral("messages.js"));
     MoviePlayer player;
+    player.setWarningsToStandardError(false); // its mistakes are checked, not printed
     player.setMovie(scene.movie(QStringLiteral("messages.qml")));
     QVERIFY2(player.isLoaded(), qPrintable(player.failure()));
     QTRY_VERIFY(player.rootItem()->findChild<QObject*>()->property("ready").toBool());
@@ -653,6 +658,7 @@ void TestHostile::workersPerMovieAreFew() {
     Scene scene;
     scene.movie(QStringLiteral("repos.js"));
     MoviePlayer player;
+    player.setWarningsToStandardError(false); // its mistakes are checked, not printed
     player.setMovie(scene.movie(QStringLiteral("workers.qml")));
     QVERIFY2(player.isLoaded(), qPrintable(player.failure()));
     QTRY_COMPARE(g_reports.size(), 1);
@@ -686,6 +692,7 @@ void TestHostile::oversizedWorkerScriptNotRead() {
                  "import QtQuick\nItem { width: 10; height: 10\n  WorkerScript { source: \"" +
                      script.toUtf8() + "\" } }\n");
     MoviePlayer player;
+    player.setWarningsToStandardError(false); // its mistakes are checked, not printed
     player.setMovie(scene.movies + QStringLiteral("/film.qml"));
     QVERIFY2(player.isLoaded(), qPrintable(player.failure()));
     QTRY_COMPARE(g_reports.size(), 1);
@@ -729,6 +736,7 @@ void TestHostile::workerImportsStayInTheFolder() {
                  "import QtQuick\nItem { width: 10; height: 10; property string lu: \"\"\n"
                  "  WorkerScript { source: \"lecteur.mjs\"; onMessage: (m) => lu = m.secret } }\n");
     MoviePlayer player;
+    player.setWarningsToStandardError(false); // its mistakes are checked, not printed
     player.setMovie(scene.movies + QStringLiteral("/film.qml"));
     QVERIFY2(player.isLoaded(), qPrintable(player.failure()));
     if (read) {

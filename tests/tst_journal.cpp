@@ -4,6 +4,7 @@
 
 // The session's journal on disk: what is read back after a clean close, after
 // the process died between two writes, and from damaged files.
+#include "failonwarning.h"
 #include "journal.h"
 
 #include <QFile>
@@ -104,6 +105,7 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 class TestJournal : public QObject {
     Q_OBJECT
 private slots:
+    void init() { failOnAnyWarning(); }
     void readBackWhole();
     void readBackBoundedRecord();
     void deathBetweenWritesLosesLessThanASecond();

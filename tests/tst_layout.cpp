@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Where the main screen puts its movies and traces.
+#include "failonwarning.h"
 #include "layout.h"
 
 #include <QTest>
@@ -13,6 +14,7 @@ using noci::BenchLayout;
 class TestLayout : public QObject {
     Q_OBJECT
 private slots:
+    void init() { failOnAnyWarning(); }
     void example();
     void besideASideDock();
     void stacking_data();

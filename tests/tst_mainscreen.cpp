@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The main screen: activation, the tick, the traces on the window, closing.
+#include "failonwarning.h"
 #include "mainscreenfixture.h"
 
 #include <QMenuBar>
@@ -42,6 +43,7 @@ struct Paints : QObject {
 class TestBench : public QObject {
     Q_OBJECT
 private slots:
+    void init() { failOnAnyWarning(); }
     void activationBringsTheBenchToItsStart();
     void activationRunsOnce();
     void missingCurve();

@@ -5,6 +5,7 @@
 // Stimulus markers and the live spike counts: labels from two samples, the
 // band the markers may use, their pixels on small trace images, and the counts
 // of what the sweep drew.
+#include "failonwarning.h"
 #include "liverates.h"
 #include "markers.h"
 #include "tracefixture.h"
@@ -33,6 +34,7 @@ BenchLayout smallScreen() {
 class TestMarkers : public QObject {
     Q_OBJECT
 private slots:
+    void init() { failOnAnyWarning(); }
     void labels_data();
     void labels();
     void band_data();

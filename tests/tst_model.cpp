@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The tick's model: smoothing of the level, the touch gate and the morphine rule.
+#include "failonwarning.h"
 #include "model.h"
 
 #include <QTest>
@@ -31,6 +32,7 @@ ResponseCurveTable identityCurve() {
 class TestModel : public QObject {
     Q_OBJECT
 private slots:
+    void init() { failOnAnyWarning(); }
     void target_data();
     void target();
     void smoothingRuns_data();

@@ -10,6 +10,7 @@
 #include "benchview.h"
 #include "curve.h"
 #include "experimentkeys.h"
+#include "failonwarning.h"
 #include "layout.h"
 #include "model.h"
 #include "moviefixture.h"
@@ -57,6 +58,7 @@ void collectMouseAreas(QQuickItem* item, QList<QQuickItem*>& out) {
 class TestMoviesBench : public QObject {
     Q_OBJECT
 private slots:
+    void init() { failOnAnyWarning(); }
     void initTestCase();
     void loadsCleanly_data();
     void loadsCleanly();

@@ -9,6 +9,7 @@
 #include "bench.h"
 #include "benchview.h"
 #include "curve.h"
+#include "failonwarning.h"
 #include "moviefixture.h"
 #include "movieplayer.h"
 #include "movieview.h"
@@ -89,6 +90,7 @@ void addMovies() {
 class TestMoviesScreens : public QObject {
     Q_OBJECT
 private slots:
+    void init() { failOnAnyWarning(); }
     void loadsCleanly_data();
     void loadsCleanly();
     void buttonRaisesItsCommand_data();

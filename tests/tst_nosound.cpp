@@ -4,6 +4,7 @@
 
 // Without any sound server: the bench starts, records, and says once that
 // sound is unavailable when the learner turns it on, however often.
+#include "failonwarning.h"
 #include "mainscreenfixture.h"
 #include "soundmonitor.h"
 #include "soundserver.h"
@@ -16,6 +17,7 @@ using namespace noci;
 class TestNoSound : public QObject {
     Q_OBJECT
 private slots:
+    void init() { failOnAnyWarning(); }
     void initTestCase();
     void recordsAndReportsOnce();
 

@@ -4,6 +4,7 @@
 
 // The movie player: variables, commands, playback, failures, fit, network and keys.
 #include "errorreport.h"
+#include "failonwarning.h"
 #include "movieplayer.h"
 #include "movieview.h"
 #include "patience.h"
@@ -144,6 +145,7 @@ void TestPlayer::initTestCase() {
 
 // A report would otherwise open a modal box that nobody closes.
 void TestPlayer::init() {
+    failOnAnyWarning();
     // Every view after the first is made once a scene exists: none may ask
     // for the scene graph again.
     QTest::failOnWarning(QRegularExpression(QStringLiteral("Scenegraph already initialized")));
@@ -439,6 +441,7 @@ void TestPlayer::brokenMovieShowsMessage() {
 
 void TestPlayer::runtimeWarningsCollected() {
     MoviePlayer player;
+    player.setWarningsToStandardError(false); // its mistakes are checked, not printed
     player.setMovie(fixture("runtime_warning.qml"));
     QVERIFY(player.isLoaded());
     QVERIFY(player.failure().isEmpty());
@@ -452,6 +455,7 @@ void TestPlayer::runtimeWarningsCollected() {
 // with copies of plain data, and a failing script is the movie's warning.
 void TestPlayer::workersAnswerAndReportErrors() {
     MoviePlayer player;
+    player.setWarningsToStandardError(false); // its mistakes are checked, not printed
     player.setMovie(fixture("workers.qml"));
     QVERIFY2(player.isLoaded(), qPrintable(player.failure()));
     QTRY_COMPARE(player.GetVariable(QStringLiteral("module")), QStringLiteral("bonjour 42"));
@@ -839,6 +843,7 @@ void TestPlayer::networkRefused() {
     // address, and a desktop one starts a browser that calls the listener.
     QTest::failOnWarning(QRegularExpression(QStringLiteral("openUrl")));
     MoviePlayer player;
+    player.setWarningsToStandardError(false); // its mistakes are checked, not printed
     if (compiledAhead) {
         player.prepareMovie(path);
         QVERIFY(compileEnded(player));
@@ -864,6 +869,9 @@ void TestPlayer::networkRefused() {
 }
 
 void TestPlayer::xhrCannotReadLocalFiles() {
+    // Qt Quick's own refusal, said once.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+                                           "^XMLHttpRequest: Using GET on a local file")));
     MoviePlayer player;
     player.setMovie(fixture("xhr_file.qml"));
     QVERIFY(player.isLoaded());

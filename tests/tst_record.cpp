@@ -6,6 +6,7 @@
 // ticks puts on the traces, the past sweeps redrawn from the record, the
 // record's bound, and the exports made from it.
 #include "export.h"
+#include "failonwarning.h"
 #include "markers.h"
 #include "recorder.h"
 #include "replay.h"
@@ -77,6 +78,7 @@ int markerLines(const TraceSet& t, bool black) {
 class TestRecord : public QObject {
     Q_OBJECT
 private slots:
+    void init() { failOnAnyWarning(); }
     void markersWhereTheLearnerActs();
     void pastSweepsRedrawAsDrawnLive();
     void boundKeepsTheLatestTicks();

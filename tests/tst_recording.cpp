@@ -5,6 +5,7 @@
 // The session on the main screen: the export the learner takes home, the
 // previous session offered back at start (and a damaged one set aside), the
 // past sweeps, the cursor while paused and the live rates.
+#include "failonwarning.h"
 #include "mainscreenfixture.h"
 
 #include "journal.h"
@@ -59,6 +60,7 @@ QStringList fieldsOf(const QByteArray& row) {
 class TestRecording : public QObject {
     Q_OBJECT
 private slots:
+    void init() { failOnAnyWarning(); }
     void exportWritesPictureAndSpreadsheet();
     void exportAsksBeforeReplacing_data();
     void exportAsksBeforeReplacing();

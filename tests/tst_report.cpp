@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The lab report: what it says, that it prints in black and white, and the PDF a reader gets.
+#include "failonwarning.h"
 #include "pdfsubsets.h"
 #include "report.h"
 #include "reportblocks.h"
@@ -95,6 +96,7 @@ QString capitalisedPlace(int place) {
 class TestReport : public QObject {
     Q_OBJECT
 private slots:
+    void init() { failOnAnyWarning(); }
     void temperatures_data();
     void temperatures();
     void rates();

@@ -5,6 +5,7 @@
 // Bad inputs and failing handlers on the whole bench: each is told in French,
 // the program runs on, and nothing of the earlier state is lost.
 #include "curve.h"
+#include "failonwarning.h"
 #include "mainscreenfixture.h"
 
 #include <QAbstractButton>
@@ -112,6 +113,7 @@ QByteArray identityFile() {
 class TestRobustness : public QObject {
     Q_OBJECT
 private slots:
+    void init() { failOnAnyWarning(); }
     void initTestCase();
     void curveUnreadableByTheUser();
     void curveFaultsKeepTheBenchRunning_data();
@@ -333,6 +335,7 @@ void TestRobustness::hostileVariables() {
     MainScreenFixture fx;
     QVERIFY(replaceMovie(fx, QStringLiteral("pied.swf"), QStringLiteral("hostile_variables.qml")));
     TFormNoci form;
+    form.FlashXP->setWarningsToStandardError(false); // its bindings fail on purpose
     QVERIFY(bringUp(form));
     QVERIFY2(form.FlashXP->isLoaded(), qPrintable(form.FlashXP->failure()));
     form.Demarrer1->trigger();
@@ -350,6 +353,7 @@ void TestRobustness::movieDestroyingItself() {
     MainScreenFixture fx;
     QVERIFY(replaceMovie(fx, QStringLiteral("pied.swf"), QStringLiteral("self_destroying.qml")));
     TFormNoci form;
+    form.FlashXP->setWarningsToStandardError(false); // its mistakes are checked, not printed
     QVERIFY(bringUp(form));
     QTRY_VERIFY(!form.FlashXP->warnings().isEmpty()); // the attempt was made
     QVERIFY(form.FlashXP->warnings().first().contains(QStringLiteral("destroy")));

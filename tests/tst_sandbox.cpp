@@ -7,6 +7,7 @@
 // let it do. Both roads are taken: with Landlock (where the kernel has it)
 // and as on a kernel without it.
 #include "chosenfile.h"
+#include "failonwarning.h"
 #include "sandbox.h"
 
 #include <QCryptographicHash>
@@ -164,6 +165,7 @@ class TestSandbox : public QObject {
     Q_OBJECT
 
 private slots:
+    void init() { failOnAnyWarning(); }
     void confinesEveryThread_data();
     void confinesEveryThread();
     void savesTheChosenFile_data();

@@ -3,8 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The explanation and presentation screens.
-#include "mainscreenfixture.h"
 #include "datafolder.h"
+#include "failonwarning.h"
+#include "mainscreenfixture.h"
 #include "upresxp.h"
 
 #include <QMenuBar>
@@ -19,12 +20,15 @@ QString shownName(MoviePlayer* player) {
     return player->GetVariable(QStringLiteral("name"));
 }
 
-// Shows the explanation screen modally and runs `during` once it is up.
-void showModally(TFormSchema& schema, const std::function<void()>& during) {
-    QTimer::singleShot(0, &schema, [&schema, during] {
-        const auto shown = [&] {
+// Shows the explanation screen modally and runs `during` once it is up:
+// once `shown` holds, by default once its movie is the one of the working folder.
+void showModally(TFormSchema& schema, const std::function<void()>& during,
+                 std::function<bool()> shown = {}) {
+    if (!shown)
+        shown = [&schema] {
             return schema.Flash->movie() == QDir::currentPath() + u'/' + schema.MovieName;
         };
+    QTimer::singleShot(0, &schema, [&schema, during, shown] {
         if (!QTest::qWaitFor(shown, Patience))
             qWarning("the explanation movie did not load");
         // Keys reach a movie once its window is active, as a learner's do:
@@ -43,6 +47,7 @@ void showModally(TFormSchema& schema, const std::function<void()>& during) {
 class TestScreens : public QObject {
     Q_OBJECT
 private slots:
+    void init() { failOnAnyWarning(); }
     void fullScreenSizing();
     void activationLoadsStopped();
     void commandsSwapTheMovie();
@@ -236,13 +241,18 @@ void TestScreens::deletedWorkingFolder() {
     }
     TFormSchema schema;
     schema.MovieName = QStringLiteral("aide.swf");
+    // The working folder is gone: the help is the data folder's, loaded.
+    const QString help = fx.folder + QStringLiteral("/aide.swf");
     QString movie;
     bool loaded = false;
-    showModally(schema, [&] {
-        movie = schema.Flash->movie();
-        loaded = schema.Flash->isLoaded();
-    });
-    QCOMPARE(movie, fx.folder + QStringLiteral("/aide.swf"));
+    showModally(
+        schema,
+        [&] {
+            movie = schema.Flash->movie();
+            loaded = schema.Flash->isLoaded();
+        },
+        [&] { return !schema.Flash->movie().isEmpty(); });
+    QCOMPARE(movie, help);
     QVERIFY(loaded);
 }
 

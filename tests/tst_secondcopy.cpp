@@ -5,6 +5,7 @@
 // One record per account: a second copy of the program started while one
 // runs leaves the first one's journal alone, and the lock of a copy that was
 // killed is taken over. The second copies are this program run again.
+#include "failonwarning.h"
 #include "mainscreenfixture.h"
 
 #include "journal.h"
@@ -82,6 +83,7 @@ bool startHolder(QProcess& holder, const QString& folder) {
 class TestSecondCopy : public QObject {
     Q_OBJECT
 private slots:
+    void init() { failOnAnyWarning(); }
     void secondCopyLeavesTheJournalAlone();
     void lockIsNotStaleWhileItsCopyRuns();
     void lockOfAKilledCopyIsTakenOver();

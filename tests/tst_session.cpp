@@ -5,6 +5,7 @@
 // The guided session: its file, its steps, and the rates it measures from the ticks.
 #include "error.h"
 #include "experimentkeys.h"
+#include "failonwarning.h"
 #include "guidedsession.h"
 #include "markers.h"
 #include "sessionfixture.h"
@@ -58,6 +59,7 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 class TestSession : public QObject {
     Q_OBJECT
 private slots:
+    void init() { failOnAnyWarning(); }
     void shippedSession();
     void relaxedSpelling();
     void mistakes_data();

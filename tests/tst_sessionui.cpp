@@ -4,6 +4,7 @@
 
 // The guided session on the main screen: beside the live bench, fed by its
 // ticks, and leaving the bench as it was.
+#include "failonwarning.h"
 #include "mainscreenfixture.h"
 #include "record.h"
 #include "recorder.h"
@@ -97,6 +98,7 @@ void toDo(GuidedSession& s) {
 class TestSessionUi : public QObject {
     Q_OBJECT
 private slots:
+    void init() { failOnAnyWarning(); }
     void opensBesideTheBench();
     void typingStaysInTheFields();
     void keysTheFieldOrPanelLeaves_data();

@@ -9,6 +9,7 @@
 //
 // NOCI_SOAK_TICKS sets the number of ticks (a million by default);
 // NOCI_SOAK_SEED replays a run with the seed it printed.
+#include "failonwarning.h"
 #include "mainscreenfixture.h"
 #include "recordview.h"
 
@@ -141,6 +142,7 @@ private:
 class TestSoak : public QObject {
     Q_OBJECT
 private slots:
+    void init() { failOnAnyWarning(); }
     void longSession();
 };
 

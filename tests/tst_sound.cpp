@@ -7,6 +7,7 @@
 // recorded, and the clicks in the recording are counted. These tests run in
 // real time: the bench's own timer ticks and the sound takes seconds to play.
 #include "clickcount.h"
+#include "failonwarning.h"
 #include "mainscreenfixture.h"
 #include "soundmonitor.h"
 #include "soundserver.h"
@@ -32,6 +33,7 @@ double drawnRate(qint32 step, qint32 rate) {
 class TestSound : public QObject {
     Q_OBJECT
 private slots:
+    void init() { failOnAnyWarning(); }
     void initTestCase();
     void cleanupTestCase();
     void clicksFollowTheRates_data();

@@ -6,6 +6,7 @@
 // is made of, which traces a choice lets through, and that a recording bench
 // gives one click for every spike it draws.
 #include "clickcount.h"
+#include "failonwarning.h"
 #include "spikesound.h"
 #include "traces.h"
 
@@ -32,6 +33,7 @@ double dominantFrequency(const QVector<float>& shape) {
 class TestSpikeSound : public QObject {
     Q_OBJECT
 private slots:
+    void init() { failOnAnyWarning(); }
     void offsets_data();
     void offsets();
     void silence();

@@ -4,6 +4,7 @@
 
 // The electroneurogram traces: Clear, the sweep step and Copy to window, on
 // small images checked pixel by pixel.
+#include "failonwarning.h"
 #include "liverates.h"
 #include "timescales.h"
 #include "tracefixture.h"
@@ -43,6 +44,7 @@ bool spikeAtEverySpacing(qint32 step, qint32 rate, qint64 p) {
 class TestTraces : public QObject {
     Q_OBJECT
 private slots:
+    void init() { failOnAnyWarning(); }
     void spacing_data();
     void spacing();
     void lineTo_data();

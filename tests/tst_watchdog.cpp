@@ -6,6 +6,7 @@
 // reported once, the movie and its neighbours run on; a stall of the GUI
 // thread without a script is left alone; players come and go while it watches.
 #include "errorreport.h"
+#include "failonwarning.h"
 #include "movieplayer.h"
 #include "movieview.h"
 #include "patience.h"
@@ -65,6 +66,7 @@ void TestWatchdog::initTestCase() {
 }
 
 void TestWatchdog::init() {
+    failOnAnyWarning();
     m_reports.clear();
     setErrorSink([this](const QString& text) { m_reports << text; });
 }
@@ -85,6 +87,7 @@ void TestWatchdog::endlessScriptInterrupted_data() {
 void TestWatchdog::endlessScriptInterrupted() {
     QFETCH(QString, how);
     MoviePlayer looping;
+    looping.setWarningsToStandardError(false); // the interrupted binding's mistake
     looping.setMovie(fixture("boucle.swf"));
     MoviePlayer neighbour;
     neighbour.setMovie(fixture("voisin.swf"));
