@@ -4,6 +4,7 @@
 
 // Quitter, the panel's "quitter" and the window's close button with an
 // unsaved recording: the program asks before it loses it.
+#include "failonwarning.h"
 #include "mainscreenfixture.h"
 
 #include "recordview.h"
@@ -49,6 +50,7 @@ Q_DECLARE_METATYPE(Closer)
 class TestQuitting : public QObject {
     Q_OBJECT
 private slots:
+    void init() { failOnAnyWarning(); }
     void quitAsksForAnUnsavedRecording_data();
     void quitAsksForAnUnsavedRecording();
     void theQuestionInFrench();
