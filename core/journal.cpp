@@ -13,6 +13,7 @@
 #include <QLockFile>
 #include <QSaveFile>
 #include <QtEndian>
+#include <atomic>
 #include <unistd.h>
 
 namespace noci {
@@ -157,6 +158,12 @@ QByteArray journalBytes(const SessionRecord& record) {
     return bytes;
 }
 
+struct JournalWriter::Rewrite {
+    std::atomic<bool> done{false};
+    bool ok = false; // read once done
+    QString error;
+};
+
 JournalWriter::JournalWriter() {
     m_sync.setMaxThreadCount(1);
 }
@@ -166,6 +173,7 @@ JournalWriter::~JournalWriter() {
 }
 
 void JournalWriter::close() {
+    takeRewrite(true);
     if (m_file.isOpen() && !m_failed) {
         m_pending.append(EndKind);
         putCrc(m_pending, m_pending.size() - 1);
@@ -184,6 +192,10 @@ void JournalWriter::fail(const QString& what) {
 }
 
 bool JournalWriter::start(const QString& path, const SessionRecord& record) {
+    // A rewrite under way is of a record this one replaces.
+    m_sync.waitForDone();
+    m_rewrite.reset();
+    m_sinceRewrite.clear();
     closeFile();
     m_failed = false;
     m_error.clear();
@@ -200,19 +212,68 @@ bool JournalWriter::start(const QString& path, const SessionRecord& record) {
     return true;
 }
 
+void JournalWriter::rewrite(const SessionRecord& record) {
+    if (m_failed || !m_file.isOpen())
+        return;
+    takeRewrite(true);
+    if (m_failed)
+        return;
+    flush();
+    // The copy is the GUI thread's only cost: a few milliseconds at the bound.
+    auto copy = std::make_shared<const SessionRecord>(record);
+    auto job = std::make_shared<Rewrite>();
+    m_rewrite = job;
+    m_sinceRewrite.clear();
+    m_sync.start([job, copy, path = m_file.fileName()] {
+        QSaveFile out(path);
+        job->ok = out.open(QIODevice::WriteOnly) && writeJournal(out, *copy) && out.commit();
+        if (!job->ok)
+            job->error = out.errorString();
+        job->done.store(true, std::memory_order_release);
+    });
+}
+
+void JournalWriter::takeRewrite(bool wait) {
+    if (!m_rewrite || (!wait && !m_rewrite->done.load(std::memory_order_acquire)))
+        return;
+    m_sync.waitForDone();
+    const std::shared_ptr<Rewrite> job = std::move(m_rewrite);
+    m_rewrite.reset();
+    if (!job->ok) {
+        fail(job->error);
+        return;
+    }
+    // The file in place was replaced; what it holds since is in m_sinceRewrite.
+    m_file.close();
+    m_pending = std::move(m_sinceRewrite);
+    m_sinceRewrite.clear();
+    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        fail(m_file.errorString());
+        return;
+    }
+    m_unsyncedTicks = TicksPerSecond; // the new file's last ticks are synced with these
+    flush();
+}
+
 void JournalWriter::append(const TickEntry& entry) {
     if (m_failed || !m_file.isOpen())
         return;
     appendTick(m_pending, entry);
+    if (m_rewrite)
+        appendTick(m_sinceRewrite, entry);
     if (++m_pendingTicks >= FlushTicks)
         flush();
+    takeRewrite(false);
 }
 
 void JournalWriter::beginSegment(qint64 firstIndex, const QDateTime& when) {
     if (m_failed || !m_file.isOpen())
         return;
     appendSegment(m_pending, firstIndex, when);
+    if (m_rewrite)
+        appendSegment(m_sinceRewrite, firstIndex, when);
     flush();
+    takeRewrite(false);
 }
 
 bool JournalWriter::flush() {

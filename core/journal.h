@@ -42,6 +42,13 @@ public:
     // and keeps the file open to append to it. False, with a French message
     // in error(), when it cannot.
     bool start(const QString& path, const SessionRecord& record);
+    // Writes the whole record anew in place of the file, off the calling
+    // thread (the record's bound dropped its oldest ticks: megabytes, and a
+    // sync of them). Meanwhile ticks go on to the file in place, a whole
+    // journal whatever happens; once the new file is in place, those ticks
+    // follow in it. A failure shows at a later append, as failed().
+    void rewrite(const SessionRecord& record);
+    bool rewriting() const { return bool(m_rewrite); }
     void append(const TickEntry& entry);
     void beginSegment(qint64 firstIndex, const QDateTime& when);
     // Writes what is buffered; false once writing has failed.
@@ -55,9 +62,14 @@ public:
     QString path() const { return m_file.fileName(); }
 
 private:
+    struct Rewrite;
+
     void fail(const QString& what);
     void closeFile();
     void syncSoon();
+    // Takes the rewritten file once the rewrite is done (waiting for it
+    // when `wait`): its path reopened, the ticks appended since written to it.
+    void takeRewrite(bool wait);
 
     QFile m_file;
     QByteArray m_pending;
@@ -65,7 +77,9 @@ private:
     int m_unsyncedTicks = 0;
     bool m_failed = false;
     QString m_error;
-    QThreadPool m_sync; // one thread: fdatasync never holds the GUI thread
+    std::shared_ptr<Rewrite> m_rewrite; // the rewrite under way, if any
+    QByteArray m_sinceRewrite;          // the frames appended since it began
+    QThreadPool m_sync; // one thread: fdatasync and rewrites never hold the GUI thread
 };
 
 // A whole journal for `record`: header, its segments and ticks.

@@ -46,7 +46,7 @@ void SessionRecorder::follow(const TickResult& tick) {
         return;
     const bool wasFailed = m_journal.failed();
     if (m_record->firstIndex() != firstBefore) // the bound dropped the oldest ticks
-        m_journal.start(m_journal.path(), *m_record);
+        m_journal.rewrite(*m_record);
     else
         m_journal.append(m_record->at(m_record->endIndex() - 1));
     if (m_journal.failed() && !wasFailed)

@@ -7,6 +7,7 @@
 #include "failonwarning.h"
 #include "journal.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -113,6 +114,8 @@ private slots:
     void damagedFiles();
     void damagedFileSetAside();
     void missingFile();
+    void rewriteKeepsTheTicksThatCameMeanwhile();
+    void rewriteThatCannotBeWritten();
     void firstVersionJournals_data();
     void firstVersionJournals();
 };
@@ -229,6 +232,59 @@ void TestJournal::missingFile() {
     QTemporaryDir dir;
     QCOMPARE(readJournal(dir.filePath(QStringLiteral("absent"))).state,
              JournalContents::State::Missing);
+}
+
+// At the record's bound the journal is written anew off the calling thread;
+// the ticks and segments appended meanwhile follow in the new file.
+void TestJournal::rewriteKeepsTheTicksThatCameMeanwhile() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("j"));
+    SessionRecord expected(SessionStart);
+    JournalWriter w;
+    QVERIFY(w.start(path, expected));
+    for (qint64 i = 0; i < 40; ++i) {
+        expected.append(tickNumber(i));
+        w.append(expected.at(i));
+    }
+    // The record as the bound leaves it: its oldest ticks gone.
+    SessionRecord bounded(SessionStart.addSecs(2));
+    bounded.skipTo(20);
+    for (qint64 i = 20; i < 40; ++i)
+        bounded.restore(expected.at(i));
+    w.rewrite(bounded);
+    QVERIFY(w.rewriting());
+    for (qint64 i = 40; i < 100; ++i) {
+        if (i == 60) {
+            bounded.beginSegment(SessionStart.addSecs(3600));
+            w.beginSegment(60, SessionStart.addSecs(3600));
+        }
+        bounded.append(tickNumber(i));
+        w.append(bounded.at(i));
+    }
+    w.close();
+    QVERIFY(!w.rewriting());
+    QVERIFY(!w.failed());
+    const JournalContents back = readJournal(path);
+    QCOMPARE(back.state, JournalContents::State::Intact);
+    QVERIFY(back.closed);
+    QCOMPARE(back.record->firstIndex(), 20);
+    QVERIFY(sameRecord(bounded, *back.record, 100));
+    QCOMPARE(back.record->segments().size(), 2);
+}
+
+// The folder went: the rewrite fails, and the writer says so.
+void TestJournal::rewriteThatCannotBeWritten() {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("cache"));
+    QVERIFY(QDir().mkpath(folder));
+    const SessionRecord r = recordOf(30);
+    JournalWriter w;
+    QVERIFY(w.start(folder + QStringLiteral("/j"), r));
+    QVERIFY(QDir(folder).removeRecursively());
+    w.rewrite(r);
+    w.close();
+    QVERIFY(w.failed());
+    QVERIFY(w.error().contains(folder));
 }
 
 // Journals written before the journal named its version are restored the same:
