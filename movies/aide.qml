@@ -238,7 +238,7 @@ Rectangle {
             Page {
                 heading: "La préparation et ce que l’on y fait"
                 bodySize: 20
-                body: "Un <b>rat anesthésié</b> : sa patte postérieure repose sur une <b>thermode</b> ; deux fibres du nerf sciatique, isolées sur des <b>filaments</b>, sont enregistrées, et une <b>microélectrode</b> enregistre un neurone nociceptif médullaire dans la corne dorsale. Un <b>cathéter intrathécal</b> amène les produits à la moelle lombaire.<br><br>"
+                body: "Un <b>rat anesthésié</b> : sa patte postérieure repose sur une <b>thermode</b> ; deux fibres du nerf sciatique, isolées sur des <b>filaments</b>, sont enregistrées, et une <b>microélectrode</b> enregistre, dans le cordon antérolatéral de la moelle, la fibre ascendante d’un neurone nociceptif médullaire de la corne dorsale, en route vers le thalamus. Un <b>cathéter intrathécal</b> amène les produits à la moelle lombaire.<br><br>"
                     + "• <b>Chaleur</b> (0, 1, 2 ou C) : trois niveaux de la thermode ;<br>"
                     + "• <b>Stimulation</b> (T) de la voie du toucher : elle active la fibre somesthésique Aβ ;<br>"
                     + "• <b>Grattage</b> (G) : il active la même fibre, moins fortement ;<br>"
@@ -333,7 +333,7 @@ Rectangle {
                     + "• À 52 °C, la stimulation d’intensité 1 <b>divise par deux</b> la décharge du neurone nociceptif médullaire : l’écart entre ses potentiels double. L’intensité 2 le fait taire. "
                     + "À 45 °C, le toucher seul le fait taire. La fibre C ne change pas.<br>"
                     + "• C’est le <b>contrôle de la porte</b> : la fibre Aβ active un interneurone inhibiteur de la corne dorsale, qui freine le neurone.<br>"
-                    + "• Dans ce modèle, le toucher n’agit qu’au-delà d’un niveau de chaleur : ce seuil est une règle du modèle (voir « Limites du modèle »).<br><br>"
+                    + "• Au repos (32 °C), le neurone nociceptif médullaire est muet : le toucher n’a rien à freiner.<br><br>"
                     + "<font color='#9fb0c4'>Le grattage agit comme la stimulation, moins fortement.</font>"
                 Scenario { objectName: "experience2"; width: parent.width; events: [[0.5, 8, "feu", 2], [5, 6.5, "stim", 1], [6.5, 8, "stim", 2]] }
             }
@@ -383,7 +383,7 @@ Rectangle {
                         width: 714; spacing: 14
                         Notion {
                             heading: "Vers le cerveau : le faisceau spinothalamique"
-                            body: "Le neurone nociceptif médullaire est un neurone de projection de la corne dorsale : son axone croise la ligne médiane et monte dans le <b>faisceau spinothalamique</b>, vers le thalamus puis le cortex."
+                            body: "Le neurone nociceptif médullaire est un neurone de projection de la corne dorsale : son axone croise la ligne médiane et monte dans le <b>faisceau spinothalamique</b>, dans le cordon antérolatéral, vers le thalamus puis le cortex. C’est cette fibre que la microélectrode enregistre."
                         }
                         Notion {
                             heading: "En clinique"
@@ -401,7 +401,7 @@ Rectangle {
                 textWidth: 1380
                 body: "• La fréquence de décharge du <b>nocicepteur</b> (une fibre C) code l’intensité de la chaleur : muet au repos (32 °C), il décharge à 45 °C et plus vite à 52 °C.<br><br>"
                     + "• Le <b>neurone nociceptif médullaire</b>, neurone de projection de la corne dorsale, relaie ce message vers le thalamus ; sans toucher ni morphine, il suit ici le nocicepteur.<br><br>"
-                    + "• L’activité des fibres <b>Aβ</b> du toucher ferme la « porte » : elle diminue la transmission du message nociceptif dans la corne dorsale, sans agir sur le nocicepteur lui-même. Ici, seulement quand la chaleur est assez forte (règle du modèle).<br><br>"
+                    + "• L’activité des fibres <b>Aβ</b> du toucher ferme la « porte » : elle diminue la transmission du message nociceptif dans la corne dorsale, sans agir sur le nocicepteur lui-même : à 45 °C, le toucher fait déjà taire le neurone médullaire.<br><br>"
                     + "• La <b>morphine</b> diminue la transmission dans la corne dorsale ; le nocicepteur, enregistré en amont, continue de décharger. La <b>naloxone</b> lève cet effet.<br><br>"
                     + "Le <b>schéma des voies</b> et la <b>vue du dispositif</b> s’ouvrent par les boutons en haut à droite. "
                     + "Ce modèle simplifie beaucoup : ses limites sont décrites par le bouton « Limites du modèle » du panneau de commande (menu Aide, En savoir plus)."

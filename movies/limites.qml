@@ -64,7 +64,7 @@ Rectangle {
             title: "Le toucher : une soustraction à seuil",
             model: "Tant que le niveau de stimulation reste au plus à 45 (repos, début de montée), le toucher n’a <b>aucun effet</b> sur le neurone nociceptif médullaire. "
                 + "Au-delà (chaleur modérée ou forte), sa fréquence <b>perd la moitié</b> de celle de la fibre somesthésique, sans descendre sous zéro. "
-                + "Ce seuil de chaleur est une <b>règle de ce modèle</b>, pas un résultat expérimental.",
+                + "Ce seuil de chaleur est une <b>règle de ce modèle</b>, pas un résultat expérimental ; avec la courbe livrée, muette jusqu’au niveau 53, il ne se voit pas sur les tracés : sous le seuil, le neurone médullaire n’a aucune décharge à perdre.",
             formula: "si niveau > 45 : spinal = nocicepteur − somesthésique / 2",
             real: "L’inhibition par le toucher n’a <b>pas de seuil de chaleur</b> : elle passe par des <b>interneurones inhibiteurs</b> (GABA, glycine) et agit de façon graduée. "
                 + "Les neurones <b>à large gamme dynamique</b> sont même excités par le toucher seul. Les entrées des fibres C inhibent aussi l’interneurone, ce qui <b>ouvre la porte</b>. "

@@ -326,7 +326,7 @@ Rectangle {
                     "Thermode : chaleur à 32, 45 ou 52 °C",
                     "Pinceau (grattage) ; le stimulateur active la voie du toucher",
                     "Électrodes à crochet, chacune sous un filament du nerf sciatique : fibre C, fibre Aβ",
-                    "Microélectrode dans la corne dorsale (moelle lombaire) : neurone nociceptif médullaire",
+                    "Microélectrode dans le cordon antérolatéral (moelle lombaire) : fibre ascendante du neurone nociceptif médullaire",
                     "Amplificateur à trois voies, stimulateur, régulateur de la thermode",
                     "Oscilloscope : les trois électroneurogrammes",
                     "Pousse-seringue et cathéter intrathécal : morphine, puis naloxone",

@@ -232,13 +232,15 @@ Rectangle {
         }
     }
 
-    // Recording electrodes.
+    // Recording electrodes: a filament of the nerve for each sensory fibre,
+    // and the microelectrode on the projection neuron's ascending fibre in
+    // the anterolateral cord.
     Electrode { x1: 566; y1: 350; x2: 522; y2: 476 }
     Electrode { x1: 566; y1: 548; x2: 522; y2: 510 }
-    Electrode { x1: 1330; y1: 330; x2: 1160; y2: 446 }
+    Electrode { x1: 1500; y1: 800; x2: 1421; y2: 667 }
     Badge { x: 552; y: 312; number: "1"; tint: movie.teal }
     Badge { x: 552; y: 550; number: "2"; tint: movie.touch }
-    Badge { x: 1326; y: 298; number: "3"; tint: movie.spinal }
+    Badge { x: 1530; y: 806; number: "3"; tint: movie.spinal }
 
     Sign { x: 1060; y: 350; sign: "+" }
     Sign { x: 1010; y: 420; sign: "+" }
@@ -275,7 +277,7 @@ Rectangle {
             Repeater {
                 model: [["1", movie.teal, "filament du nerf : fibre C d’un nocicepteur"], ["2", movie.touch, "filament du nerf : fibre somesthésique Aβ"],
                     // The red’s number is written lighter, to be read on the dark disc.
-                    ["3", movie.spinal, "microélectrode : neurone nociceptif médullaire", "#ff6b6b"]]
+                    ["3", movie.spinal, "microélectrode : fibre du neurone nociceptif médullaire", "#ff6b6b"]]
                 Row {
                     spacing: 12
                     Rectangle {

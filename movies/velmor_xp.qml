@@ -77,7 +77,7 @@ Rectangle {
                 color: "#e8edf3"; font.family: movie.fontName; font.pixelSize: 26
                 text: "Chez un rat anesthésié, on chauffe la peau de la patte postérieure avec une thermode, on stimule la voie du toucher, on donne de la morphine puis de la naloxone "
                     + "par un cathéter intrathécal, et l’on enregistre trois éléments nerveux : une fibre C de nocicepteur et une fibre Aβ du toucher, chacune sur un filament du nerf sciatique, "
-                    + "et un neurone nociceptif médullaire de la corne dorsale, par une microélectrode."
+                    + "et, par une microélectrode dans le cordon antérolatéral de la moelle, la fibre ascendante d’un neurone nociceptif médullaire de la corne dorsale."
             }
             // Pathway: skin, nociceptive fibre, dorsal horn, projection neuron.
             Item {
@@ -180,8 +180,8 @@ Rectangle {
                     Train { tint: "#ffff00"; spacing: 60 }
                 }
                 Card {
-                    width: 448; height: 420; title: "3. Neurone nociceptif médullaire"; accent: "#ff0000"
-                    body: "Neurone de projection de la corne dorsale, enregistré par une microélectrode : il relaie le message nociceptif vers le thalamus."
+                    width: 448; height: 420; title: "3. Fibre d’un neurone nociceptif médullaire"; accent: "#ff0000"
+                    body: "Fibre ascendante d’un neurone de projection de la corne dorsale, enregistrée par une microélectrode dans le cordon antérolatéral : elle porte le message nociceptif vers le thalamus."
                     Train { tint: "#ff0000"; spacing: 22 }
                 }
             }
@@ -195,7 +195,7 @@ Rectangle {
                 Repeater {
                     model: [
                         ["Chaleur seule", "Muet au repos, le nocicepteur décharge d’autant plus vite que la chaleur est forte ; le niveau de stimulation monte en 3 s environ. Le neurone nociceptif médullaire le suit."],
-                        ["Chaleur et toucher", "Quand la chaleur est assez forte, le toucher ou le grattage réduit la décharge du neurone nociceptif médullaire, pas celle du nocicepteur : c’est le contrôle de la porte."],
+                        ["Chaleur et toucher", "Dès que la chaleur fait décharger le neurone nociceptif médullaire, le toucher ou le grattage réduit sa décharge, pas celle du nocicepteur : à 45 °C, le toucher le fait taire. C’est le contrôle de la porte."],
                         ["Chaleur, morphine et naloxone", "La morphine ralentit le neurone nociceptif médullaire, d’autant plus que la dose est forte ; le nocicepteur, enregistré en amont, continue de décharger. La naloxone, l’antagoniste, rétablit la décharge."]
                     ]
                     Rectangle {

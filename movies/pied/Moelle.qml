@@ -242,13 +242,14 @@ Item {
         }
     }
     // A filament teased from the sciatic nerve holds each sensory fibre on
-    // its hook electrode; the tungsten microelectrode reaches the spinal
-    // neuron in the dorsal horn from the cord's dorsal surface.
+    // its hook electrode; the tungsten microelectrode records the spinal
+    // neuron's ascending fibre in the anterolateral cord, on its way to the
+    // thalamus: the third trace is that fibre's electroneurogram.
     Electrode { x: 600; y: 129; couleur: voie.teal }
     Electrode { x: 700; y: 163; rotation: 180; couleur: voie.jaune }
     Item {
-        x: 990; y: 205
-        rotation: -20
+        x: 1233; y: 176
+        rotation: -90
         Rectangle { x: -1; y: -62; width: 2; height: 62; color: "#e8edf3" }
         Rectangle {
             x: -7; y: -76
@@ -285,9 +286,9 @@ Item {
     Note { x: 890; y: 390; text: "Moelle lombaire, coupe transversale" }
     Note { x: 854 - width / 2; y: 88; text: "Ganglion spinal" }
     Note { x: 1012 - width; y: 24; text: "cordon dorsal" }
-    Note { x: 1276 - width; y: 22; text: "vers le thalamus" }
+    Note { x: 1276 - width; y: 4; text: "cordon antérolatéral,\nvers le thalamus"; horizontalAlignment: Text.AlignRight }
     Note { x: 586; y: 50; text: "filaments du nerf sciatique" }
-    Note { x: 904; y: 108; text: "microélectrode"; font.pixelSize: 15 }
+    Note { x: 1228 - width; y: 146; text: "microélectrode"; font.pixelSize: 15 }
     Note { x: 800; y: 196; text: "corne dorsale"; font.pixelSize: 16 }
     Shape {
         anchors.fill: parent
