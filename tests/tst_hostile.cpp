@@ -48,20 +48,25 @@ using namespace noci;
 namespace {
 
 // A movie folder and, beside it, a folder of the learner's with a bait file,
-// a component and a folder of components the movies must not reach.
+// a component and a folder of components the movies must not reach, and a
+// folder whose name begins with the movie folder's, with a bait of its own.
 struct Scene {
     QTemporaryDir root;
     QString movies;
     QString outside;
     QString bait;
+    QString siblingBait;
 
     Scene() {
         QDir(root.path()).mkpath(QStringLiteral("film"));
         QDir(root.path()).mkpath(QStringLiteral("eleve"));
+        QDir(root.path()).mkpath(QStringLiteral("film-eleve"));
         movies = root.filePath(QStringLiteral("film"));
         outside = root.filePath(QStringLiteral("eleve"));
         bait = outside + QStringLiteral("/travail.png");
         write(bait, QByteArray("\x89PNG\r\n\x1a\n not really a picture", 28));
+        siblingBait = root.filePath(QStringLiteral("film-eleve/travail.png"));
+        write(siblingBait, QByteArray("\x89PNG\r\n\x1a\n not really a picture", 28));
         write(outside + QStringLiteral("/elsewhere.qml"), "import QtQuick\nItem {}\n");
         write(outside + QStringLiteral("/Elsewhere.qml"), "import QtQuick\nItem {}\n");
         mkfifo(QFile::encodeName(movies + QStringLiteral("/tube.png")).constData(), 0600);
@@ -81,6 +86,7 @@ struct Scene {
         QByteArray text = source.readAll();
         text.replace("@BAIT@", QFile::encodeName(bait));
         text.replace("@OUTSIDE@", QFile::encodeName(outside));
+        text.replace("@SIBLING@", QFile::encodeName(siblingBait));
         const QString path = movies + u'/' + name;
         write(path, text);
         return path;
@@ -189,6 +195,8 @@ void TestHostile::refusedAddresses_data() {
     const QString outside = QStringLiteral("est hors du dossier du film\u00A0: un film n’ouvre que "
                                            "les fichiers de son dossier");
     QTest::addRow("image outside") << "outside_image.qml" << true << outside;
+    QTest::addRow("image in a folder named like the movie's")
+        << "sibling_image.qml" << true << outside;
     QTest::addRow("component outside") << "outside_loader.qml" << true << outside;
     QTest::addRow("import outside") << "outside_import.qml" << false << outside;
     QTest::addRow("worker script outside") << "outside_worker.qml" << true << outside;

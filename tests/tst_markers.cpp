@@ -78,6 +78,9 @@ void TestMarkers::labels_data() {
         << sample(0, 0, 0, 0, 1) << sample(0) << QStringLiteral("repos");
     QTest::addRow("dose ended, not at rest")
         << sample(2, 0, 0, 1) << sample(2) << QStringLiteral("fin de la morphine");
+    // Two variables back to rest at once are R's doing; one alone says itself.
+    QTest::addRow("two back to rest at once")
+        << sample(2, 1) << sample(0) << QStringLiteral("repos");
     QTest::addRow("rest") << sample(2, 1, 1, 2) << sample(0) << QStringLiteral("repos");
     QTest::addRow("two changes, not at rest")
         << sample(0) << sample(2, 1) << QStringLiteral("52\u00a0°C, toucher 1");

@@ -81,6 +81,8 @@ private slots:
     void init() { failOnAnyWarning(); }
     void markersWhereTheLearnerActs();
     void pastSweepsRedrawAsDrawnLive();
+    void boundIsReachedNotPassed_data();
+    void boundIsReachedNotPassed();
     void boundKeepsTheLatestTicks();
     void csvOpensInAFrenchSpreadsheet();
     void pictureHoldsTracesAndCaption();
@@ -189,6 +191,28 @@ void TestRecord::pastSweepsRedrawAsDrawnLive() {
         ++compared;
     }
     QCOMPARE(compared, spans.size());
+}
+
+// The bound itself: a record of MaxTicks ticks keeps them all; the next one
+// drops the oldest block.
+void TestRecord::boundIsReachedNotPassed_data() {
+    QTest::addColumn<qint64>("appended");
+    QTest::addColumn<qint64>("firstKept");
+    QTest::addRow("at the bound") << SessionRecord::MaxTicks << qint64(0);
+    QTest::addRow("one past it") << SessionRecord::MaxTicks + 1 << SessionRecord::DropTicks;
+}
+
+void TestRecord::boundIsReachedNotPassed() {
+    QFETCH(qint64, appended);
+    QFETCH(qint64, firstKept);
+    SessionRecord r(SessionStart);
+    TickEntry e;
+    e.flags = TickRecorded;
+    for (qint64 i = 0; i < appended; ++i)
+        r.append(e);
+    QCOMPARE(r.firstIndex(), firstKept);
+    QCOMPARE(r.size(), appended - firstKept);
+    QCOMPARE(r.endIndex(), appended);
 }
 
 // Past the bound the oldest ticks go, in one block; what is kept keeps its
