@@ -60,10 +60,6 @@ bool SessionRecorder::startJournal(const QString& path) {
     return ok;
 }
 
-void SessionRecorder::stopJournal() {
-    m_journal.close();
-}
-
 void SessionRecorder::carryOn(std::unique_ptr<SessionRecord> restored) {
     if (!restored)
         return;

@@ -31,7 +31,6 @@ public:
     // Writes the journal at `path` from now on, the record so far first.
     // False, with a French message in journalError(), if it cannot.
     bool startJournal(const QString& path);
-    void stopJournal();
     bool journalFailed() const { return m_journal.failed(); }
     QString journalError() const { return m_journal.error(); }
 

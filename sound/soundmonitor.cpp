@@ -65,11 +65,6 @@ qint64 SoundMonitor::droppedSamples() const {
     return m_channel->dropped;
 }
 
-qint64 SoundMonitor::writtenSamples() const {
-    std::lock_guard lock(m_channel->mutex);
-    return m_channel->written;
-}
-
 int SoundMonitor::backlogMs() const {
     std::lock_guard lock(m_channel->mutex);
     return int(m_channel->backlog * 1000 / SoundSampleRate);

@@ -39,8 +39,6 @@ public:
     bool isOpen() const { return m_open; }
     // Samples dropped because the output lagged, since the start.
     qint64 droppedSamples() const;
-    // Samples handed to the output, since the start.
-    qint64 writtenSamples() const;
     // How long sound waits in the queue and the output's buffer, in ms, as
     // last measured by the sound thread.
     int backlogMs() const;

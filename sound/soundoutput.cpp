@@ -132,7 +132,6 @@ void run(const std::shared_ptr<SoundChannel>& c) {
         } else {
             samples.swap(c->samples);
             c->samples.clear();
-            c->written += samples.size();
             lock.unlock();
             // Blocks only while the stream holds a whole buffer: the tick is
             // not held up meanwhile, its sound waits in the queue.

@@ -26,7 +26,6 @@ struct SoundChannel {
     QVector<qint16> samples;      // oldest first
     qsizetype capacity = 0;       // in samples
     qint64 dropped = 0;
-    qint64 written = 0;
     // Sound waiting in the queue and in the stream after the last write, in
     // samples: how long a click waits before it is heard.
     qsizetype backlog = 0;
