@@ -216,15 +216,22 @@ public:
     }
 };
 
-// The view: its one child is its scene's stage.
+// The view: its one child is its scene's stage, unless the view or a widget
+// it stands in was hidden: a hidden movie (the command panel behind the
+// session's panel) leaves the tree, so that a reader does not offer its
+// controls. A window not shown yet keeps its movie's.
 class AccessibleView : public QAccessibleWidget {
 public:
     explicit AccessibleView(MovieView* view) : QAccessibleWidget(view, QAccessible::Client) {}
 
     MovieView* view() const { return static_cast<MovieView*>(widget()); }
-    int childCount() const override { return stageOf(view()) ? 1 : 0; }
+    int childCount() const override {
+        return view()->isVisibleTo(view()->window()) && stageOf(view()) ? 1 : 0;
+    }
     QAccessibleInterface* child(int index) const override {
-        return index == 0 ? QAccessible::queryAccessibleInterface(stageOf(view())) : nullptr;
+        return index == 0 && childCount() == 1
+                   ? QAccessible::queryAccessibleInterface(stageOf(view()))
+                   : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
         return child && child->object() && child->object() == stageOf(view()) ? 0 : -1;

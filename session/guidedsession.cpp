@@ -96,9 +96,14 @@ GuidedSession::GuidedSession(SessionScript script, quint32 seed, QObject* parent
     }
     if (m_script.challenge) {
         m_challenge.measures.resize(m_script.challenge->measures.size());
-        // Never the bench's own order: where a trace stands does not name it.
-        while (m_challenge.shown[0] == TraceChannel::Nociceptor &&
-               m_challenge.shown[1] == TraceChannel::Somesthetic)
+        // No trace at its own place: where a trace stands does not name it.
+        const auto somewhereElse = [this] {
+            for (size_t p = 0; p < 3; ++p)
+                if (m_challenge.shown[p] == TraceChannel(int(p)))
+                    return false;
+            return true;
+        };
+        while (!somewhereElse())
             shuffle(m_challenge.shown);
     }
 }

@@ -266,15 +266,18 @@ void SessionPanel::buildExplain() {
         QString verdict =
             QStringLiteral("Votre réponse\u00a0: «\u00a0%1\u00a0»").arg(html(chosen.text));
         if (graded)
-            verdict += chosen.right ? QStringLiteral(" — juste.") : QStringLiteral(" — non.");
+            verdict += chosen.right ? QStringLiteral(", c’est la bonne réponse.")
+                                    : QStringLiteral(", ce n’est pas la bonne réponse.");
         layout->addWidget(text(verdict, true));
         if (!chosen.feedback.isEmpty())
             layout->addWidget(text(html(chosen.feedback)));
         QString others;
         for (int i : r.choiceOrder)
             if (i != r.choice && !x.choices[i].feedback.isEmpty())
-                others += QStringLiteral("<li>«\u00a0%1\u00a0»\u00a0: %2</li>")
-                              .arg(html(x.choices[i].text), html(x.choices[i].feedback));
+                others += QStringLiteral("<li>%1«\u00a0%2\u00a0»\u00a0: %3</li>")
+                              .arg(x.choices[i].right ? QStringLiteral("<b>la bonne réponse</b>, ")
+                                                      : QString(),
+                                   html(x.choices[i].text), html(x.choices[i].feedback));
         if (!others.isEmpty())
             layout->addWidget(text(QStringLiteral("Les autres réponses\u00a0:<ul>") + others +
                                    QStringLiteral("</ul>")));

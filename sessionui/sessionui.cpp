@@ -38,8 +38,8 @@ SessionTick sessionTick(const TickResult& t) {
 }
 
 QString reportFileName(const GuidedSession& s) {
-    QString name = s.name().isEmpty() ? QStringLiteral("compte-rendu")
-                                      : QStringLiteral("compte-rendu ") + s.name();
+    QString name = s.name().isEmpty() ? QStringLiteral("compte rendu")
+                                      : QStringLiteral("compte rendu ") + s.name();
     name.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|]")), QStringLiteral("-"));
     return name + QStringLiteral(".pdf");
 }

@@ -95,6 +95,16 @@ void TestAccessibility::sceneHangsUnderItsView() {
         windowListed |= program->child(i)->object() == &window;
     }
     QVERIFY(windowListed);
+
+    // Hidden (the command panel behind the session's panel), the movie
+    // leaves the tree; shown again, it is back.
+    player->hide();
+    QVERIFY(!window.isHidden());
+    QCOMPARE(view->childCount(), 0);
+    QCOMPARE(view->child(0), nullptr);
+    player->show();
+    QCOMPARE(view->childCount(), 1);
+    QCOMPARE(view->child(0), scene);
 }
 
 void TestAccessibility::textsAreNamedByWhatTheyShow() {

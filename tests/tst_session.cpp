@@ -284,8 +284,7 @@ void TestSession::mismatch() {
     QCOMPARE(mismatchText({2, 1, 0, 0}, measure({2, 1, 0, 0})), QString());
     QCOMPARE(mismatchText({2, 1, 0, 2}, measure({2, 0, 0, 0})),
              QStringLiteral("Il faut le toucher à l’intensité 0 (il est à 1), la morphine à 0 "
-                            "(elle est à 2)\u00a0: R remet tout au repos, puis 2 (thermode à "
-                            "52\u00a0°C)."));
+                            "(elle est à 2)\u00a0: R remet tout au repos, puis 2 (52\u00a0°C)."));
     QCOMPARE(mismatchText({2, 1, 0, 0}, measure({2, 0, 0, 0})),
              QStringLiteral("Il faut le toucher à l’intensité 0 (il est à 1)\u00a0: T jusqu’à "
                             "Intensité 0."));
@@ -296,8 +295,8 @@ void TestSession::mismatch() {
     // Once the naloxone is given, M does nothing until R.
     QCOMPARE(mismatchText({2, 0, 0, 0, 1}, measure({2, 0, 0, 2})),
              QStringLiteral("Il faut la morphine à 2 (elle est à 0, et la naloxone l’empêche "
-                            "d’agir)\u00a0: R remet tout au repos, puis 2 (thermode à 52\u00a0°C), "
-                            "puis M deux fois."));
+                            "d’agir)\u00a0: R remet tout au repos, puis 2 (52\u00a0°C), puis M "
+                            "deux fois."));
 }
 
 namespace {
@@ -447,12 +446,13 @@ void TestSession::gapsWaitForTheirExplanation() {
 }
 
 // The choices and the challenge's traces come in an order of the session's
-// own: the same seed the same order, the right answer not always first, the
-// challenge never the bench's order.
+// own: the same seed the same order, the right answer not always first, no
+// trace of the challenge at its own place.
 void TestSession::ordersAreTheSessions() {
     const SessionScript script = shippedSessionScript();
     QSet<int> firstShown;
     QSet<QVector<int>> orders;
+    QSet<int> challengeOrders;
     for (quint32 seed = 0; seed < 40; ++seed) {
         const GuidedSession s(script, seed);
         const ExperimentRecord& r = s.records()[0];
@@ -462,13 +462,14 @@ void TestSession::ordersAreTheSessions() {
         firstShown.insert(r.choiceOrder[0]);
         orders.insert(r.choiceOrder);
         const ChallengeRecord& c = s.challengeRecord();
-        QVERIFY(c.shown !=
-                (std::array<TraceChannel, 3>{TraceChannel::Nociceptor, TraceChannel::Somesthetic,
-                                             TraceChannel::Spinal}));
+        for (size_t p = 0; p < 3; ++p)
+            QVERIFY(c.shown[p] != TraceChannel(int(p)));
+        challengeOrders.insert(int(c.shown[0]));
         QCOMPARE(GuidedSession(script, seed).records()[0].choiceOrder, r.choiceOrder);
     }
     QCOMPARE(firstShown.size(), 4);
     QVERIFY(orders.size() > 10);
+    QCOMPARE(challengeOrders.size(), 2); // both orders that move every trace
 }
 
 void TestSession::measuresCountSteadyRecordedTicksInOrder() {

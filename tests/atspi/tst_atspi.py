@@ -275,6 +275,29 @@ def run(proc, data):
         check(press(find(screen, pyatspi.ROLE_PUSH_BUTTON, "Fermer")), "« Fermer » pressed")
         wait_for(lambda: not screen.getState().contains(pyatspi.STATE_SHOWING))
 
+    # The guided session's panel stands in the command panel's place: the
+    # command panel's buttons leave the tree while it shows; each prediction
+    # list is named by its trace.
+    check(press(buttons["Séance guidée"]), "« Séance guidée » pressed")
+    name = wait_for(lambda: find(main_frame, pyatspi.ROLE_TEXT, "Nom"))
+    if check(name is not None, "the session asks the learner's name"):
+        check(all(n.name not in ("Quitter", "Fréquences", "Échelle large")
+                  for n in walk(main_frame) if n.getRole() == pyatspi.ROLE_PUSH_BUTTON),
+              "the hidden command panel's buttons are out of the tree")
+        name.queryEditableText().setTextContents("Léa")
+        check(press(find(main_frame, pyatspi.ROLE_PUSH_BUTTON, "Suivant")), "« Suivant » pressed")
+        lists = wait_for(lambda: [n.name for n in walk(main_frame, True)
+                                  if n.name.startswith("Prédiction pour")])
+        check(lists == ["Prédiction pour la fibre nociceptive C",
+                        "Prédiction pour la fibre somesthésique Aβ",
+                        "Prédiction pour le neurone nociceptif médullaire"],
+              f"the prediction lists are named by their traces ({lists})")
+        check(press(find(main_frame, pyatspi.ROLE_PUSH_BUTTON, "Fermer la séance")),
+              "« Fermer la séance » pressed")
+        back = wait_for(lambda: find(main_frame, pyatspi.ROLE_PUSH_BUTTON, "Quitter"))
+        check(back is not None, "the command panel's buttons are back")
+        buttons["Quitter"] = back
+
     # Quit, through the panel: the recording was not saved, a box a screen
     # reader reads asks first.
     check(press(buttons["Quitter"]), "« Quitter » pressed")
