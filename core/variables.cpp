@@ -24,7 +24,7 @@ QVector<StimulusVariable> makeTable() {
                  {Qt::Key_Ampersand, {}, StimulusKey::Does::Set, 1},
                  {Qt::Key_Eacute, {}, StimulusKey::Does::Set, 2},
                  {Qt::Key_C, {}, StimulusKey::Does::Step, 0}};
-    heat.keyWords = QStringLiteral("%1 (thermode à %2)");
+    heat.keyWords = QStringLiteral("%1 (%2)");
     // The experiment shows its three heat levels as skin temperatures.
     heat.degrees = {QStringLiteral("32"), QStringLiteral("45"), QStringLiteral("52")};
     heat.screenName = QStringLiteral("la thermode");
