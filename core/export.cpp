@@ -28,10 +28,9 @@ QByteArray field(const QString& text) {
     return bytes;
 }
 
-// Tenths of a second with a decimal comma: 1234 ticks is "123,4".
+// Always quoted: the decimal comma.
 QByteArray seconds(qint64 ticks) {
-    QByteArray s = QByteArray::number(ticks / 10) + ',' + QByteArray::number(ticks % 10);
-    return '"' + s + '"';
+    return '"' + tickSeconds(ticks).toUtf8() + '"';
 }
 
 } // namespace

@@ -52,7 +52,6 @@ class SessionRecord {
 public:
     static constexpr qint64 MaxTicks = 144000;
     static constexpr qint64 DropTicks = 12000;
-    static constexpr qint64 TickMs = 100;
 
     explicit SessionRecord(const QDateTime& start = QDateTime::currentDateTime());
 
@@ -83,7 +82,7 @@ public:
     const TickEntry& at(qint64 index) const { return m_ticks[size_t(index - m_first)]; }
     bool hasRecordedTick() const;
 
-    // When tick `index` ran, from the start of its segment at ten ticks a second.
+    // When tick `index` ran, from the start of its segment, a tick every TickMs.
     QDateTime timeOf(qint64 index) const;
     // Segments' starts: first tick index and wall-clock time, oldest first.
     struct Segment {

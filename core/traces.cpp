@@ -140,6 +140,14 @@ private:
 
 } // namespace
 
+QString tickSeconds(qint64 ticks) {
+    const qint64 tenths = ticks * 10 / TicksPerSecond;
+    return QStringLiteral("%1%2,%3")
+        .arg(tenths < 0 ? QStringLiteral("-") : QString())
+        .arg(qAbs(tenths) / 10)
+        .arg(qAbs(tenths) % 10);
+}
+
 QString traceTitle(TraceChannel channel) {
     switch (channel) {
     case TraceChannel::Nociceptor:

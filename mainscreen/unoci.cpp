@@ -40,7 +40,6 @@ namespace noci {
 
 namespace {
 
-constexpr int TimerInterval = 100; // ms
 // The two movies, in the data folder.
 const QLatin1String MenuMovie("/menu_panel2.swf");
 const QLatin1String ExperimentMovie("/pied.swf");
@@ -150,7 +149,7 @@ TFormNoci::TFormNoci(QWidget* parent) : QMainWindow(parent) {
     takeKeyboardBackAfterDialogs(this);
 
     Timer1 = new QTimer(this);
-    Timer1->setInterval(TimerInterval);
+    Timer1->setInterval(TickMs);
     connectGuarded(Timer1, &QTimer::timeout, this, &TFormNoci::Timer1Timer);
     Timer1->start();
 }

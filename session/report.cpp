@@ -6,6 +6,7 @@
 
 #include "pdfsubsets.h"
 #include "reportblocks.h"
+#include "variables.h"
 
 #include <QBuffer>
 #include <QLocale>
@@ -203,9 +204,21 @@ QVector<Block> buildBlocks(const GuidedSession& s) {
 using namespace reportdetail;
 
 double levelTemperature(double level) {
-    if (level <= 60)
-        return 32 + (level - 20) * 13.0 / 40.0;
-    return 45 + (level - 60) * 7.0 / 40.0;
+    // Straight lines between the heat's temperatures (variables.h) at the
+    // levels they lead to, the first and last carried on beyond them.
+    static const QVector<QPointF> points = [] {
+        QVector<QPointF> out;
+        const StimulusVariable& heat = *stimulusVariable(QStringLiteral("feu"));
+        for (qint32 v = 0; v < heat.degrees.size(); ++v)
+            out.append(QPointF(targetLevel(v), heat.degrees[v].toDouble()));
+        return out;
+    }();
+    qsizetype i = 1;
+    while (i + 1 < points.size() && level > points[i].x())
+        ++i;
+    const QPointF& a = points[i - 1];
+    const QPointF& b = points[i];
+    return a.y() + (level - a.x()) * (b.y() - a.y()) / (b.x() - a.x());
 }
 
 QString rateText(double rate) {

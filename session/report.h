@@ -17,8 +17,9 @@ class QPainter;
 
 namespace noci {
 
-// The thermode's temperature for a heat level, through 32 °C at level 20, 45 °C
-// at 60 and 52 °C at 100, linear in between (and beyond, along the end segments).
+// The thermode's temperature for a heat level, through the heat's temperatures
+// (variables.h) at the levels they lead to, 32 °C at level 20, 45 °C at 60 and
+// 52 °C at 100, linear in between (and beyond, along the end segments).
 double levelTemperature(double level);
 
 // A rate as the report writes it: "20", "5,5".

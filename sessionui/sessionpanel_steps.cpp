@@ -38,10 +38,7 @@ QString SessionPanel::doStatus() const {
         else if (r.skipped)
             state = QStringLiteral("passée");
         else if (i == current)
-            state = QStringLiteral("%1 / %2 s")
-                        .arg(QString::number(r.ticks / double(TicksPerSecond), 'f', 1)
-                                 .replace(QLatin1Char('.'), QLatin1Char(',')))
-                        .arg(measures[i].seconds);
+            state = QStringLiteral("%1 / %2 s").arg(tickSeconds(r.ticks)).arg(measures[i].seconds);
         else
             state = QStringLiteral("à venir");
         Q_UNUSED(needed);

@@ -67,6 +67,8 @@ private slots:
     void degenerateSizes_data();
     void degenerateSizes();
     void zeroStepAndHugeValues();
+    void tickSecondsText_data();
+    void tickSecondsText();
 };
 
 void TestTraces::spacing_data() {
@@ -550,6 +552,22 @@ void TestTraces::zeroStepAndHugeValues() {
     QCOMPARE(t.SweepPos, 0);
     sweepTraces(t, NerveRates{IntMax, IntMax, IntMax}, IntMax, false);
     QCOMPARE(t.SweepPos, 0);
+}
+
+void TestTraces::tickSecondsText_data() {
+    QTest::addColumn<qint64>("ticks");
+    QTest::addColumn<QString>("text");
+    QTest::addRow("none") << qint64(0) << QStringLiteral("0,0");
+    QTest::addRow("last tick before a second")
+        << qint64(TicksPerSecond - 1) << QStringLiteral("0,9");
+    QTest::addRow("a second") << qint64(TicksPerSecond) << QStringLiteral("1,0");
+    QTest::addRow("a long session") << qint64(1234) << QStringLiteral("123,4");
+    QTest::addRow("before the first") << qint64(-5) << QStringLiteral("-0,5");
+}
+
+void TestTraces::tickSecondsText() {
+    QFETCH(qint64, ticks);
+    QTEST(tickSeconds(ticks), "text");
 }
 
 QTEST_MAIN(TestTraces)
