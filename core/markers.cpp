@@ -114,21 +114,20 @@ void paintMarkers(TraceCanvas& canvas, int from, const QVector<int>& lines, int 
     QPainter painter(&image);
     painter.setClipRect(rows);
     painter.fillRect(area, QColor::fromRgb(backgroundColour(blackBackground)));
+    painter.end();
+    forgetTraceTexts(canvas, area);
     // Every other pixel, two rows clear of the spikes' tops: it never reads as a spike.
     for (int x : lines)
         if (x >= from && x < image.width())
             for (int y = rows.bottom() - 1; y >= rows.top(); y -= 2)
                 reinterpret_cast<QRgb*>(image.scanLine(y))[x] = ink;
     if (band.fontPixels > 0 && !label.isEmpty()) {
-        painter.setRenderHint(QPainter::TextAntialiasing, false);
         const QFont font = markerFont(band.fontPixels);
-        painter.setFont(font);
-        painter.setPen(QColor::fromRgb(ink));
         // The ink in the middle of the band, an odd spare row below, away from the title.
         const QRect inkRows = labelInk(font);
         const int spare = rows.height() - inkRows.height();
         const int baseline = rows.top() + spare / 2 - inkRows.top();
-        painter.drawText(labelX, baseline, label);
+        drawTraceText(canvas, QPoint(labelX, baseline), label, font, ink);
     }
     canvas.dirty |= area;
 }

@@ -70,16 +70,9 @@ bool clipSteps(qint64 start, int sign, qint64 size, qint64 n, qint64& first, qin
 void textOut(TraceCanvas& canvas, int y, const QString& text) {
     if (canvas.image.isNull())
         return;
-    QPainter painter(&canvas.image);
-    painter.setRenderHint(QPainter::TextAntialiasing, false);
-    painter.setFont(traceFont());
-    painter.setPen(QColor::fromRgb(canvas.pen));
-    const QFontMetrics fm = painter.fontMetrics();
-    const int baseline = y + fm.ascent();
-    painter.drawText(LabelX, baseline, text);
-    const QRect box = fm.boundingRect(text).translated(LabelX, baseline) |
-                      QRect(LabelX, y, fm.horizontalAdvance(text), fm.height());
-    canvas.dirty |= box & canvas.image.rect();
+    const QFont font = traceFont();
+    const QFontMetrics fm(font, &canvas.image);
+    drawTraceText(canvas, QPoint(LabelX, y + fm.ascent()), text, font, canvas.pen);
 }
 
 void drawLabels(TraceSet& traces) {
@@ -237,6 +230,8 @@ void traceLineTo(TraceCanvas& canvas, QPoint to) {
     // drawn span the area the line changed.
     uchar* bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
+    const bool overText =
+        !canvas.texts.isEmpty() && meetsTraceTexts(canvas, QRect(from, to).normalized());
     QPoint firstDrawn(-1, -1);
     QPoint lastDrawn;
     for (qint64 t = first; t <= last; ++t) {
@@ -248,6 +243,8 @@ void traceLineTo(TraceCanvas& canvas, QPoint to) {
         const int px = xMajor ? major : static_cast<int>(minor);
         const int py = xMajor ? static_cast<int>(minor) : major;
         reinterpret_cast<QRgb*>(bits + py * stride)[px] = canvas.pen;
+        if (overText)
+            coverTraceTexts(canvas, QPoint(px, py));
         if (firstDrawn.x() < 0)
             firstDrawn = QPoint(px, py);
         lastDrawn = QPoint(px, py);
@@ -273,6 +270,7 @@ void placeTraces(TraceSet& traces, const BenchLayout& layout) {
         c.penPos = QPoint();
         c.dirty = QRect();
         c.lastSpike = -1;
+        c.texts.clear();
         traces.windowUpdate |= QRect(c.topLeft, c.image.size());
     }
     traces.markerGroups.clear();
@@ -290,6 +288,7 @@ void clearTraces(TraceSet& traces, bool blackBackground, qint32 sweepStep) {
         if (c.image.isNull())
             continue;
         c.image.fill(background);
+        c.texts.clear();
         c.dirty = c.image.rect();
     }
 
@@ -392,6 +391,7 @@ void paintTraces(QPainter& painter, const TraceSet& traces, const QRect& exposed
         if (target.isEmpty())
             continue;
         painter.drawImage(target.topLeft(), c.image, target.translated(-c.topLeft));
+        paintTraceTexts(painter, c, target);
     }
     painter.restore();
 }

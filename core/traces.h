@@ -8,6 +8,7 @@
 
 #include "layout.h"
 #include "model.h"
+#include "tracetexts.h"
 
 #include <QFont>
 #include <QImage>
@@ -28,12 +29,13 @@ enum class TraceChannel { Nociceptor = 0, Somesthetic = 1, Spinal = 2 };
 // a second image holding what the last copy showed would only double the
 // memory and the work.
 struct TraceCanvas {
-    QImage image;       // what is drawn, RGB32, and what the window shows
-    QPoint topLeft;     // Left, Top in the main window's client area
-    QRgb pen = 0;       // pen (and font) colour
-    QPoint penPos;      // current pen position, carried over between ticks
-    QRect dirty;        // area drawn since the last Copy to window, image coordinates
-    int lastSpike = -1; // column of the last spike drawn since the last Clear
+    QImage image;             // what is drawn, RGB32, and what the window shows
+    QPoint topLeft;           // Left, Top in the main window's client area
+    QRgb pen = 0;             // pen (and font) colour
+    QPoint penPos;            // current pen position, carried over between ticks
+    QRect dirty;              // area drawn since the last Copy to window, image coordinates
+    int lastSpike = -1;       // column of the last spike drawn since the last Clear
+    QVector<TraceText> texts; // drawn since the last Clear, for screens of higher density
 };
 
 // The traces of the main screen, indexed by TraceChannel.

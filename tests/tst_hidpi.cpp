@@ -4,10 +4,12 @@
 
 // The bench on a screen at scale factor 2: the layout keeps its formulas (in
 // the window's own units) and the traces stay crisp, each trace pixel shown
-// as a uniform 2 × 2 block of its exact colour.
+// as a uniform 2 × 2 block of its exact colour, while their texts are drawn
+// at the screen's resolution.
 #include "failonwarning.h"
 #include "mainscreenfixture.h"
 
+#include <QPainter>
 #include <QScreen>
 
 using namespace noci;
@@ -18,7 +20,37 @@ private slots:
     void init() { failOnAnyWarning(); }
     void layoutFollowsItsFormulas();
     void tracesStayCrisp();
+    void textsAtTheScreensResolution();
 };
+
+namespace {
+
+QImage grabbed(TFormNoci& form) {
+    return form.clientArea()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+bool inAText(const TraceCanvas& c, int x, int y) {
+    for (const TraceText& t : c.texts)
+        if (t.area.contains(x, y))
+            return true;
+    return false;
+}
+
+// A title as the screen should show it: the background, the glyphs drawn at
+// twice the image's resolution, nothing of the image's own glyphs.
+QImage titleAtTwice(const TraceCanvas& c, const TraceText& t) {
+    QImage expected(t.area.size() * 2, QImage::Format_RGB32);
+    expected.setDevicePixelRatio(2);
+    expected.fill(c.image.pixel(0, 0));
+    QPainter p(&expected);
+    p.setFont(traceFont());
+    p.setPen(QColor::fromRgb(c.pen));
+    p.drawText(t.at - t.area.topLeft(), t.text);
+    p.end();
+    return expected;
+}
+
+} // namespace
 
 void TestHiDpi::layoutFollowsItsFormulas() {
     MainScreenFixture fx;
@@ -42,11 +74,13 @@ void TestHiDpi::tracesStayCrisp() {
     for (int i = 0; i < 60; ++i)
         form.Timer1Timer();
 
-    const QImage window = form.clientArea()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage window = grabbed(form);
     QCOMPARE(window.size(), form.clientArea()->size() * 2);
     for (const TraceCanvas& c : form.bench().traces().canvas) {
         for (int y = 0; y < c.image.height(); ++y) {
             for (int x = 0; x < c.image.width(); ++x) {
+                if (inAText(c, x, y))
+                    continue;
                 const QRgb want = c.image.pixel(x, y);
                 const int wx = 2 * (c.topLeft.x() + x);
                 const int wy = 2 * (c.topLeft.y() + y);
@@ -57,6 +91,60 @@ void TestHiDpi::tracesStayCrisp() {
             }
         }
     }
+}
+
+// The titles exactly as drawn at twice the resolution, before the sweep and
+// after it; where the sweep drew through a text (spikes, the baseline), its
+// pixels stay blocks of their colour.
+void TestHiDpi::textsAtTheScreensResolution() {
+    MainScreenFixture fx;
+    TFormNoci form;
+    QVERIFY(bringUp(form));
+    const TraceSet& traces = form.bench().traces();
+    std::array<QImage, 3> cleared;
+    for (size_t c = 0; c < cleared.size(); ++c)
+        cleared[c] = traces.canvas[c].image.copy();
+    int drawnThrough = 0;
+    const int spikeTop = traces.canvas[0].image.height() / 4;
+    for (int round = 0; round < 2; ++round) {
+        const QImage window = grabbed(form);
+        int titles = 0;
+        for (size_t channel = 0; channel < traces.canvas.size(); ++channel) {
+            const TraceCanvas& c = traces.canvas[channel];
+            for (const TraceText& t : c.texts) {
+                if (t.text != traceTitle(TraceChannel(int(channel))))
+                    continue;
+                ++titles;
+                const QImage expected = titleAtTwice(c, t);
+                for (int y = 0; y < expected.height(); ++y) {
+                    for (int x = 0; x < expected.width(); ++x) {
+                        const QPoint p = t.area.topLeft() + QPoint(x / 2, y / 2);
+                        const QRgb now = c.image.pixel(p);
+                        const bool swept = now != cleared[channel].pixel(p);
+                        drawnThrough += swept;
+                        // A spike drawn over a glyph's pixel, of the same colour: either
+                        // (tst_traces holds the spike's pixels to blocks).
+                        if (round > 0 && !swept && now == c.pen &&
+                            p.x() <= traces.SweepPos + SweepMargin && p.y() >= spikeTop)
+                            continue;
+                        const QRgb want = swept ? now : expected.pixel(x, y);
+                        if (window.pixel((c.topLeft + t.area.topLeft()) * 2 + QPoint(x, y)) != want)
+                            QFAIL(qPrintable(QStringLiteral("%1 at (%2, %3) of « %4 »")
+                                                 .arg(round ? "swept" : "cleared")
+                                                 .arg(x)
+                                                 .arg(y)
+                                                 .arg(t.text)));
+                    }
+                }
+            }
+        }
+        QCOMPARE(titles, 3);
+        form.FlashXP->SetVariable(QStringLiteral("feu"), QStringLiteral("2"));
+        form.Demarrer1Click();
+        for (int i = 0; i < 60; ++i)
+            form.Timer1Timer();
+    }
+    QVERIFY(drawnThrough > 0);
 }
 
 int main(int argc, char* argv[]) {
