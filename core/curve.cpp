@@ -66,9 +66,10 @@ struct CurveInput {
     }
     QString readErrorMessage() const {
         if (const auto* file = qobject_cast<const QFileDevice*>(&device))
-            return QStringLiteral("Erreur de lecture du fichier de courbe « %1 » : %2")
+            return QStringLiteral(
+                       "Erreur de lecture du fichier de courbe «\u00a0%1\u00a0»\u00a0: %2")
                 .arg(QFileInfo(file->fileName()).fileName(), device.errorString());
-        return QStringLiteral("Erreur de lecture du fichier de courbe : %1")
+        return QStringLiteral("Erreur de lecture du fichier de courbe\u00a0: %1")
             .arg(device.errorString());
     }
 };
@@ -78,12 +79,13 @@ void openCurveFile(QFile& file) {
     if (!info.exists())
         throw Error(QStringLiteral("Fichier introuvable"));
     if (info.isDir())
-        throw Error(QStringLiteral("« %1 » est un dossier et non un fichier de courbe")
+        throw Error(QStringLiteral("«\u00a0%1\u00a0» est un dossier et non un fichier de courbe")
                         .arg(info.fileName()));
     // A named pipe would block the opening until a writer comes, and a device
     // such as /dev/zero would never end: only a plain file is read.
     if (!info.isFile())
-        throw Error(QStringLiteral("« %1 » n'est pas un fichier ordinaire").arg(info.fileName()));
+        throw Error(
+            QStringLiteral("«\u00a0%1\u00a0» n’est pas un fichier ordinaire").arg(info.fileName()));
     if (info.size() > MaxCurveFileSize)
         throw Error(QStringLiteral("Le fichier de courbe «\u00A0%1\u00A0» est bien trop grand "
                                    "(%2\u00A0Mo)\u00A0: une courbe tient en quelques kilo-octets")
@@ -91,10 +93,11 @@ void openCurveFile(QFile& file) {
                         .arg(info.size() >> 20));
     if (!file.open(QIODevice::ReadOnly)) {
         if (file.error() == QFile::OpenError && !info.isReadable())
-            throw Error(
-                QStringLiteral("Accès refusé au fichier de courbe « %1 »").arg(info.fileName()));
-        throw Error(QStringLiteral("Impossible d'ouvrir le fichier de courbe « %1 » : %2")
-                        .arg(info.fileName(), file.errorString()));
+            throw Error(QStringLiteral("Accès refusé au fichier de courbe «\u00a0%1\u00a0»")
+                            .arg(info.fileName()));
+        throw Error(
+            QStringLiteral("Impossible d’ouvrir le fichier de courbe «\u00a0%1\u00a0»\u00a0: %2")
+                .arg(info.fileName(), file.errorString()));
     }
 }
 

@@ -183,10 +183,11 @@ void JournalWriter::close() {
 
 void JournalWriter::fail(const QString& what) {
     if (!m_failed)
-        m_error = QStringLiteral("Le journal de la séance ne peut plus être écrit dans « %1 » "
-                                 "(%2)\u00a0: l’enregistrement continue, mais un arrêt brutal du "
-                                 "programme le perdrait")
-                      .arg(QFileInfo(m_file.fileName()).absolutePath(), what);
+        m_error =
+            QStringLiteral("Le journal de la séance ne peut plus être écrit dans «\u00a0%1\u00a0» "
+                           "(%2)\u00a0: l’enregistrement continue, mais un arrêt brutal du "
+                           "programme le perdrait")
+                .arg(QFileInfo(m_file.fileName()).absolutePath(), what);
     m_failed = true;
     m_pending.clear();
 }

@@ -60,11 +60,12 @@ void RecordView::beginSession() {
         reportError(
             QStringLiteral("Le journal de la séance précédente est abîmé (%1)\u00a0: une nouvelle "
                            "séance commence. %2")
-                .arg(previous.problem,
-                     aside.isEmpty()
-                         ? QStringLiteral("Le fichier abîmé n’a pas pu être mis de côté.")
-                         : QStringLiteral("Le fichier abîmé est gardé sous le nom « %1 ».")
-                               .arg(QFileInfo(aside).fileName())));
+                .arg(
+                    previous.problem,
+                    aside.isEmpty()
+                        ? QStringLiteral("Le fichier abîmé n’a pas pu être mis de côté.")
+                        : QStringLiteral("Le fichier abîmé est gardé sous le nom «\u00a0%1\u00a0».")
+                              .arg(QFileInfo(aside).fileName())));
     } else if (previous.state == JournalContents::State::Intact && !previous.closed &&
                previous.record->hasRecordedTick()) {
         // The program did not close that session itself: a crash, a kill or a power cut.

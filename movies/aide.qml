@@ -195,7 +195,7 @@ Rectangle {
                 body: "L’écran principal réunit trois zones :<br><br>"
                     + "• <b>en haut à gauche</b>, les trois <b>électroneurogrammes</b> : chaque trait vertical est un potentiel d’action enregistré ;<br>"
                     + "• <b>en bas à gauche</b>, l’<b>image de l’expérience</b> : c’est là que l’on agit sur la préparation (chaleur, toucher, grattage, morphine, naloxone) ;<br>"
-                    + "• <b>à droite</b>, le <b>panneau de commande</b> : démarrer, mettre en pause, arrêter l’enregistrement, choisir l’échelle de temps, ouvrir l’aide ou les limites du modèle.<br><br>"
+                    + "• <b>à droite</b>, le <b>panneau de commandes</b> : démarrer, mettre en pause, arrêter l’enregistrement, choisir l’échelle de temps, ouvrir l’aide ou les limites du modèle.<br><br>"
                     + "<font color='#9fb0c4'>Pages suivantes : flèches du clavier, Page\u00a0préc. / Page\u00a0suiv., ou boutons en bas.</font>"
                 Rectangle {
                     width: 720; height: 460; y: 20; color: "#1b2330"; border.color: "#3b4c66"; border.width: 2; radius: 6
@@ -273,7 +273,7 @@ Rectangle {
             Page {
                 heading: "Enregistrer"
                 bodySize: 21
-                body: "Le panneau de commande, à droite, et le clavier pilotent l’enregistrement comme un oscilloscope.<br><br>"
+                body: "Le panneau de commandes, à droite, et le clavier pilotent l’enregistrement comme un oscilloscope.<br><br>"
                     + "<b>Démarrer</b> efface les tracés et repart du bord gauche. <b>Pause</b> fige le balayage, <b>Reprendre</b> le poursuit au même endroit. <b>Arrêter</b> efface les tracés.<br><br>"
                     + "Une graduation vaut toujours 1 seconde : le nombre de potentiels d’action entre deux graduations donne la fréquence de décharge, en impulsions par seconde. "
                     + "Les quatre <b>échelles de temps</b> écartent plus ou moins les graduations ; changer d’échelle efface les tracés. "
@@ -331,7 +331,7 @@ Rectangle {
                 bodySize: 21
                 body: "Appliquez la chaleur forte, puis stimulez la voie du toucher (T) ou grattez (G).<br><br>"
                     + "• À 52 °C, la stimulation d’intensité 1 <b>divise par deux</b> la décharge du neurone nociceptif médullaire : l’écart entre ses potentiels double. L’intensité 2 le fait taire. "
-                    + "À 45 °C, le toucher seul le fait taire. La fibre C ne change pas.<br>"
+                    + "À 45 °C (chaleur modérée), la stimulation d’intensité 1 suffit à le faire taire. La fibre C ne change pas.<br>"
                     + "• C’est le <b>contrôle de la porte</b> : la fibre Aβ active un interneurone inhibiteur de la corne dorsale, qui freine le neurone.<br>"
                     + "• Au repos (32 °C), le neurone nociceptif médullaire est muet : le toucher n’a rien à freiner.<br><br>"
                     + "<font color='#9fb0c4'>Le grattage agit comme la stimulation, moins fortement.</font>"
@@ -347,8 +347,8 @@ Rectangle {
                 body: "Appliquez la chaleur forte, attendez une décharge stable, donnez une dose de morphine après l’autre (M), puis la naloxone (N).<br><br>"
                     + "• À 52 °C, chaque dose <b>ralentit</b> le neurone nociceptif médullaire : les doses 1, 2 et 3 donnent trois écarts différents entre potentiels. À 45 °C, deux doses le font taire.<br>"
                     + "• La <b>fibre C</b> décharge au même rythme : son électrode est sur le nerf, en amont de la moelle. La morphine agit dans la corne dorsale, sur les <b>récepteurs opioïdes μ</b> des terminaisons centrales de la fibre (moins de glutamate et de substance P libérés) et du neurone.<br>"
-                    + "• La <b>naloxone</b>, antagoniste des récepteurs μ, est le contrôle : la décharge revient, et la morphine n’agit plus.<br><br>"
-                    + "<font color='#9fb0c4'>Dans ce modèle l’effet est immédiat ; voir « Limites du modèle ».</font>"
+                    + "• La <b>naloxone</b>, antagoniste des récepteurs opioïdes, est une contre-épreuve pharmacologique : la décharge revient, et la morphine n’agit plus.<br><br>"
+                    + "<font color='#9fb0c4'>Dans ce modèle, l’effet est immédiat ; voir « Limites du modèle ».</font>"
                 Scenario {
                     objectName: "experience3"; width: parent.width; barLabel: "Produits"
                     events: [[0.5, 8, "feu", 2], [4, 5, "morphine", 1], [5, 6, "morphine", 2], [6, 7, "morphine", 3], [7, 8, "morphine", 3], [7, 8, "naloxone", 1]]
@@ -404,7 +404,7 @@ Rectangle {
                     + "• L’activité des fibres <b>Aβ</b> du toucher ferme la « porte » : elle diminue la transmission du message nociceptif dans la corne dorsale, sans agir sur le nocicepteur lui-même : à 45 °C, le toucher fait déjà taire le neurone médullaire.<br><br>"
                     + "• La <b>morphine</b> diminue la transmission dans la corne dorsale ; le nocicepteur, enregistré en amont, continue de décharger. La <b>naloxone</b> lève cet effet.<br><br>"
                     + "Le <b>schéma des voies</b> et la <b>vue du dispositif</b> s’ouvrent par les boutons en haut à droite. "
-                    + "Ce modèle simplifie beaucoup : ses limites sont décrites par le bouton « Limites du modèle » du panneau de commande (menu Aide, En savoir plus)."
+                    + "Ce modèle simplifie beaucoup : ses limites sont décrites par le bouton « Limites du modèle » du panneau de commandes (menu Aide, En savoir plus)."
             }
         },
 
@@ -414,12 +414,12 @@ Rectangle {
                 textWidth: 600
                 bodySize: 20
                 body: "Tout se fait aussi au clavier.<br><br>"
-                    + "<b>L’expérience</b> : 0, 1, 2 (ou à, &amp;, é) choisissent 32, 45 ou 52\u00a0°C, C passe à la chaleur suivante ; "
+                    + "<b>L’expérience</b>\u00a0: 0, 1, 2 (ou à, &amp;, é) choisissent 32, 45 ou 52\u00a0°C, C passe à la chaleur suivante\u00a0; "
                     + "T stimule la voie du toucher, G gratte, M donne une dose de morphine, N la naloxone, R ramène tout au repos.<br><br>"
-                    + "<b>Les menus</b> : Alt+F (Fichier), Alt+A (Aide) ou Alt+S (Son) ouvrent un menu ; les flèches passent aux autres menus, "
-                    + "dont Ecran (couleur de l’écran, échelle temporelle) ; Entrée choisit.<br><br>"
-                    + "<b>L’aide, les limites, le schéma, la vue du dispositif</b> : les flèches, Page\u00a0préc. et Page\u00a0suiv., Origine et Fin tournent les pages ; "
-                    + "Tab passe d’un bouton à l’autre (un cadre jaune montre lequel), Entrée ou Espace l’actionne ; Échap ferme."
+                    + "<b>Les menus</b>\u00a0: Alt+F (Fichier), Alt+A (Aide) ou Alt+S (Son) ouvrent un menu\u00a0; les flèches passent aux autres menus, "
+                    + "dont Ecran (couleur de l’écran, échelle temporelle)\u00a0; Entrée choisit.<br><br>"
+                    + "<b>L’aide, les limites, le schéma, la vue du dispositif</b>\u00a0: les flèches, Page\u00a0préc. et Page\u00a0suiv., Origine et Fin tournent les pages\u00a0; "
+                    + "Tab passe d’un bouton à l’autre (un cadre jaune montre lequel), Entrée ou Espace l’actionne\u00a0; Échap ferme."
                 Column {
                     spacing: 8
                     KeyLine { key: "Entrée"; action: "démarrer l’enregistrement" }

@@ -73,7 +73,7 @@ Rectangle {
         },
         {
             title: "La morphine : une règle de calcul",
-            model: "La fréquence du neurone nociceptif médullaire est <b>divisée par (dose + 1)</b>, puis <b>diminuée de la dose</b>, sans descendre sous zéro, de une à trois doses : "
+            model: "La fréquence du neurone nociceptif médullaire est <b>divisée par (dose + 1)</b>, puis <b>diminuée de la dose</b>, sans descendre sous zéro, d’une à trois doses : "
                 + "à 45 °C, deux doses le font taire ; à 52 °C, les trois doses le ralentissent chacune davantage. "
                 + "L’effet est immédiat et constant : ni délai d’action, ni durée, ni élimination ; la naloxone ramène la dose à zéro et empêche toute nouvelle dose jusqu’au retour au repos (R) : c’est une règle de ce modèle. "
                 + "Le calcul ne touche pas la fibre du nocicepteur, enregistrée dans le nerf, en amont de la moelle.",

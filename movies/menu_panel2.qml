@@ -455,7 +455,7 @@ Rectangle {
             width: 112
             height: 52
             commande: "frequences"
-            aide: "Affiche ou cache la fréquence de chaque tracé, comptée sur la dernière seconde. Touches : Ctrl+F."
+            aide: "Affiche ou cache la fréquence de chaque tracé, comptée sur la dernière seconde. Raccourci : Ctrl+F."
             texte: "Fréquences"
             taille: 15
         }
@@ -507,7 +507,7 @@ Rectangle {
             width: 120
             height: 52
             commande: "enregistrertraces"
-            aide: "Enregistre les tracés en image et le relevé en tableau. Touches : Ctrl+S."
+            aide: "Enregistre les tracés en image et le relevé en tableau. Raccourci : Ctrl+S."
             texte: "Enregistrer"
             taille: 15
         }

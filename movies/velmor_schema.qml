@@ -247,7 +247,7 @@ Rectangle {
     Sign { x: 1076; y: 462; sign: "−" }
 
     Caption { x: 196; y: 160; text: "Chaleur\n(thermode)"; color: "#ff9a3c" }
-    Caption { x: 396; y: 150; text: "Toucher,\ngrattage (pinceau)"; color: "#f0d6c8" }
+    Caption { x: 396; y: 150; text: "Toucher,\ngrattage"; color: "#f0d6c8" }
     Caption { x: 160; y: 296; text: "nocicepteur\n(terminaison libre)"; color: "#8ee0e0"; font.pixelSize: 18 }
     Caption { x: 394; y: 300; text: "mécanorécepteur"; color: "#fff7a0"; font.pixelSize: 18 }
     Caption { x: 170; y: 444; text: "fibre C (nociceptive)"; color: movie.teal; font.pixelSize: 18 }
@@ -270,7 +270,7 @@ Rectangle {
             font.family: movie.fontName; font.pixelSize: 18; color: "#e8edf3"; lineHeight: 1.05
             text: ("<b><font color='#4fb3bf'>Contrôle de la porte</font></b> : la fibre C excite le neurone nociceptif médullaire, un neurone de projection (+). "
                 + "La fibre Aβ du toucher excite l’interneurone inhibiteur (+), qui freine ce neurone (−) : "
-                + "le message nociceptif transmis vers le thalamus diminue. La morphine agit sur les récepteurs opioïdes μ des deux côtés de cette synapse.<br><font color='#9fb0c4'>(+) synapse excitatrice, (−) synapse inhibitrice.</font>").replace(/\u00a0/g, "&nbsp;")
+                + "le message nociceptif transmis vers le thalamus diminue. La morphine agit sur les récepteurs opioïdes μ des deux côtés de la synapse entre la fibre C et ce neurone.<br><font color='#9fb0c4'>(+) synapse excitatrice, (−) synapse inhibitrice.</font>").replace(/\u00a0/g, "&nbsp;")
         }
         Column {
             x: 22; y: 168; spacing: 8

@@ -151,7 +151,7 @@ Rectangle {
                 }
                 Card {
                     width: 330; height: 420; title: "Grattage"; accent: "#e0b050"
-                    body: "Frotter la peau active la même fibre, moins fortement."
+                    body: "Le grattage active la même fibre, moins fortement."
                     Train { tint: "#e0b050"; spacing: 26 }
                 }
                 Card {
@@ -194,7 +194,7 @@ Rectangle {
                 x: 60; y: 130; width: 1400; spacing: 24
                 Repeater {
                     model: [
-                        ["Chaleur seule", "Muet au repos, le nocicepteur décharge d’autant plus vite que la chaleur est forte ; le niveau de stimulation monte en 3 s environ. Le neurone nociceptif médullaire le suit."],
+                        ["Chaleur seule", "Muet au repos, le nocicepteur décharge d’autant plus vite que la chaleur est forte ; le niveau de stimulation monte en 3,4 s environ. Le neurone nociceptif médullaire le suit."],
                         ["Chaleur et toucher", "Dès que la chaleur fait décharger le neurone nociceptif médullaire, le toucher ou le grattage réduit sa décharge, pas celle du nocicepteur : à 45 °C, le toucher le fait taire. C’est le contrôle de la porte."],
                         ["Chaleur, morphine et naloxone", "La morphine ralentit le neurone nociceptif médullaire, d’autant plus que la dose est forte ; le nocicepteur, enregistré en amont, continue de décharger. La naloxone, l’antagoniste, rétablit la décharge."]
                     ]

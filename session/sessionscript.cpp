@@ -125,14 +125,16 @@ StimulusSample Parser::condition(int line, const QString& text, quint64* named) 
     const QStringList tokens = spaced.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (tokens.isEmpty())
         fail(line,
-             QStringLiteral("la condition de la mesure est vide (par exemple « feu=2 stim=1 »)."));
+             QStringLiteral(
+                 "la condition de la mesure est vide (par exemple «\u00a0feu=2 stim=1\u00a0»)."));
     const QVector<StimulusVariable>& table = stimulusVariables();
     for (const QString& token : tokens) {
         const int eq = token.indexOf(QLatin1Char('='));
         const QString name = folded(token.left(eq));
         if (eq <= 0)
-            fail(line, QStringLiteral("%1 n’est pas de la forme « variable=valeur » (%2).")
-                           .arg(quoted(token), stimulusNames()));
+            fail(line,
+                 QStringLiteral("%1 n’est pas de la forme «\u00a0variable=valeur\u00a0» (%2).")
+                     .arg(quoted(token), stimulusNames()));
         qsizetype place = 0;
         while (place < table.size() && table[place].name != name)
             ++place;
@@ -498,10 +500,11 @@ SessionScript readSessionScript(const QString& path) {
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         const QString decoded = utf8.decode(lines[i]);
         if (utf8.hasError())
-            throw Error(QStringLiteral("%1, ligne %2\u00a0: caractères illisibles ; enregistrez le "
-                                       "fichier en UTF-8.")
-                            .arg(name)
-                            .arg(i + 1));
+            throw Error(
+                QStringLiteral("%1, ligne %2\u00a0: caractères illisibles\u00a0; enregistrez le "
+                               "fichier en UTF-8.")
+                    .arg(name)
+                    .arg(i + 1));
         if (i > 0)
             text.append(QLatin1Char('\n'));
         text.append(decoded);

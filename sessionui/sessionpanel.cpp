@@ -79,8 +79,9 @@ SessionPanel::SessionPanel(QWidget* parent) : QWidget(parent) {
         b->setAutoDefault(true);
         keepKeys(b);
     }
-    m_leave->setToolTip(QStringLiteral("Revenir au panneau de commandes ; la séance reste en cours "
-                                       "(menu Fichier, Séance guidée…)."));
+    m_leave->setToolTip(
+        QStringLiteral("Revenir au panneau de commandes\u00a0; la séance reste en cours "
+                       "(menu Fichier, Séance guidée…)."));
     // Two rows, so that the longest captions ("Terminer sans le défi",
     // "Relever le défi") fit the panel's third of a 1024-pixel screen.
     buttons->addWidget(m_skip);
@@ -179,7 +180,7 @@ QString SessionPanel::stepsLine() const {
     QStringList parts;
     for (int i = 0; i < names.size(); ++i)
         parts << (i == current ? QStringLiteral("<b>[%1]</b>").arg(names[i]) : names[i]);
-    return QStringLiteral("Expérience %1 sur %2 : ")
+    return QStringLiteral("Expérience %1 sur %2\u00a0: ")
                .arg(m_session->experimentIndex() + 1)
                .arg(m_session->script().experiments.size()) +
            parts.join(QStringLiteral(" › "));

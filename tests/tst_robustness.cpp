@@ -183,7 +183,7 @@ void TestRobustness::curveUnreadableByTheUser() {
         QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     }
     QCOMPARE(QString::fromUtf8(message),
-             QStringLiteral("Accès refusé au fichier de courbe « c1.crb »"));
+             QStringLiteral("Accès refusé au fichier de courbe «\u00a0c1.crb\u00a0»"));
 }
 
 void TestRobustness::curveFaultsKeepTheBenchRunning_data() {
@@ -195,15 +195,16 @@ void TestRobustness::curveFaultsKeepTheBenchRunning_data() {
     const QString badNumber = QStringLiteral("Saisie numérique incorrecte.");
     QTest::addRow("missing") << "missing" << QByteArray() << "Fichier introuvable." << 0;
     QTest::addRow("folder") << "folder" << QByteArray()
-                            << "« c1.crb » est un dossier et non un fichier de courbe." << 0;
+                            << "«\u00a0c1.crb\u00a0» est un dossier et non un fichier de courbe."
+                            << 0;
     QTest::addRow("binary noise") << "file" << QByteArray("-4\n\x9c\xff\x01\x80\n", 9) << badNumber
                                   << 1;
     QTest::addRow("too large for 32 bits")
         << "file" << QByteArray("-4\n-3\n2147483648\n") << badNumber << 2;
     QTest::addRow("named pipe") << "fifo" << QByteArray()
-                                << "« c1.crb » n'est pas un fichier ordinaire." << 0;
+                                << "«\u00a0c1.crb\u00a0» n’est pas un fichier ordinaire." << 0;
     QTest::addRow("endless device")
-        << "device" << QByteArray() << "« c1.crb » n'est pas un fichier ordinaire." << 0;
+        << "device" << QByteArray() << "«\u00a0c1.crb\u00a0» n’est pas un fichier ordinaire." << 0;
 }
 
 // The curve goes bad while the bench records: the reload through the menu is

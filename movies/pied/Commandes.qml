@@ -178,7 +178,7 @@ Row {
             actif: commandes.gratte === 1
             onClique: commandes.basculerGratte()
             nom: "Grattage, " + (commandes.gratte === 1 ? "oui" : "non")
-            detail: "Frotte la peau de la patte, ou l’arrête."
+            detail: "Gratte la peau de la patte, ou arrête le grattage."
             touche: "G"
             Column {
                 x: 12
@@ -189,7 +189,7 @@ Row {
                     font { family: "DejaVu Sans"; pixelSize: 20; bold: true }
                 }
                 Text {
-                    text: commandes.gratte === 1 ? "frottement" : "peau libre"
+                    text: commandes.gratte === 1 ? "grattage" : "peau libre"
                     color: commandes.gratte === 1 ? "#1b2330" : "#9fb0c4"
                     font { family: "DejaVu Sans"; pixelSize: 16 }
                 }
@@ -220,7 +220,7 @@ Row {
             onClique: commandes.donnerMorphine()
             nom: "Morphine, dose " + commandes.morphine
             detail: commandes.naloxone === 1
-                    ? "La naloxone occupe les récepteurs\u00A0: aucune dose n’agit avant le repos."
+                    ? "Dans ce modèle, la naloxone occupe les récepteurs\u00A0: aucune dose n’agit avant le repos."
                     : "Chaque appui ajoute une dose, jusqu’à trois."
             touche: "M"
             Column {
@@ -261,7 +261,7 @@ Row {
             couleurActive: "#7ddc9a"
             onClique: commandes.donnerNaloxone()
             nom: "Naloxone, " + (commandes.naloxone === 1 ? "donnée" : "non donnée")
-            detail: "L’antagoniste de la morphine\u00A0: il lève son effet jusqu’au repos."
+            detail: "L’antagoniste de la morphine\u00A0: elle lève son effet jusqu’au repos."
             touche: "N"
             Column {
                 anchors.centerIn: parent
