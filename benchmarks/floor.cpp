@@ -5,8 +5,9 @@
 // The least the bench's job can cost, to measure the program against: three
 // one-pixel traces at the bench's places, advancing 8 columns every 100 ms
 // with a spike every other column, each drawn in its own QImage, and only the
-// rectangle that changed repainted. No movie, no menu, no model.
-// scripts/measure.sh runs it under the same X server as the program.
+// rectangle that changed repainted. No movie, no menu, no model. Each tick
+// writes a line "t" to the standard output, so that scripts/measure.sh, which
+// runs it beside the program, counts the ticks it did.
 #include "layout.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <cstdio>
 
 namespace {
 
@@ -86,6 +88,8 @@ private:
         }
         m_x += Step;
         update(changed);
+        std::fputs("t\n", stdout);
+        std::fflush(stdout);
     }
 
     std::array<QImage, 3> m_image;

@@ -6,16 +6,21 @@
 
 # Measures what Nociception costs on a machine with no graphics card, against
 # the floor: a program that does only what the job needs (three one-pixel
-# traces, benchmarks/floor.cpp). Both run under the same fresh Xvfb in each
-# run, so that each figure can be read as a ratio to the floor measured beside
-# it, whatever else loads the machine. For each screen size and scene graph
-# path this prints, per run and as medians over the runs:
+# traces, benchmarks/floor.cpp). The floor runs beside the program, in the
+# same minutes, each under a fresh Xvfb of its own of the same size, so that
+# each figure can be read as a ratio to the floor measured over the same
+# seconds, whatever else loads the machine; and the ticks each did over those
+# seconds are counted (the program's from its session journal, the floor's
+# from its output), so that a program that dropped ticks cannot look cheaper.
+# For each screen size and scene graph path this prints, per run and as
+# medians over the runs:
 #   - the time from start to the first frame (menu bar, then movies), timed by
 #     benchmarks/xpoll reading single pixels of the screen;
 #   - the processor time (all threads, from /proc/<pid>/task/*/schedstat) over
-#     D seconds: the floor; the program stopped and idle; recording with the
-#     strongest heat; recording with that heat, strong touch stimulation and
-#     scratching; each also as a ratio to the floor of the same run;
+#     D seconds: the program stopped and idle; recording with the strongest
+#     heat; recording with that heat, strong touch stimulation and scratching;
+#     each beside the floor's over the same seconds, and as a ratio to it;
+#   - the ticks the program and the floor did over the two recording measures;
 #   - the peak resident memory (VmHWM) while recording, and after the help
 #     was opened and closed again, with the resident memory left then;
 # and the X server's processor time meanwhile.
@@ -30,7 +35,8 @@
 # "ctrl+f", which shows the live rates on the traces).
 # -a: the sound on (the key S before recording), played into a private
 # PulseAudio null sink started for the measures (pulseaudio, pulseaudio-utils).
-# Needs Xvfb, xdotool, xwd (x11-apps) and awk, and the build's benchmarks/floor and benchmarks/xpoll.
+# Needs Xvfb, xdotool, xwd (x11-apps) and awk, and the build's benchmarks/floor,
+# benchmarks/xpoll and benchmarks/journalticks.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -57,7 +63,7 @@ while getopts "n:d:b:s:p:D:B:k:ah" opt; do
     k) extra_keys=$OPTARG ;;
     a) sound=on ;;
     *)
-        sed -n '2,25p' "$0"
+        sed -n '2,39p' "$0"
         exit 2
         ;;
     esac
@@ -66,13 +72,14 @@ program=$(realpath "$program")
 data=$(realpath "$data")
 floor=$(realpath "$tools/floor")
 xpoll=$(realpath "$tools/xpoll")
+journalticks=$(realpath "$tools/journalticks")
 for tool in Xvfb xdotool xwd awk; do
     command -v "$tool" >/dev/null || {
         echo "measure.sh: $tool is missing" >&2
         exit 1
     }
 done
-for exe in "$program" "$floor" "$xpoll"; do
+for exe in "$program" "$floor" "$xpoll" "$journalticks"; do
     [[ -x $exe ]] || {
         echo "measure.sh: no program at $exe (build it first)" >&2
         exit 1
@@ -82,9 +89,13 @@ work=$(mktemp -d)
 xpid=
 npid=
 apid=
+fpid=
+fxpid=
 cleanup() {
     [[ -n $npid ]] && kill "$npid" 2>/dev/null || true
+    [[ -n $fpid ]] && kill "$fpid" 2>/dev/null || true
     [[ -n $xpid ]] && kill "$xpid" 2>/dev/null || true
+    [[ -n $fxpid ]] && kill "$fxpid" 2>/dev/null || true
     [[ -n $apid ]] && kill "$apid" 2>/dev/null || true
     wait 2>/dev/null || true
     rm -rf "$work"
@@ -111,34 +122,66 @@ top_sum() {
 }
 keys() { DISPLAY=":$display" xdotool key --delay 150 "$@"; }
 visible_windows() { DISPLAY=":$display" xdotool search --onlyvisible --pid "$npid" 2>/dev/null | wc -l; }
-# Processor time of the program and the server over the window; sets
-# $cpu (program, % of one core) and $cpu_x (server).
+# The ticks the program has journaled, and those the floor has done.
+program_ticks() {
+    local journal
+    journal=$(find "$work/cache" -name seance.journal -print -quit 2>/dev/null)
+    if [[ -n $journal ]]; then
+        "$journalticks" "$journal" || true
+    else
+        echo -
+    fi
+}
+floor_ticks() { grep -c '^t$' "$work/floor.log" || true; }
+difference() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "-" || b == "-") print "-"; else print b - a }'; }
+# Processor time and ticks of the program, the floor and their servers over
+# the window; sets $cpu (program, % of one core), $cpu_x (its server),
+# $floor_cpu, $floor_x, $ticks and $floor_tick_count.
 measure_window() {
-    local a b x y
+    local a b x y fa fb fx fy t0 t1 f0 f1
+    t0=$(program_ticks)
+    f0=$(floor_ticks)
     a=$(cpu_ns "$npid")
     x=$(cpu_ns "$xpid")
+    fa=$(cpu_ns "$fpid")
+    fx=$(cpu_ns "$fxpid")
     sleep "$duration"
     b=$(cpu_ns "$npid")
     y=$(cpu_ns "$xpid")
+    fb=$(cpu_ns "$fpid")
+    fy=$(cpu_ns "$fxpid")
+    t1=$(program_ticks)
+    f1=$(floor_ticks)
     cpu=$(percent "$a" "$b" "$duration")
     cpu_x=$(percent "$x" "$y" "$duration")
+    floor_cpu=$(percent "$fa" "$fb" "$duration")
+    floor_x=$(percent "$fx" "$fy" "$duration")
+    ticks=$(difference "$t0" "$t1")
+    floor_tick_count=$(difference "$f0" "$f1")
 }
 
-start_server() {
-    local fd_file="$work/display"
+# A fresh Xvfb of the run's size; sets $started_pid and $started_display.
+start_xvfb() {
+    local fd_file="$work/display-$1"
     rm -f "$fd_file"
     Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -br -nolisten tcp \
-        3>"$fd_file" >"$work/xvfb.log" 2>&1 &
-    xpid=$!
+        3>"$fd_file" >"$work/xvfb-$1.log" 2>&1 &
+    started_pid=$!
     for _ in $(seq 100); do
         [[ -s $fd_file ]] && break
         sleep 0.05
     done
-    display=$(head -1 "$fd_file")
-    [[ -n $display ]] || {
+    started_display=$(head -1 "$fd_file")
+    [[ -n $started_display ]] || {
         echo "measure.sh: Xvfb did not start" >&2
         exit 1
     }
+}
+
+start_server() {
+    start_xvfb program
+    xpid=$started_pid
+    display=$started_display
 }
 
 stop_program() {
@@ -153,15 +196,27 @@ stop_server() {
     xpid=
 }
 
-# The floor under the server of this run; sets $floor_cpu and $floor_x.
-floor_run() {
-    (cd "$data" && exec env DISPLAY=":$display" "$floor") >"$work/floor.log" 2>&1 &
-    npid=$!
-    sleep "$settle"
-    measure_window
-    floor_cpu=$cpu
-    floor_x=$cpu_x
-    stop_program
+# The floor, beside the program for the whole run, under its own server.
+start_floor() {
+    start_xvfb floor
+    fxpid=$started_pid
+    (cd "$data" && exec env DISPLAY=":$started_display" "$floor") >"$work/floor.log" 2>&1 &
+    fpid=$!
+}
+
+stop_floor() {
+    kill "$fpid" 2>/dev/null || true
+    wait "$fpid" 2>/dev/null || true
+    fpid=
+    kill "$fxpid" 2>/dev/null || true
+    wait "$fxpid" 2>/dev/null || true
+    fxpid=
+}
+
+# Says so when the program did fewer ticks than the floor over a measure.
+check_ticks() {
+    awk -v p="$1" -v f="$2" 'BEGIN { exit !(p != "-" && f != "-" && f > 0 && p < 0.98 * f) }' &&
+        echo "measure.sh: warning, the program did $1 ticks to the floor's $2 ($3)" >&2 || true
 }
 
 # One run of the program under the server of this run; appends to $work/<size>-<backend>.
@@ -191,7 +246,7 @@ one_run() {
     sleep "$settle"
 
     measure_window
-    local idle=$cpu idle_x=$cpu_x
+    local idle=$cpu idle_x=$cpu_x idle_floor=$floor_cpu
 
     # The experiment movie has the keyboard after start-up: "2" sets the
     # strongest heat, Enter (the program's shortcut) starts recording.
@@ -214,13 +269,17 @@ one_run() {
         echo "measure.sh: warning, no sound is playing ($size $backend, run $run)" >&2
     fi
     measure_window
-    local heat=$cpu heat_x=$cpu_x
+    local heat=$cpu heat_x=$cpu_x heat_floor=$floor_cpu heat_floor_x=$floor_x
+    local heat_ticks=$ticks heat_floor_ticks=$floor_tick_count
+    check_ticks "$heat_ticks" "$heat_floor_ticks" "heat, $size $backend, run $run"
 
     # Strong touch stimulation ("t" twice) and scratching ("g") on top of the heat.
     keys t t g
     sleep 2
     measure_window
-    local all=$cpu all_x=$cpu_x
+    local all=$cpu all_x=$cpu_x all_floor=$floor_cpu
+    local all_ticks=$ticks all_floor_ticks=$floor_tick_count
+    check_ticks "$all_ticks" "$all_floor_ticks" "heat+touch+scratch, $size $backend, run $run"
     local hwm_rec
     hwm_rec=$(mem_mb "$npid" VmHWM)
 
@@ -249,12 +308,14 @@ one_run() {
     # QSG_INFO tells which path ran: the OpenGL one names its renderer.
     renderer=$(grep -m1 -o "RENDERER: [^(]*" "$log" || echo "software scene graph")
     local r_heat r_all
-    r_heat=$(ratio "$heat" "$floor_cpu")
-    r_all=$(ratio "$all" "$floor_cpu")
-    echo "${t_window:--} ${t_movie:--} $floor_cpu $idle $heat $r_heat $all $r_all $floor_x $heat_x $all_x $hwm_rec $hwm_help $rss_help" >>"$out"
-    printf '  %s %-8s run %d: window %s ms, movies %s ms; floor %s %% (X %s %%), idle %s %% (X %s %%), heat %s %% = %s x floor (X %s %%), heat+touch+scratch %s %% = %s x floor (X %s %%); VmHWM %s MB recording, %s MB after the help (VmRSS %s MB)  [%s]\n' \
-        "$size" "$backend" "$run" "${t_window:--}" "${t_movie:--}" "$floor_cpu" "$floor_x" "$idle" "$idle_x" \
-        "$heat" "$r_heat" "$heat_x" "$all" "$r_all" "$all_x" "$hwm_rec" "$hwm_help" "$rss_help" "$renderer"
+    r_heat=$(ratio "$heat" "$heat_floor")
+    r_all=$(ratio "$all" "$all_floor")
+    echo "${t_window:--} ${t_movie:--} $heat_floor $idle $heat $r_heat $all $r_all $heat_floor_x $heat_x $all_x $hwm_rec $hwm_help $rss_help $heat_ticks $heat_floor_ticks $all_ticks $all_floor_ticks" >>"$out"
+    printf '  %s %-8s run %d: window %s ms, movies %s ms; idle %s %% (X %s %%; floor %s %%), heat %s %% = %s x floor %s %% (X %s %%, floor'"'"'s X %s %%; ticks %s, floor %s), heat+touch+scratch %s %% = %s x floor %s %% (X %s %%; ticks %s, floor %s); VmHWM %s MB recording, %s MB after the help (VmRSS %s MB)  [%s]\n' \
+        "$size" "$backend" "$run" "${t_window:--}" "${t_movie:--}" "$idle" "$idle_x" "$idle_floor" \
+        "$heat" "$r_heat" "$heat_floor" "$heat_x" "$heat_floor_x" "$heat_ticks" "$heat_floor_ticks" \
+        "$all" "$r_all" "$all_floor" "$all_x" "$all_ticks" "$all_floor_ticks" \
+        "$hwm_rec" "$hwm_help" "$rss_help" "$renderer"
 }
 
 # The sound server: the program's only output, a null sink, in a runtime
@@ -293,28 +354,30 @@ for run in $(seq "$runs"); do
     for size in $sizes; do
         width=${size%x*}
         height=${size#*x}
-        start_server
-        floor_run
         for backend in $backends; do
+            start_server
+            start_floor
             one_run "$backend" "$run"
+            stop_floor
+            stop_server
         done
-        stop_server
     done
 done
 
 col() { awk -v c="$2" '{ print $c }' "$work/$1" | grep -v '^-$' | median; }
 echo
-echo "Medians over $runs runs (processor time in % of one core, x = ratio to the floor of the same run; X = the X server's share)"
-printf '%-9s %-8s %7s %7s %7s %7s %7s %6s %7s %6s %6s %6s %6s %8s %8s %8s\n' size path "win ms" "mov ms" \
-    "floor%" "idle%" "heat%" "x" "all%" "x" "flX%" "htX%" "alX%" "HWM rec" "HWM hlp" "RSS hlp"
+echo "Medians over $runs runs (processor time in % of one core, x = ratio to the floor over the same seconds; X = the X server's share; floor% and flX% over the heat's measure; ticks over the heat's and the whole stimulation's, the program's / the floor's)"
+printf '%-9s %-8s %7s %7s %7s %7s %7s %6s %7s %6s %6s %6s %6s %8s %8s %8s %11s %11s\n' size path "win ms" "mov ms" \
+    "floor%" "idle%" "heat%" "x" "all%" "x" "flX%" "htX%" "alX%" "HWM rec" "HWM hlp" "RSS hlp" "ticks ht" "ticks all"
 for size in $sizes; do
     for backend in $backends; do
         f="$size-$backend"
         [[ -s $work/$f ]] || continue
-        printf '%-9s %-8s %7s %7s %7s %7s %7s %6s %7s %6s %6s %6s %6s %8s %8s %8s\n' "$size" "$backend" \
+        printf '%-9s %-8s %7s %7s %7s %7s %7s %6s %7s %6s %6s %6s %6s %8s %8s %8s %11s %11s\n' "$size" "$backend" \
             "$(col "$f" 1)" "$(col "$f" 2)" "$(col "$f" 3)" "$(col "$f" 4)" "$(col "$f" 5)" "$(col "$f" 6)" \
             "$(col "$f" 7)" "$(col "$f" 8)" "$(col "$f" 9)" "$(col "$f" 10)" "$(col "$f" 11)" \
-            "$(col "$f" 12)" "$(col "$f" 13)" "$(col "$f" 14)"
+            "$(col "$f" 12)" "$(col "$f" 13)" "$(col "$f" 14)" \
+            "$(col "$f" 15)/$(col "$f" 16)" "$(col "$f" 17)/$(col "$f" 18)"
     done
 done
 echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
