@@ -7,6 +7,7 @@
 #include "commandline.h"
 #include "datafolder.h"
 #include "frenchtexts.h"
+#include "journal.h"
 #include "movieengine.h"
 #include "movieplayer.h"
 #include "recordview.h"
@@ -17,6 +18,7 @@
 
 #include <QApplication>
 #include <QBackingStore>
+#include <QDir>
 #include <QFontDatabase>
 #include <QImage>
 #include <QPointer>
@@ -237,12 +239,14 @@ int main(int argc, char* argv[]) {
     noci::TFormPresentationXP FormPresentationXP(&FormNoci);
     noci::TFormSchema FormSchema(&FormNoci);
     FormNoci.setSchemaScreen(&FormSchema);
-    // The session's journal goes to the program's cache folder, which the
-    // confinement leaves writable. Its lock is taken now, before the
-    // confinement: a second copy on the same account leaves the first one's
-    // journal alone.
-    FormNoci.recordView().setJournalFolder(
-        QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
+    // The session's journal goes to the program's cache folder, where the
+    // confined program writes nothing itself: the writing helper writes it.
+    // Its lock is taken now, before the confinement: a second copy on the
+    // same account leaves the first one's journal alone.
+    const QString journalFolder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    FormNoci.recordView().setJournalFolder(journalFolder);
+    if (noci::tellJournalPath(QDir(journalFolder).filePath(QLatin1String(noci::JournalFileName))))
+        noci::useJournalFiles({noci::renewJournal, noci::setJournalAsideAs});
 
     // Qt's raster engine splits a fill of more than about a hundred spans
     // over the global thread pool and waits for it. The fills of a recording

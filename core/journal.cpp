@@ -3,6 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "journal.h"
+#include "boundedfile.h"
+#include "systemerror.h"
 
 #include "traces.h"
 #include "variables.h"
@@ -52,6 +54,16 @@ int slotCount() {
     Q_ASSERT(slotsHeld <= MaxSlots); // the header holds their number in a byte
     return slotsHeld;
 }
+
+// The most a journal holds: the record's bound of ticks, and room for the
+// segments of many restored sessions.
+qint64 maxJournalBytes(int slotsHeld) {
+    return HeaderSize + SessionRecord::MaxTicks * tickFrame(slotsHeld) + 4096 * SegmentFrame +
+           EndFrame;
+}
+
+// Ten ticks a second for three thousand years: no session's index is beyond.
+constexpr qint64 MaxTickIndex = qint64(1) << 40;
 
 // A damaged frame this close to the end is the write a crash left unfinished.
 qint64 tailBytes(int slotsHeld) {
@@ -162,7 +174,21 @@ struct JournalWriter::Rewrite {
     std::atomic<bool> done{false};
     bool ok = false; // read once done
     QString error;
+    int fd = -1; // the new file, open to append to, when written by journalFiles().renew
 };
+
+namespace {
+
+JournalFiles& journalFiles() {
+    static JournalFiles files;
+    return files;
+}
+
+} // namespace
+
+void useJournalFiles(JournalFiles files) {
+    journalFiles() = std::move(files);
+}
 
 JournalWriter::JournalWriter() {
     m_sync.setMaxThreadCount(1);
@@ -187,23 +213,50 @@ void JournalWriter::fail(const QString& what) {
             QStringLiteral("Le journal de la séance ne peut plus être écrit dans «\u00a0%1\u00a0» "
                            "(%2)\u00a0: l’enregistrement continue, mais un arrêt brutal du "
                            "programme le perdrait")
-                .arg(QFileInfo(m_file.fileName()).absolutePath(), what);
+                .arg(QFileInfo(m_path).absolutePath(), what);
     m_failed = true;
     m_pending.clear();
+}
+
+// Qt names a full disk « Unknown error », in English.
+void JournalWriter::failWith(int error) {
+    fail(systemErrorText(error));
 }
 
 bool JournalWriter::start(const QString& path, const SessionRecord& record) {
     // A rewrite under way is of a record this one replaces.
     m_sync.waitForDone();
+    if (m_rewrite && m_rewrite->fd >= 0)
+        ::close(m_rewrite->fd);
     m_rewrite.reset();
     m_sinceRewrite.clear();
     closeFile();
     m_failed = false;
     m_error.clear();
+    m_path = path;
     m_file.setFileName(path);
+    if (journalFiles().renew) {
+        const int fd = journalFiles().renew(path, journalBytes(record));
+        if (fd < 0) {
+            failWith(errno);
+            return false;
+        }
+        if (!m_file.open(fd, QIODevice::WriteOnly | QIODevice::Append,
+                         QFileDevice::AutoCloseHandle)) {
+            ::close(fd);
+            fail(m_file.errorString());
+            return false;
+        }
+        return true;
+    }
     QSaveFile out(path);
+    errno = 0;
     if (!out.open(QIODevice::WriteOnly) || !writeJournal(out, record) || !out.commit()) {
-        fail(out.errorString());
+        const int error = errno;
+        if (error)
+            failWith(error);
+        else
+            fail(out.errorString());
         return false;
     }
     if (!m_file.open(QIODevice::WriteOnly | QIODevice::Append)) {
@@ -225,11 +278,19 @@ void JournalWriter::rewrite(const SessionRecord& record) {
     auto job = std::make_shared<Rewrite>();
     m_rewrite = job;
     m_sinceRewrite.clear();
-    m_sync.start([job, copy, path = m_file.fileName()] {
-        QSaveFile out(path);
-        job->ok = out.open(QIODevice::WriteOnly) && writeJournal(out, *copy) && out.commit();
-        if (!job->ok)
-            job->error = out.errorString();
+    m_sync.start([job, copy, path = m_path, renew = journalFiles().renew] {
+        if (renew) {
+            job->fd = renew(path, journalBytes(*copy));
+            job->ok = job->fd >= 0;
+            if (!job->ok)
+                job->error = systemErrorText(errno);
+        } else {
+            QSaveFile out(path);
+            errno = 0;
+            job->ok = out.open(QIODevice::WriteOnly) && writeJournal(out, *copy) && out.commit();
+            if (!job->ok)
+                job->error = errno ? systemErrorText(errno) : out.errorString();
+        }
         job->done.store(true, std::memory_order_release);
     });
 }
@@ -248,7 +309,13 @@ void JournalWriter::takeRewrite(bool wait) {
     m_file.close();
     m_pending = std::move(m_sinceRewrite);
     m_sinceRewrite.clear();
-    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+    const bool opened = job->fd >= 0
+                            ? m_file.open(job->fd, QIODevice::WriteOnly | QIODevice::Append,
+                                          QFileDevice::AutoCloseHandle)
+                            : m_file.open(QIODevice::WriteOnly | QIODevice::Append);
+    if (!opened) {
+        if (job->fd >= 0)
+            ::close(job->fd);
         fail(m_file.errorString());
         return;
     }
@@ -283,8 +350,13 @@ bool JournalWriter::flush() {
     if (m_pending.isEmpty())
         return true;
     // One write call, flushed to the system at once: a killed process loses nothing written.
+    errno = 0;
     if (m_file.write(m_pending) != m_pending.size() || !m_file.flush()) {
-        fail(m_file.errorString());
+        const int error = errno;
+        if (error)
+            failWith(error);
+        else
+            fail(m_file.errorString());
         return false;
     }
     m_unsyncedTicks += m_pendingTicks;
@@ -324,9 +396,13 @@ JournalContents readJournal(const QString& path) {
         result.record.reset();
         return std::move(result);
     };
-    if (!file.open(QIODevice::ReadOnly))
-        return damaged(QStringLiteral("impossible de le lire, %1").arg(file.errorString()));
-    const QByteArray bytes = file.readAll();
+    // Read only as a plain file and within what the program writes in four
+    // hours: a named pipe would hold the start for ever, a device or a huge
+    // sparse file fill the memory. The exact bound depends on the header.
+    const BoundedRead read = readBoundedFile(path, maxJournalBytes(MaxSlots));
+    if (!read.ok)
+        return damaged(QStringLiteral("impossible de le lire, %1").arg(read.problem));
+    const QByteArray& bytes = read.bytes;
 
     // The header: the version, and so how many variables a tick holds.
     const bool firstVersion = bytes.startsWith(QByteArray(FirstMagic, MagicSize));
@@ -338,6 +414,9 @@ JournalContents readJournal(const QString& path) {
             QStringLiteral("ce n’est pas un journal de séance, ou son en-tête est abîmé"));
     const int slotsHeld = firstVersion ? FirstSlots : quint8(bytes[MagicSize + 8]);
     const int tickSize = tickFrame(slotsHeld);
+    if (bytes.size() > maxJournalBytes(slotsHeld))
+        return damaged(QStringLiteral("bien plus grand que quatre heures de séance (%1)")
+                           .arg(megabytesText(bytes.size())));
     // Each slot's variable in this program's table; none for a slot it does
     // not know (a journal of a later program), whose values are passed over.
     QVector<const StimulusVariable*> bySlot(qMax(slotsHeld, FirstFlagSlot + 1), nullptr);
@@ -365,6 +444,9 @@ JournalContents readJournal(const QString& path) {
             const qint64 from = qFromLittleEndian<qint64>(frame + 1);
             const QDateTime when =
                 QDateTime::fromMSecsSinceEpoch(qFromLittleEndian<qint64>(frame + 9));
+            // An index no session reaches would overflow the record's.
+            if (from < 0 || from > MaxTickIndex)
+                break;
             if (first && from > 0) {
                 // The record of a bounded session begins past its first ticks.
                 record = std::make_unique<SessionRecord>(when);
@@ -426,7 +508,9 @@ QString setJournalAside(const QString& path, const QDateTime& now) {
         QStringLiteral("%1-abime-%2.%3")
             .arg(info.completeBaseName(), now.toString(QStringLiteral("yyyyMMdd-HHmmss")),
                  info.suffix()));
-    return QFile::rename(path, aside) ? aside : QString();
+    const bool moved =
+        journalFiles().setAside ? journalFiles().setAside(path, aside) : QFile::rename(path, aside);
+    return moved ? aside : QString();
 }
 
 std::unique_ptr<QLockFile> lockJournalFolder(const QString& folder) {

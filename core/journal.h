@@ -25,11 +25,27 @@
 #include <QIODevice>
 #include <QString>
 #include <QThreadPool>
+#include <functional>
 #include <memory>
 
 class QLockFile;
 
 namespace noci {
+
+// The journal's name in its folder.
+inline constexpr char JournalFileName[] = "seance.journal";
+
+// How the journal's file is written anew and set aside. By default the
+// program does it itself; once confined it may write nothing by path, and the
+// program gives the writing helper's way (sandbox/chosenfile.h).
+struct JournalFiles {
+    // Writes the journal at `path` anew, whole or not at all; returns a
+    // descriptor open to append to it, or -1 with errno set.
+    std::function<int(const QString& path, const QByteArray& bytes)> renew;
+    // Renames the journal at `path` to `aside`, in the same folder.
+    std::function<bool(const QString& path, const QString& aside)> setAside;
+};
+void useJournalFiles(JournalFiles files);
 
 class JournalWriter {
 public:
@@ -59,12 +75,13 @@ public:
     bool isOpen() const { return m_file.isOpen(); }
     bool failed() const { return m_failed; }
     QString error() const { return m_error; }
-    QString path() const { return m_file.fileName(); }
+    QString path() const { return m_path; }
 
 private:
     struct Rewrite;
 
     void fail(const QString& what);
+    void failWith(int error);
     void closeFile();
     void syncSoon();
     // Takes the rewritten file once the rewrite is done (waiting for it
@@ -72,6 +89,7 @@ private:
     void takeRewrite(bool wait);
 
     QFile m_file;
+    QString m_path;
     QByteArray m_pending;
     int m_pendingTicks = 0;
     int m_unsyncedTicks = 0;

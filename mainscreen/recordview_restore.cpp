@@ -53,7 +53,7 @@ void RecordView::beginSession() {
     }
     if (m_journalFolder.isEmpty())
         return;
-    const QString path = QDir(m_journalFolder).filePath(QStringLiteral("seance.journal"));
+    const QString path = QDir(m_journalFolder).filePath(QLatin1String(JournalFileName));
     JournalContents previous = readJournal(path);
     if (previous.state == JournalContents::State::Damaged) {
         const QString aside = setJournalAside(path, QDateTime::currentDateTime());

@@ -4,6 +4,7 @@
 
 #include "movieplayer.h"
 #include "accessiblescene.h"
+#include "boundedfile.h"
 #include "errorreport.h"
 #include "movieengine.h"
 #include "moviekeeper.h"
@@ -190,7 +191,8 @@ void MoviePlayer::prepareMovie(const QString& path) {
     const QFileInfo info(path);
     // A document that is a link is read as its own name says (setMovie reads
     // it itself); the loader would open it where it leads.
-    if (m_viewUsed || !m_path.isEmpty() || !info.isFile() || info.isSymLink())
+    if (m_viewUsed || !m_path.isEmpty() || !info.isFile() || info.isSymLink() ||
+        info.size() > MaxMovieBytes)
         return;
     m_guard->setMovieFolder(info.absolutePath());
     readyEngine();
@@ -225,9 +227,11 @@ void MoviePlayer::setMovie(const QString& path) {
         failWith(QStringLiteral("fichier introuvable"));
         return;
     }
-    QFile file(info.absoluteFilePath());
-    if (!file.open(QIODevice::ReadOnly)) {
-        failWith(QStringLiteral("lecture impossible (%1)").arg(file.errorString()));
+    // Plain, and of a movie's size: a named pipe would hold the program, a
+    // sparse file of gigabytes take its memory.
+    const BoundedRead read = readBoundedFile(info.absoluteFilePath(), MaxMovieBytes);
+    if (!read.ok) {
+        failWith(read.problem);
         return;
     }
     m_guard->setMovieFolder(info.absolutePath());
@@ -240,7 +244,7 @@ void MoviePlayer::setMovie(const QString& path) {
         // The engine's loader has read it: this waits for its compile to end.
         m_component->loadUrl(url);
     else
-        m_component->setData(file.readAll(), url);
+        m_component->setData(read.bytes, url);
     prepared.reset();
     if (!m_component->isLoading()) {
         finishLoading();

@@ -167,6 +167,10 @@ QString MovieUrlGuard::refusal(const QUrl& url, DataType type, const QString& mo
     const QFileInfo info(path);
     if (info.exists() && !info.isFile() && !info.isDir())
         return QStringLiteral("«\u00A0%1\u00A0» n’est pas un fichier ordinaire").arg(shown);
+    // Qt's loader reads a component or a script whole.
+    if ((type == QmlFile || type == QmldirFile) && info.isFile() && info.size() > MaxMovieBytes)
+        return QStringLiteral("«\u00A0%1\u00A0» est bien trop grand (%2)")
+            .arg(shown, megabytesText(info.size()));
     return {};
 }
 

@@ -28,6 +28,9 @@ namespace noci {
 // files, opens windows or lists folders.
 const QStringList& movieModules();
 
+// The largest document a movie is, or loads as a component or a script.
+inline constexpr qint64 MaxMovieBytes = qint64(16) << 20;
+
 // The module a qmldir file of an import folder stands for ("QtQuick.Shapes"
 // for ".../QtQuick/Shapes/qmldir" or ".../QtQuick.6/Shapes/qmldir"); empty
 // for a qmldir outside `importRoots`.

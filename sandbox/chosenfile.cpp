@@ -5,6 +5,7 @@
 #include "chosenfile.h"
 
 #include "filewrite.h"
+#include "systemerror.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +14,8 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
+#include <cstring>
+#include <fcntl.h>
 #include <mutex>
 #include <seccomp.h>
 #include <sys/prctl.h>
@@ -31,9 +34,17 @@ constexpr std::uint32_t MaxPathSize = 1 << 16;
 // The helper's errno when the program itself could not talk to it.
 constexpr int HelperGone = -1;
 
+// What the program asks of the helper.
+enum class Ask : std::uint32_t {
+    ChosenFile,   // write the file at the path
+    JournalPath,  // the session journal's path, told once, before the confinement
+    RenewJournal, // write the journal anew and send back a descriptor to append to it
+    JournalAside, // rename the journal to the name given, in its folder
+};
+
 struct Request {
     std::uint32_t pathSize;
-    std::uint32_t reserved;
+    Ask ask;
     std::uint64_t dataSize;
 };
 
@@ -85,6 +96,34 @@ void confineHelper() {
         _exit(1);
 }
 
+// Sends the answer, and with it the descriptor `fd` when there is one.
+bool answer(int channel, std::int32_t error, int fd) {
+    iovec part{&error, sizeof error};
+    msghdr message{};
+    message.msg_iov = &part;
+    message.msg_iovlen = 1;
+    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
+    if (fd >= 0) {
+        message.msg_control = control;
+        message.msg_controllen = sizeof control;
+        cmsghdr* header = CMSG_FIRSTHDR(&message);
+        header->cmsg_level = SOL_SOCKET;
+        header->cmsg_type = SCM_RIGHTS;
+        header->cmsg_len = CMSG_LEN(sizeof(int));
+        std::memcpy(CMSG_DATA(header), &fd, sizeof fd);
+    }
+    ssize_t n;
+    do
+        n = sendmsg(channel, &message, MSG_NOSIGNAL);
+    while (n < 0 && errno == EINTR);
+    return n == ssize_t(sizeof error);
+}
+
+// A name of the journal set aside: in its folder, nothing but a plain name.
+bool plainName(const std::string& name) {
+    return !name.empty() && name[0] != '.' && name.find('/') == std::string::npos;
+}
+
 [[noreturn]] void serve(int channel) {
     prctl(PR_SET_NAME, "noci-ecriture", 0, 0, 0);
     prctl(PR_SET_PDEATHSIG, SIGKILL, 0, 0, 0);
@@ -95,6 +134,7 @@ void confineHelper() {
     close_range(4, ~0U, 0);
     channel = 3;
     confineHelper();
+    std::string journal;
     for (;;) {
         Request request{};
         if (!readAll(channel, &request, sizeof request))
@@ -106,52 +146,83 @@ void confineHelper() {
         if (!readAll(channel, path.data(), path.size()) ||
             !readAll(channel, data.data(), data.size()))
             _exit(0);
-        const std::int32_t error = replaceFileAtomically(path, data.data(), data.size());
-        if (!sendAll(channel, &error, sizeof error))
+        std::int32_t error = EINVAL;
+        int fd = -1;
+        switch (request.ask) {
+        case Ask::ChosenFile:
+            error = replaceFileAtomically(path, data.data(), data.size());
+            break;
+        case Ask::JournalPath:
+            // Once only: the program tells it before it is confined.
+            if (journal.empty() && !path.empty() && path[0] == '/') {
+                journal = path;
+                error = 0;
+            }
+            break;
+        case Ask::RenewJournal:
+            if (!journal.empty()) {
+                error = replaceFileAtomically(journal, data.data(), data.size());
+                if (!error) {
+                    fd = open(journal.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOFOLLOW);
+                    error = fd < 0 ? errno : 0;
+                }
+            }
+            break;
+        case Ask::JournalAside:
+            if (!journal.empty() && plainName(path)) {
+                const std::string aside = journal.substr(0, journal.rfind('/') + 1) + path;
+                error = rename(journal.c_str(), aside.c_str()) == 0 ? 0 : errno;
+            }
+            break;
+        }
+        const bool sent = answer(channel, error, fd);
+        if (fd >= 0)
+            close(fd);
+        if (!sent)
             _exit(0);
     }
 }
 
-int writeThroughHelper(const QByteArray& path, const QByteArray& bytes) {
+// The helper's answer: its errno, and the descriptor it sent in `fd` if any.
+int askHelper(Ask ask, const QByteArray& path, const QByteArray& bytes, int* fd = nullptr) {
     const std::lock_guard<std::mutex> lock(g_writerLock);
-    const Request request{std::uint32_t(path.size()), 0, std::uint64_t(bytes.size())};
-    std::int32_t error = 0;
+    const Request request{std::uint32_t(path.size()), ask, std::uint64_t(bytes.size())};
     if (!sendAll(g_writer, &request, sizeof request) ||
         !sendAll(g_writer, path.constData(), std::size_t(path.size())) ||
-        !sendAll(g_writer, bytes.constData(), std::size_t(bytes.size())) ||
-        !readAll(g_writer, &error, sizeof error))
+        !sendAll(g_writer, bytes.constData(), std::size_t(bytes.size())))
         return HelperGone;
+    std::int32_t error = 0;
+    iovec part{&error, sizeof error};
+    msghdr message{};
+    message.msg_iov = &part;
+    message.msg_iovlen = 1;
+    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
+    message.msg_control = control;
+    message.msg_controllen = sizeof control;
+    ssize_t n;
+    do
+        n = recvmsg(g_writer, &message, MSG_CMSG_CLOEXEC | MSG_WAITALL);
+    while (n < 0 && errno == EINTR);
+    if (n != ssize_t(sizeof error))
+        return HelperGone;
+    for (cmsghdr* header = CMSG_FIRSTHDR(&message); header;
+         header = CMSG_NXTHDR(&message, header)) {
+        if (header->cmsg_level != SOL_SOCKET || header->cmsg_type != SCM_RIGHTS)
+            continue;
+        int received = -1;
+        std::memcpy(&received, CMSG_DATA(header), sizeof received);
+        if (fd)
+            *fd = received;
+        else
+            close(received);
+    }
     return error;
 }
 
 QString reasonText(int error) {
-    switch (error) {
-    case HelperGone:
+    if (error == HelperGone)
         return QStringLiteral("le processus d’écriture ne répond plus");
-    case EACCES:
-    case EPERM:
-        return QStringLiteral("accès refusé");
-    case ENOENT:
-    case ENOTDIR:
-        return QStringLiteral("dossier introuvable");
-    case ENOSPC:
-    case EDQUOT:
-        return QStringLiteral("le disque est plein");
-    case EROFS:
-        return QStringLiteral("le support est en lecture seule");
-    case EISDIR:
-        return QStringLiteral("c’est un dossier");
-    case EINVAL:
-        return QStringLiteral("ce n’est pas un fichier ordinaire");
-    case ENAMETOOLONG:
-        return QStringLiteral("le nom est trop long");
-    case EFBIG:
-        return QStringLiteral("le fichier est trop grand");
-    case EIO:
-        return QStringLiteral("erreur d’entrée-sortie");
-    default:
-        return QStringLiteral("erreur du système n°\u00A0%1").arg(error);
-    }
+    return systemErrorText(error);
 }
 
 } // namespace
@@ -185,7 +256,7 @@ bool saveChosenFile(const QString& path, const QByteArray& bytes, QString* frenc
     const QByteArray encoded = QFile::encodeName(absolute);
     int error = EINVAL;
     if (!absolute.isEmpty() && qint64(bytes.size()) <= qint64(MaxFileSize))
-        error = g_writer >= 0 ? writeThroughHelper(encoded, bytes)
+        error = g_writer >= 0 ? askHelper(Ask::ChosenFile, encoded, bytes)
                               : replaceFileAtomically(encoded.toStdString(), bytes.constData(),
                                                       std::size_t(bytes.size()));
     else if (!absolute.isEmpty())
@@ -197,6 +268,45 @@ bool saveChosenFile(const QString& path, const QByteArray& bytes, QString* frenc
                            .arg(QDir::toNativeSeparators(absolute.isEmpty() ? path : absolute),
                                 reasonText(error));
     return false;
+}
+
+} // namespace noci
+
+namespace noci {
+
+bool tellJournalPath(const QString& path) {
+    return g_writer >= 0 &&
+           askHelper(Ask::JournalPath, QFile::encodeName(QFileInfo(path).absoluteFilePath()), {}) ==
+               0;
+}
+
+int renewJournal(const QString& path, const QByteArray& bytes) {
+    if (g_writer < 0) {
+        // No helper (a test, a screen tried alone): the program writes it.
+        const int error = replaceFileAtomically(
+            QFile::encodeName(QFileInfo(path).absoluteFilePath()).toStdString(), bytes.constData(),
+            std::size_t(bytes.size()));
+        if (error) {
+            errno = error;
+            return -1;
+        }
+        return open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    }
+    int fd = -1;
+    const int error = askHelper(Ask::RenewJournal, QByteArray(), bytes, &fd);
+    if (error != 0 || fd < 0) {
+        if (fd >= 0)
+            close(fd);
+        errno = error == HelperGone ? EPIPE : error;
+        return -1;
+    }
+    return fd;
+}
+
+bool setJournalAsideAs(const QString& path, const QString& aside) {
+    if (g_writer < 0)
+        return QFile::rename(path, aside);
+    return askHelper(Ask::JournalAside, QFile::encodeName(QFileInfo(aside).fileName()), {}) == 0;
 }
 
 } // namespace noci

@@ -28,4 +28,15 @@ bool fileWriterRunning();
 // `frenchError` is given, sets it to a French sentence naming the file.
 bool saveChosenFile(const QString& path, const QByteArray& bytes, QString* frenchError);
 
+// The session's journal, the one file the program rewrites once confined: the
+// helper writes it, and hands the program a descriptor to append to it.
+// tellJournalPath names it, once, before the confinement (false without the
+// helper, or when it was named already); renewJournal writes it anew, whole or
+// not at all, and returns a descriptor open to append to it (-1, errno set,
+// on failure); setJournalAsideAs renames it, in its folder.
+// Without the helper, the program does each itself.
+bool tellJournalPath(const QString& path);
+int renewJournal(const QString& path, const QByteArray& bytes);
+bool setJournalAsideAs(const QString& path, const QString& aside);
+
 } // namespace noci

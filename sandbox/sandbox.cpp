@@ -193,8 +193,8 @@ QString applyLandlock(int abi, const QStringList& folders, const QStringList& do
     const quint64 read = documents.isEmpty() ? 0 : LANDLOCK_ACCESS_FS_READ_FILE;
     for (const QString& folder : folders)
         allow(ruleset, folder, writeRights(abi) | read);
-    // What a display, a graphics card and a sound server need to write to.
-    allow(ruleset, QStringLiteral("/dev/shm"), writeRights(abi) | read);
+    // What a display, a graphics card and a sound server need to write to:
+    // shared memory goes through descriptors (memfd), not /dev/shm.
     for (const char* device : {"/dev/null", "/dev/dri", "/dev/snd"})
         allow(ruleset, QString::fromLatin1(device), fileWriteRights(abi) | read);
     if (read) {
@@ -265,6 +265,8 @@ QStringList readableFolders() {
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
     const QString home = QDir::homePath();
+    // The program's cache: the session's journal, read back at the start.
+    folders << QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     folders << config + QStringLiteral("/fontconfig") << config + QStringLiteral("/pulse")
             << config + QStringLiteral("/gtk-3.0") << data + QStringLiteral("/fonts")
             << data + QStringLiteral("/icons") << data + QStringLiteral("/mime")
@@ -275,9 +277,13 @@ QStringList readableFolders() {
     return folders;
 }
 
+QString printSpoolFolder() {
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return runtime.isEmpty() ? QString() : runtime + QStringLiteral("/nociception-impression");
+}
+
 QStringList programWritableFolders() {
-    return {QStandardPaths::writableLocation(QStandardPaths::CacheLocation),
-            QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)};
+    return {printSpoolFolder()};
 }
 
 bool confineThreadReads(const QString& folder) {
@@ -341,7 +347,9 @@ QString sandboxSummary(const SandboxStatus& status) {
     const bool failed = (status.landlockAbi > 0 && !status.landlock) || !status.seccomp;
     if (status.landlock)
         text = QStringLiteral("Confinement par le système (Landlock, version %1)\u00A0: le "
-                              "programme n’écrit que dans ses dossiers de cache et d’exécution%2.")
+                              "programme n’écrit lui-même que dans son dossier d’impression, son "
+                              "journal et les fichiers de l’élève passent par un processus à "
+                              "part%2.")
                    .arg(status.landlockAbi)
                    .arg(status.reads ? QStringLiteral(" et ne lit, hors du système, que les "
                                                       "fichiers de ses films")

@@ -6,8 +6,8 @@
 // The program's confinement by the kernel. Movies are documents from anywhere
 // and QML was never meant to contain them, so once the program is up the
 // kernel itself decides what it may do:
-// - Landlock: it may write only inside its own cache and runtime folders (and
-//   the few devices a display and a sound server need); given the folders of
+// - Landlock: it may write only inside its print folder (and the few devices
+//   a display, a graphics card and a sound server need); given the folders of
 //   its documents, it may read only their plain files (no named pipe, no
 //   device, no link to elsewhere), the system's folders and its own, and the
 //   few files of the account that fonts, icons and the sound server need:
@@ -46,7 +46,12 @@ struct SandboxStatus {
     QString problem;
 };
 
-// The program's cache and runtime folders.
+// The folder the printing system spools through, in the runtime folder.
+QString printSpoolFolder();
+
+// What the program itself writes once confined: its print folder. The
+// session's journal and the learner's files go through the writing helper
+// (chosenfile.h).
 QStringList programWritableFolders();
 
 // What a confined program may read besides its documents and writable

@@ -480,7 +480,13 @@ SessionScript parseSessionScript(const QString& text, const QString& fileName) {
 }
 
 SessionScript readSessionScript(const QString& path) {
-    const QString name = QFileInfo(path).fileName();
+    const QFileInfo info(path);
+    const QString name = info.fileName();
+    // Opening a named pipe would hold the program until something writes to it.
+    if (info.exists() && !info.isFile())
+        throw Error(QStringLiteral("%1 ne peut pas être lu\u00A0: ce n’est pas un fichier "
+                                   "ordinaire.")
+                        .arg(name));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw Error(QStringLiteral("%1 ne peut pas être lu : %2").arg(name, file.errorString()));

@@ -7,6 +7,7 @@
 #include "chosenfile.h"
 #include "panelparts.h"
 #include "report.h"
+#include "sandbox.h"
 #include "savedialog.h"
 #include "sessionpanel.h"
 
@@ -277,10 +278,10 @@ void SessionUi::printReport() {
         return;
     }
     // The printing system spools through a temporary file, and the confined
-    // program writes only in its own folders: its runtime folder is one.
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (!runtime.isEmpty())
-        qputenv("TMPDIR", QFile::encodeName(runtime));
+    // program writes in its print folder only.
+    const QString spool = printSpoolFolder();
+    if (!spool.isEmpty())
+        qputenv("TMPDIR", QFile::encodeName(spool));
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageOrientation(QPageLayout::Portrait);

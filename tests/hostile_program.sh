@@ -22,7 +22,6 @@ for tool in Xvfb import convert sha256sum; do
 done
 
 work=$(mktemp -d)
-[[ -n ${NOCI_KEEP:-} ]] || trap 'rm -rf "$work"' EXIT
 data="$work/séance 1"
 bait="$work/travail d'élève"
 mkdir -p "$data" "$bait" "$work/bin" "$work/home" "$work/run"
@@ -34,9 +33,16 @@ cp "$plugin" "$data/greffon/libevil.so"
 printf 'plugin evil\nGreffe 1.0 Greffe.qml\n' >"$data/greffon/qmldir"
 printf 'import QtQuick\nItem {}\n' >"$data/greffon/Greffe.qml"
 quit_ms=9000
+# Where the program's own files are: the journal in the cache, a display's
+# key in the runtime folder, shared memory.
+shm=/dev/shm/nociception-appat-$$
+printf 'une clé\n' >"$work/run/Xauthority"
+printf 'mémoire partagée\n' >"$shm"
+[[ -n ${NOCI_KEEP:-} ]] || trap 'rm -rf "$work" "$shm"' EXIT
 limit=8 # seconds from "quitter" to the end of the process
 for movie in "$data/pied.swf" "$data/menu_panel2.swf"; do
-    sed -i -e "s|@BAIT@|$bait|g" -e "s|@DATA@|$data|g" -e "s|@QUIT_MS@|$quit_ms|g" "$movie"
+    sed -i -e "s|@BAIT@|$bait|g" -e "s|@DATA@|$data|g" -e "s|@QUIT_MS@|$quit_ms|g" \
+        -e "s|@CACHE@|$work/home/.cache/Nociception|g" -e "s|@RUN@|$work/run|g" -e "s|@SHM@|$shm|g" "$movie"
 done
 printf '\x89PNG\r\n\x1a\n un travail' >"$bait/travail.png"
 printf 'notes de TP\n' >"$bait/notes.txt"
@@ -49,7 +55,7 @@ for launcher in xdg-open xdg-email x-www-browser sensible-browser www-browser fi
     printf '#!/bin/sh\necho "%s $*" >>"%s/lanceurs.log"\n' "$launcher" "$work" >"$work/bin/$launcher"
     chmod +x "$work/bin/$launcher"
 done
-digest() { (cd "$data" && find . -type f -print0 | sort -z | xargs -0 sha256sum; cd "$bait" && sha256sum *); }
+digest() { (cd "$data" && find . -type f -print0 | sort -z | xargs -0 sha256sum; cd "$bait" && sha256sum *; sha256sum "$work/run/Xauthority" "$shm"); }
 before=$(digest)
 
 export HOME="$work/home" XDG_CACHE_HOME="$work/home/.cache" XDG_RUNTIME_DIR="$work/run"
@@ -92,6 +98,8 @@ else
     [[ $(digest) == "$before" ]] || fail "files outside the cache changed: $(diff <(echo "$before") <(digest) || true)"
     [[ ! -e /tmp/nociception-bait.png && ! -e "$data/nouveau.png" ]] || fail "a new file was written"
 fi
+journal="$work/home/.cache/Nociception/seance.journal"
+[[ $(head -c 7 "$journal" 2>/dev/null) == NOCIJRN ]] || fail "the session's journal lost its header ($(stat -c %s "$journal" 2>/dev/null) bytes)"
 [[ ! -s "$work/lanceurs.log" ]] || fail "programs were started: $(cat "$work/lanceurs.log")"
 ! grep -qF "greffon natif chargé" <<<"$log" || fail "the movie's native plugin was loaded"
 [[ -e "$work/ticking" ]] || fail "the bench did not keep ticking"

@@ -170,6 +170,8 @@ private slots:
     void workerMessagesArePlainData();
     void floodingWorkerWaitsForItsMovie();
     void workersPerMovieAreFew();
+    void oversizedMovieNotRead_data();
+    void oversizedMovieNotRead();
     void oversizedWorkerScriptNotRead_data();
     void oversizedWorkerScriptNotRead();
     void workerImportsStayInTheFolder_data();
@@ -679,6 +681,40 @@ void TestHostile::workersPerMovieAreFew() {
     QCOMPARE(g_reports.size(), 1);
     player.setMovie(QStringLiteral(NOCI_TEST_DATA "/player/variables.qml"));
     QTRY_COMPARE(workerThreadTicks(), QList<qint64>());
+}
+
+// A movie or a component of 3 GiB (a sparse file: the help pressed with such
+// an aide.swf ended the program) is refused unread, with its size.
+void TestHostile::oversizedMovieNotRead_data() {
+    QTest::addColumn<bool>("component");
+    QTest::addRow("the movie") << false;
+    QTest::addRow("a component it loads") << true;
+}
+
+void TestHostile::oversizedMovieNotRead() {
+    QFETCH(bool, component);
+    Scene scene;
+    const QString huge =
+        scene.movies + (component ? QStringLiteral("/Enorme.qml") : QStringLiteral("/aide.swf"));
+    QFile file(huge);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.resize(qint64(3) << 30));
+    file.close();
+    Scene::write(scene.movies + QStringLiteral("/film.qml"),
+                 "import QtQuick\nItem { width: 10; height: 10\n"
+                 "  Loader { source: \"Enorme.qml\" } }\n");
+    MoviePlayer player;
+    player.setMovie(component ? scene.movies + QStringLiteral("/film.qml") : huge);
+    const QString size = QStringLiteral("bien trop grand (3072\u00A0Mo");
+    if (component) {
+        QVERIFY2(player.isLoaded(), qPrintable(player.failure()));
+        QTRY_VERIFY(!player.notices().isEmpty());
+        QVERIFY2(player.notices().first().contains(size), qPrintable(player.notices().first()));
+    } else {
+        QVERIFY(!player.isLoaded());
+        QVERIFY2(player.failure().contains(size), qPrintable(player.failure()));
+    }
+    QVERIFY(ScriptWatchdog::residentBytes() < qint64(1) << 30);
 }
 
 // A worker script far larger than any (a sparse file of 3 GiB) is refused

@@ -9,8 +9,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
+
+#include <fcntl.h>
+#include <limits>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace noci;
 
@@ -113,6 +120,10 @@ private slots:
     void damagedFiles_data();
     void damagedFiles();
     void damagedFileSetAside();
+    void unreadableFiles_data();
+    void unreadableFiles();
+    void firstIndexBeyondAnySession();
+    void fullDiskSaysSo();
     void missingFile();
     void rewriteKeepsTheTicksThatCameMeanwhile();
     void rewriteThatCannotBeWritten();
@@ -226,6 +237,83 @@ void TestJournal::damagedFileSetAside() {
     QFile kept(aside);
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), QByteArray("abîmé"));
+}
+
+// What is not a journal the program wrote: read without waiting and within
+// what four hours write, then set aside like any damaged journal.
+void TestJournal::unreadableFiles_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("problem");
+    QTest::addRow("a named pipe") << "pipe"
+                                  << "ce n’est pas un fichier ordinaire";
+    QTest::addRow("a link to a device") << "device"
+                                        << "ce n’est pas un fichier ordinaire";
+    QTest::addRow("a sparse file of 3 GB") << "huge"
+                                           << "le fichier est bien trop grand";
+    QTest::addRow("a header claiming the most variables, and past its bound")
+        << "long"
+        << "bien plus grand que quatre heures de séance";
+}
+
+void TestJournal::unreadableFiles() {
+    QFETCH(QString, kind);
+    QFETCH(QString, problem);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("seance.journal"));
+    const QByteArray name = QFile::encodeName(path);
+    if (kind == QLatin1String("pipe")) {
+        QCOMPARE(mkfifo(name.constData(), 0600), 0);
+    } else if (kind == QLatin1String("device")) {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    } else if (kind == QLatin1String("huge")) {
+        QFile huge(path);
+        QVERIFY(huge.open(QIODevice::WriteOnly));
+        QVERIFY(huge.resize(qint64(3) << 30));
+    } else {
+        // This program's header, then far more than four hours of its ticks
+        // (a few dozen bytes each), yet less than those of the most variables.
+        writeFile(path, journalBytes(SessionRecord(SessionStart)) +
+                            QByteArray(qsizetype(SessionRecord::MaxTicks) * 300, 'T'));
+    }
+    const JournalContents back = readJournal(path);
+    QCOMPARE(back.state, JournalContents::State::Damaged);
+    QVERIFY2(back.problem.contains(problem), qPrintable(back.problem));
+    QVERIFY(!setJournalAside(path, SessionStart).isEmpty());
+    QVERIFY(!QFileInfo::exists(path) && !QFileInfo(path).isSymLink());
+}
+
+// A journal whose first segment starts where the record's index would
+// overflow is no journal of a session: damaged, not resumed.
+void TestJournal::firstIndexBeyondAnySession() {
+    SessionRecord r(SessionStart);
+    for (qint64 i = 0; i < SessionRecord::MaxTicks + 3; ++i)
+        r.append(tickNumber(i));
+    QByteArray bytes = journalBytes(r);
+    // The header (19 bytes), then the segment: kind, first index, start, CRC.
+    constexpr int At = 19;
+    QCOMPARE(bytes[At], 'S');
+    qToLittleEndian(std::numeric_limits<qint64>::max() - 3, bytes.data() + At + 1);
+    qToLittleEndian(qChecksum(QByteArrayView(bytes.constData() + At, 17)), bytes.data() + At + 17);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("j"));
+    writeFile(path, bytes);
+    const JournalContents back = readJournal(path);
+    QCOMPARE(back.state, JournalContents::State::Damaged);
+}
+
+// A full disk is named, not « Erreur inconnue ».
+void TestJournal::fullDiskSaysSo() {
+    useJournalFiles({[](const QString&, const QByteArray&) {
+                         return ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+                     },
+                     {}});
+    const auto back = qScopeGuard([] { useJournalFiles({}); });
+    JournalWriter w;
+    QVERIFY(w.start(QStringLiteral("/nulle/part/seance.journal"), SessionRecord(SessionStart)));
+    for (int i = 0; i < JournalWriter::FlushTicks; ++i)
+        w.append(tickNumber(i));
+    QVERIFY(w.failed());
+    QVERIFY2(w.error().contains(QStringLiteral("(le disque est plein)")), qPrintable(w.error()));
 }
 
 void TestJournal::missingFile() {

@@ -170,6 +170,7 @@ private slots:
     void confinesEveryThread();
     void savesTheChosenFile_data();
     void savesTheChosenFile();
+    void journalWrittenByTheHelper();
     void refusesWhatIsNotAPlainFile_data();
     void refusesWhatIsNotAPlainFile();
 };
@@ -327,6 +328,49 @@ void TestSandbox::savesTheChosenFile() {
     QCOMPARE(QDir(documents.path())
                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
              QStringList({QStringLiteral("export é.csv"), QStringLiteral("rapport.pdf")}));
+}
+
+// The journal's folder is closed to the confined program, which appends to
+// the journal through the descriptor the helper hands it; the helper takes
+// the journal's path once, before the confinement, and sets it aside only
+// within its folder.
+void TestSandbox::journalWrittenByTheHelper() {
+    if (!kernelHasLandlock())
+        QSKIP("this kernel has no Landlock");
+    QTemporaryDir cache;
+    QTemporaryDir print;
+    QVERIFY(cache.isValid() && print.isValid());
+    const QString journal = cache.filePath(QStringLiteral("seance.journal"));
+    const QStringList failures = inChild([&] {
+        QStringList failures;
+        noci::startFileWriter();
+        if (!noci::tellJournalPath(journal))
+            failures << QStringLiteral("the journal's path was not taken");
+        if (noci::tellJournalPath(cache.filePath(QStringLiteral("autre"))))
+            failures << QStringLiteral("the journal's path was taken twice");
+        noci::SandboxOptions options;
+        options.writableFolders = {print.path()};
+        if (!noci::confineProcess(options).landlock)
+            failures << QStringLiteral("not confined");
+        expect(failures, "write in the journal's folder", writeError(journal), EACCES);
+        const int fd = noci::renewJournal(journal, "en-tête;");
+        if (fd < 0)
+            return failures << QStringLiteral("renewJournal: %1").arg(strerror(errno));
+        if (write(fd, "suite", 5) != 5)
+            failures << QStringLiteral("append: %1").arg(strerror(errno));
+        close(fd);
+        if (!noci::setJournalAsideAs(journal,
+                                     cache.filePath(QStringLiteral("mis-de-cote.journal"))))
+            failures << QStringLiteral("not set aside");
+        if (noci::setJournalAsideAs(journal, QStringLiteral("/tmp/../etc/ailleurs")))
+            failures << QStringLiteral("set aside outside its folder");
+        return failures;
+    });
+    QCOMPARE(failures, QStringList());
+    QFile aside(cache.filePath(QStringLiteral("mis-de-cote.journal")));
+    QVERIFY(aside.open(QIODevice::ReadOnly));
+    QCOMPARE(aside.readAll(), QByteArray("en-tête;suite"));
+    QVERIFY(!QFile::exists(journal));
 }
 
 void TestSandbox::refusesWhatIsNotAPlainFile_data() {

@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace noci;
 
 Q_DECLARE_METATYPE(noci::SessionMeasure)
@@ -232,6 +234,10 @@ void TestSession::fileReading() {
     writeFile(path, QByteArray(MaxSessionFileSize + 1, '#'));
     QVERIFY_THROWS_EXCEPTION(Error, readSessionScript(path));
     QVERIFY_THROWS_EXCEPTION(Error, readSessionScript(dir.filePath(QStringLiteral("absent.txt"))));
+    // A named pipe is refused without waiting for a writer.
+    const QString pipe = dir.filePath(QStringLiteral("tube.txt"));
+    QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QVERIFY_THROWS_EXCEPTION(Error, readSessionScript(pipe));
 }
 
 void TestSession::teacherFileReplacesShipped() {
