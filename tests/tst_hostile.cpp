@@ -268,6 +268,7 @@ void TestHostile::nativeCodeNotLoaded() {
     Scene::write(scene.movies + QStringLiteral("/film.qml"),
                  "import QtQuick\nimport \"greffon\"\nItem { width: 10; height: 10; Greffe {} }\n");
     MoviePlayer player;
+    player.setWarningsToStandardError(false); // its mistakes are checked, not printed
     player.setMovie(scene.movies + QStringLiteral("/film.qml"));
     QVERIFY(!player.isLoaded());
     QVERIFY2(player.failure().contains(QStringLiteral("demande de charger du code du système "
@@ -300,6 +301,7 @@ void TestHostile::modulesByList() {
     Scene::write(scene.movies + QStringLiteral("/film.qml"),
                  "import QtQuick\nimport " + import + "\nItem { width: 10; height: 10 }\n");
     MoviePlayer player;
+    player.setWarningsToStandardError(false); // its mistakes are checked, not printed
     player.setMovie(scene.movies + QStringLiteral("/film.qml"));
     if (refused.isEmpty()) {
         QVERIFY2(player.isLoaded(), qPrintable(player.failure()));
@@ -447,6 +449,7 @@ void TestHostile::reportsShowMarkupAsText() {
     QWidget host;
     host.resize(200, 200);
     auto* player = new MoviePlayer(&host);
+    player->setWarningsToStandardError(false);
     player->resize(200, 200);
     host.show();
     player->setMovie(scene.movies + u'/' + name);
@@ -704,6 +707,7 @@ void TestHostile::oversizedMovieNotRead() {
                  "import QtQuick\nItem { width: 10; height: 10\n"
                  "  Loader { source: \"Enorme.qml\" } }\n");
     MoviePlayer player;
+    player.setWarningsToStandardError(false); // its mistakes are checked, not printed
     player.setMovie(component ? scene.movies + QStringLiteral("/film.qml") : huge);
     const QString size = QStringLiteral("bien trop grand (3072\u00A0Mo");
     if (component) {
