@@ -5,8 +5,8 @@
 // The experiment: an anaesthetised rat, its hind paw on a contact thermode,
 // two sensory fibres recorded on filaments teased from the sciatic nerve, a
 // microelectrode on the ascending fibre of a nociceptive neuron of the dorsal
-// horn, in the anterolateral cord, and an intrathecal catheter. The program reads the four root properties feu,
-// stim, gratte and morphine every 100 ms. This document holds
+// horn, in the anterolateral cord, and an intrathecal catheter. The program reads the root's variable
+// properties (feu, stim, gratte, morphine…) every 100 ms. This document holds
 // what the parts share (the variables, the keys, the clock that steps what
 // moves); the parts that draw the scene and the controls are in the folder
 // "pied" beside it.

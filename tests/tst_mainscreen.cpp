@@ -40,7 +40,7 @@ struct Paints : QObject {
 
 } // namespace
 
-class TestBench : public QObject {
+class TestMainScreen : public QObject {
     Q_OBJECT
 private slots:
     void init() { failOnAnyWarning(); }
@@ -57,7 +57,7 @@ private slots:
     void closingShrinksTheWindow();
 };
 
-void TestBench::activationBringsTheBenchToItsStart() {
+void TestMainScreen::activationBringsTheBenchToItsStart() {
     MainScreenFixture fx;
     TFormNoci form;
     // A state the activation must undo.
@@ -91,7 +91,7 @@ void TestBench::activationBringsTheBenchToItsStart() {
     QVERIFY(form.FlashXP->view()->hasFocus());
 }
 
-void TestBench::activationRunsOnce() {
+void TestMainScreen::activationRunsOnce() {
     MainScreenFixture fx;
     TFormNoci form;
     QVERIFY(bringUp(form));
@@ -117,7 +117,7 @@ void TestBench::activationRunsOnce() {
     QCOMPARE(form.bench().level(), smoothLevel(77, RestLevel));
 }
 
-void TestBench::missingCurve() {
+void TestMainScreen::missingCurve() {
     MainScreenFixture fx({QStringLiteral("c1.crb")});
     TFormNoci form;
     QVERIFY(bringUp(form));
@@ -134,7 +134,7 @@ void TestBench::missingCurve() {
     QCOMPARE(form.bench().rates().SpinalRate, 0);
 }
 
-void TestBench::missingMovies() {
+void TestMainScreen::missingMovies() {
     MainScreenFixture fx({QStringLiteral("pied.swf"), QStringLiteral("menu_panel2.swf")});
     TFormNoci form;
     QVERIFY(bringUp(form));
@@ -147,7 +147,7 @@ void TestBench::missingMovies() {
     QCOMPARE(form.bench().rates().SomestheticRate, 1);
 }
 
-void TestBench::tickFollowsTheHeat() {
+void TestMainScreen::tickFollowsTheHeat() {
     MainScreenFixture fx;
     TFormNoci form;
     QVERIFY(bringUp(form));
@@ -169,7 +169,7 @@ void TestBench::tickFollowsTheHeat() {
     QCOMPARE(form.bench().rates().SpinalRate, (17 - 10) / 2 - 1);
 }
 
-void TestBench::tickReadsAnyText_data() {
+void TestMainScreen::tickReadsAnyText_data() {
     QTest::addColumn<QString>("feu");
     QTest::addColumn<QString>("morphine");
     QTest::addColumn<int>("level");
@@ -191,7 +191,7 @@ void TestBench::tickReadsAnyText_data() {
                                  << "0x1" << 28;
 }
 
-void TestBench::tickReadsAnyText() {
+void TestMainScreen::tickReadsAnyText() {
     QFETCH(QString, feu);
     QFETCH(QString, morphine);
     MainScreenFixture fx;
@@ -205,7 +205,7 @@ void TestBench::tickReadsAnyText() {
     QVERIFY(fx.reports.isEmpty());
 }
 
-void TestBench::recordingDrawsOnTheWindow() {
+void TestMainScreen::recordingDrawsOnTheWindow() {
     MainScreenFixture fx;
     TFormNoci form;
     QVERIFY(bringUp(form));
@@ -231,7 +231,7 @@ void TestBench::recordingDrawsOnTheWindow() {
     QVERIFY2(spikes > 5, qPrintable(QString::number(spikes)));
 }
 
-void TestBench::sweepPositionShownInTheMenuBar() {
+void TestMainScreen::sweepPositionShownInTheMenuBar() {
     // The caption changes at every recorded tick; what the screen shows of
     // the menu bar must follow it: in the first sweep, where each caption is
     // drawn from the digits' glyphs; in the next ones, where the captions come back and are
@@ -277,7 +277,7 @@ void TestBench::sweepPositionShownInTheMenuBar() {
 // While recording with the experiment's waves moving, a tick is one repaint
 // of the window: the movie steps with the tick, and its frame is painted
 // with the traces and the caption, not a moment later in a paint of its own.
-void TestBench::onePaintPerTick() {
+void TestMainScreen::onePaintPerTick() {
     MainScreenFixture fx;
     TFormNoci form;
     QVERIFY(bringUp(form));
@@ -323,7 +323,7 @@ void TestBench::onePaintPerTick() {
     QVERIFY(steps.at(0) != steps.at(1));
 }
 
-void TestBench::closingShrinksTheWindow() {
+void TestMainScreen::closingShrinksTheWindow() {
     MainScreenFixture fx;
     TFormNoci form;
     QVERIFY(bringUp(form));
@@ -332,5 +332,5 @@ void TestBench::closingShrinksTheWindow() {
     QCOMPARE(form.size(), QSize(50, 50));
 }
 
-QTEST_MAIN(TestBench)
+QTEST_MAIN(TestMainScreen)
 #include "tst_mainscreen.moc"

@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The main screen's two movies, played in the program's own player: the
-// experiment ("pied.swf"), whose controls set the four variables the tick
+// experiment ("pied.swf"), whose controls set the variables the tick
 // reads, and the command panel ("menu_panel2.swf"), whose buttons raise the
 // bench's commands; and the shipped response curve ("c1.crb").
 #include "bench.h"
