@@ -31,6 +31,9 @@ struct StimulusSample {
     qint32 gratte = 0;
     qint32 morphine = 0;
     qint32 naloxone = 0;
+    // Saline (NaCl 0,9 %) injected intrathecally, 1 until rest: the control
+    // for the injection itself, which the nerve model does not read.
+    qint32 serum = 0;
 #ifdef NOCI_TEST_VARIABLE
     qint32 NOCI_TEST_VARIABLE = 0; // a test build's variable more
 #endif

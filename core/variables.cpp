@@ -102,6 +102,25 @@ QVector<StimulusVariable> makeTable() {
         "une fois la naloxone injectée, la morphine n’agit plus jusqu’au repos (touche R).");
     table << antagonist;
 
+    // The saline injection, the control before the morphine: the same
+    // catheter and volume with nothing that acts, so no effect in the model.
+    StimulusVariable saline;
+    saline.field = &StimulusSample::serum;
+    saline.name = QStringLiteral("serum");
+    saline.journalSlot = 5;
+    saline.max = 1;
+    saline.keys = {{Qt::Key_P, QLatin1Char('P'), StimulusKey::Does::Set, 1}};
+    saline.keyWords = QStringLiteral("%1 injecte le sérum physiologique");
+    saline.screenName = QStringLiteral("le sérum physiologique");
+    saline.csvHeader = QStringLiteral("sérum physiologique");
+    saline.markerEnd = QStringLiteral("fin du sérum");
+    saline.markerSet = QStringLiteral("NaCl 0,9\u00a0%");
+    saline.endedByRest = true;
+    saline.optionalInCondition = true;
+    saline.hintSet = QStringLiteral("le sérum physiologique (NaCl 0,9\u00a0%)");
+    saline.hintEnd = QStringLiteral("pas de sérum physiologique (il reste jusqu’au repos)");
+    table << saline;
+
 #ifdef NOCI_TEST_VARIABLE_ENTRY
 #include NOCI_TEST_VARIABLE_ENTRY
 #endif

@@ -415,7 +415,7 @@ Rectangle {
                 bodySize: 20
                 body: "Tout se fait aussi au clavier.<br><br>"
                     + "<b>L’expérience</b>\u00a0: 0, 1, 2 (ou à, &amp;, é) choisissent 32, 45 ou 52\u00a0°C, C passe à la chaleur suivante\u00a0; "
-                    + "T stimule la voie du toucher, G gratte, M donne une dose de morphine, N la naloxone, R ramène tout au repos.<br><br>"
+                    + "T stimule la voie du toucher, G gratte, M donne une dose de morphine, N la naloxone, P le sérum physiologique (NaCl 0,9\u00a0%, le témoin de l’injection), R ramène tout au repos.<br><br>"
                     + "<b>Les menus</b>\u00a0: Alt+F (Fichier), Alt+A (Aide) ou Alt+S (Son) ouvrent un menu\u00a0; les flèches passent aux autres menus, "
                     + "dont Ecran (couleur de l’écran, échelle temporelle)\u00a0; Entrée choisit.<br><br>"
                     + "<b>L’aide, les limites, le schéma, la vue du dispositif</b>\u00a0: les flèches, Page\u00a0préc. et Page\u00a0suiv., Origine et Fin tournent les pages\u00a0; "

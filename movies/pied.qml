@@ -35,6 +35,9 @@ Rectangle {
     // Naloxone, the opioid antagonist: 1 once given. It brings the morphine
     // back to none and keeps it there until everything is set back to rest.
     property int naloxone: 0
+    // Saline (NaCl 0,9 %), the injection's control: 1 once injected, until
+    // everything is set back to rest. It acts on nothing.
+    property int serum: 0
 
     readonly property var temperatures: ["32 °C", "45 °C", "52 °C"]
     readonly property color teal: "#20a0a0"
@@ -65,6 +68,7 @@ Rectangle {
         if (morphine !== permise)
             morphine = permise
     }
+    onSerumChanged: if (serum !== borne(serum, 1)) serum = borne(serum, 1)
     onNaloxoneChanged: {
         if (naloxone !== borne(naloxone, 1))
             naloxone = borne(naloxone, 1)
@@ -82,12 +86,14 @@ Rectangle {
             morphine = morphine + 1
     }
     function donnerNaloxone() { naloxone = 1 }
+    function donnerSerum() { serum = 1 }
     function repos() {
         feu = 0
         stim = 0
         gratte = 0
         naloxone = 0
         morphine = 0
+        serum = 0
     }
 
     // Enter, Return, Esc, Space, F1 and F5 belong to the program: they are
@@ -116,6 +122,8 @@ Rectangle {
             donnerMorphine()
         else if (k === Qt.Key_N)
             donnerNaloxone()
+        else if (k === Qt.Key_P)
+            donnerSerum()
         else if (k === Qt.Key_R)
             repos()
         else

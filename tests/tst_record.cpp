@@ -262,17 +262,17 @@ void TestRecord::csvOpensInAFrenchSpreadsheet() {
     QCOMPARE(lines.size(), 1 + 14 + 1); // header, ticks, the empty rest after the last CR LF
     QCOMPARE(QString::fromUtf8(lines[0]),
              QStringLiteral("temps (s);chaleur (°C);toucher (intensité);grattage;morphine (dose);"
-                            "naloxone;niveau;fibre nociceptive C (imp/s);"
+                            "naloxone;sérum physiologique;niveau;fibre nociceptive C (imp/s);"
                             "fibre somesthésique Aβ (imp/s);"
                             "neurone nociceptif médullaire (imp/s);enregistré;repère\r"));
-    QCOMPARE(lines[1], QByteArray("\"0,0\";32;0;0;0;0;20;0;1;0;non;\r"));
-    QCOMPARE(lines[2], QByteArray("\"0,1\";32;0;0;0;0;20;0;1;0;oui;\r"));
+    QCOMPARE(lines[1], QByteArray("\"0,0\";32;0;0;0;0;0;20;0;1;0;non;\r"));
+    QCOMPARE(lines[2], QByteArray("\"0,1\";32;0;0;0;0;0;20;0;1;0;oui;\r"));
     QCOMPARE(QString::fromUtf8(lines[3]),
-             QStringLiteral("\"0,2\";52;1;0;0;0;28;3;21;0;oui;\"52\u00a0°C, toucher 1\"\r"));
-    QCOMPARE(lines[13], QByteArray("\"1,2\";52;1;0;0;0;28;3;21;0;oui;\r"));
+             QStringLiteral("\"0,2\";52;1;0;0;0;0;28;3;21;0;oui;\"52\u00a0°C, toucher 1\"\r"));
+    QCOMPARE(lines[13], QByteArray("\"1,2\";52;1;0;0;0;0;28;3;21;0;oui;\r"));
     QCOMPARE(
         lines[14],
-        QByteArray("\"1,3\";45;0;0;0;1;20;0;1;0;oui;\"45\u00a0°C, fin du toucher, naloxone\"\r"));
+        QByteArray("\"1,3\";45;0;0;0;1;0;20;0;1;0;oui;\"45\u00a0°C, fin du toucher, naloxone\"\r"));
     QVERIFY(lines.last().isEmpty());
 }
 

@@ -11,6 +11,7 @@
 #include "journal.h"
 #include "markers.h"
 #include "recordview.h"
+#include "variables.h"
 
 #include <QAction>
 #include <QFile>
@@ -119,20 +120,23 @@ void TestRecording::exportWritesPictureAndSpreadsheet() {
     QCOMPARE(record.size(), recorded + 30);
     QCOMPARE(rows.size(), 1 + recorded);
     int markers = 0;
+    // The time, a column a variable, then the level, the three rates,
+    // whether recorded, the marker.
+    const int level = 1 + int(stimulusVariables().size());
     for (qsizetype i = 1; i < rows.size(); ++i) {
         const QStringList f = fieldsOf(rows[i]);
-        QCOMPARE(f.size(), 12);
+        QCOMPARE(f.size(), level + 6);
         const qint32 feu = QStringList{"32", "45", "52"}.indexOf(f[1]);
         QVERIFY(feu >= 0);
         const StimulusSample s{feu, f[2].toInt(), f[3].toInt(), f[4].toInt(), f[5].toInt()};
-        const NerveRates model = nerveRates(f[6].toInt(), s, form.bench().curve());
-        QCOMPARE(f[7].toInt(), model.NociceptorRate);
-        QCOMPARE(f[8].toInt(), model.SomestheticRate);
-        QCOMPARE(f[9].toInt(), model.SpinalRate);
-        markers += !f[11].isEmpty();
+        const NerveRates model = nerveRates(f[level].toInt(), s, form.bench().curve());
+        QCOMPARE(f[level + 1].toInt(), model.NociceptorRate);
+        QCOMPARE(f[level + 2].toInt(), model.SomestheticRate);
+        QCOMPARE(f[level + 3].toInt(), model.SpinalRate);
+        markers += !f[level + 5].isEmpty();
     }
     QCOMPARE(markers, 2);
-    QCOMPARE(fieldsOf(rows.last())[10], QStringLiteral("oui"));
+    QCOMPARE(fieldsOf(rows.last())[level + 4], QStringLiteral("oui"));
 }
 
 // The file dialog knows of the name chosen; the question names every file

@@ -209,10 +209,11 @@ void TestReport::figuresHoldTheirMeasure() {
     QVERIFY(labels(figures[4]).last().contains(QStringLiteral("toucher")));
     // Experiment 3: without morphine, the doses, then the naloxone.
     QCOMPARE(labels(figures[5]), QStringList({QStringLiteral("52\u00a0°C")}));
-    QVERIFY(labels(figures[6]).last().contains(QStringLiteral("morphine")));
-    QCOMPARE(labels(figures[7]).last(), QStringLiteral("naloxone"));
-    const QImage& spinal = figures[7].traces.images[2];
-    const int at = figures[7].traces.markers.last().x;
+    QCOMPARE(labels(figures[6]).last(), QStringLiteral("NaCl 0,9\u00a0%"));
+    QVERIFY(labels(figures[7]).last().contains(QStringLiteral("morphine")));
+    QCOMPARE(labels(figures[8]).last(), QStringLiteral("naloxone"));
+    const QImage& spinal = figures[8].traces.images[2];
+    const int at = figures[8].traces.markers.last().x;
     const auto spikes = [&spinal](int x0, int x1) {
         int n = 0;
         for (int x = x0; x < x1; ++x)

@@ -94,21 +94,26 @@ void TestSession::shippedSession() {
     QCOMPARE(heat.compareFrom, 0);
     QCOMPARE(heat.compareTo, 2);
     QCOMPARE(s.experiments[1].measures[1].condition.stim, 1);
-    // Morphine, then naloxone as the control: back to no morphine at the same heat.
+    // Saline as the control of the injection, then morphine, then the
+    // naloxone as the counter-test: back to no morphine at the same heat. The
+    // prediction is about the morphine after the saline.
     const SessionExperiment& morphine = s.experiments[2];
-    QCOMPARE(morphine.measures.size(), 3);
-    QVERIFY(morphine.measures[1].condition.morphine > 0);
-    QCOMPARE(morphine.measures[2].condition.morphine, 0);
-    QVERIFY(morphine.measures[2].label.contains(QStringLiteral("naloxone")));
-    // The control needs the naloxone given: R then 2, without it, is not the control.
-    const SessionMeasure& control = morphine.measures[2];
+    QCOMPARE(morphine.measures.size(), 4);
+    QCOMPARE(morphine.measures[1].condition.serum, 1);
+    QCOMPARE(morphine.compareFrom, 1);
+    QCOMPARE(morphine.compareTo, 2);
+    QVERIFY(morphine.measures[2].condition.morphine > 0);
+    QCOMPARE(morphine.measures[3].condition.morphine, 0);
+    QVERIFY(morphine.measures[3].label.contains(QStringLiteral("naloxone")));
+    // The counter-test needs the naloxone given: R then 2, without it, is not it.
+    const SessionMeasure& control = morphine.measures[3];
     QVERIFY(control.checks(placeOf("naloxone")));
     QVERIFY(conditionMet({2, 0, 0, 0, 1}, control));
     QVERIFY(!conditionMet({2, 0, 0, 0, 0}, control));
     // The measures before it ask for none; the challenge does not look at it
     // (it stays given until R).
-    QVERIFY(morphine.measures[0].checks(placeOf("naloxone")) &&
-            morphine.measures[1].checks(placeOf("naloxone")));
+    for (int m = 0; m < 3; ++m)
+        QVERIFY(morphine.measures[m].checks(placeOf("naloxone")));
     QVERIFY(!conditionMet({2, 0, 0, 0, 1}, morphine.measures[0]));
     QVERIFY(conditionMet({2, 0, 0, 0, 1}, s.challenge->measures[0]));
     QVERIFY(s.challenge.has_value());
@@ -337,7 +342,8 @@ void TestSession::noDeadEnd_data() {
 void TestSession::noDeadEnd() {
     QFETCH(SessionMeasure, measure);
     const QVector<StimulusSample> states = reachableStates();
-    QCOMPARE(states.size(), 3 * 3 * 2 * (4 + 1)); // the dose is none once naloxone is given
+    // The dose is none once naloxone is given; the saline given or not.
+    QCOMPARE(states.size(), 3 * 3 * 2 * (4 + 1) * 2);
     for (const StimulusSample& before : states) {
         const QVector<int> keys = keysTo(before, measure);
         StimulusSample after = before;
@@ -553,9 +559,12 @@ void TestSession::wholeSessionMeasuresTheModel() {
     QCOMPARE(seen(1, TraceChannel::Spinal), Trend::Falls);
     QCOMPARE(seen(2, TraceChannel::Nociceptor), Trend::Same);
     QCOMPARE(seen(2, TraceChannel::Spinal), Trend::Falls);
-    // The naloxone control brings the spinal neuron back.
+    // The saline changes nothing; the naloxone brings the spinal neuron back.
     const ExperimentRecord& morphine = s.records()[2];
-    QCOMPARE(morphine.measures[2].rate(TraceChannel::Spinal),
+    for (TraceChannel c :
+         {TraceChannel::Nociceptor, TraceChannel::Somesthetic, TraceChannel::Spinal})
+        QCOMPARE(morphine.measures[1].rate(c), morphine.measures[0].rate(c));
+    QCOMPARE(morphine.measures[3].rate(TraceChannel::Spinal),
              morphine.measures[0].rate(TraceChannel::Spinal));
     QVERIFY(s.challengeRecord().taken);
     QCOMPARE(s.challengeRecord().rightAnswers(), 3);

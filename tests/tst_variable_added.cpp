@@ -75,8 +75,8 @@ void TestVariableAdded::spreadsheetColumn() {
     e.sample = given();
     r.append(e);
     const QList<QByteArray> lines = recordCsv(r).mid(3).split('\n');
-    QVERIFY(lines[0].contains(";naloxone;essai (dose);niveau;"));
-    QVERIFY2(lines[2].startsWith("\"0,1\";32;0;0;0;0;1;0;"), lines[2].constData());
+    QVERIFY(lines[0].contains(";naloxone;sérum physiologique;essai (dose);niveau;"));
+    QVERIFY2(lines[2].startsWith("\"0,1\";32;0;0;0;0;0;1;0;"), lines[2].constData());
     QVERIFY(lines[2].endsWith(";oui;essai\r"));
 }
 
@@ -147,7 +147,7 @@ void TestVariableAdded::sessionFileKeyAndHint() {
             QStringLiteral("seance.txt"));
         QFAIL("an unknown variable was taken");
     } catch (const Error& e) {
-        QVERIFY2(e.message().contains(QStringLiteral("morphine, naloxone et essai")),
+        QVERIFY2(e.message().contains(QStringLiteral("morphine, naloxone, serum et essai")),
                  qPrintable(e.message()));
     }
 }
