@@ -10,6 +10,7 @@
 #include "markers.h"
 #include "recorder.h"
 #include "replay.h"
+#include "timescales.h"
 #include "tracefixture.h"
 
 #include <QFile>
@@ -85,6 +86,7 @@ private slots:
     void boundIsReachedNotPassed();
     void boundKeepsTheLatestTicks();
     void csvOpensInAFrenchSpreadsheet();
+    void timeScaleNamedInTheCaption();
     void pictureHoldsTracesAndCaption();
 };
 
@@ -274,6 +276,19 @@ void TestRecord::csvOpensInAFrenchSpreadsheet() {
         lines[14],
         QByteArray("\"1,3\";45;0;0;0;1;0;20;0;1;0;oui;\"45\u00a0°C, fin du toucher, naloxone\"\r"));
     QVERIFY(lines.last().isEmpty());
+}
+
+// Each scale of the table is named by its caption; a step of none of them
+// says its pixels.
+void TestRecord::timeScaleNamedInTheCaption() {
+    for (const TimeScale& scale : TimeScales)
+        QCOMPARE(timeScaleText(scale.sweepStep),
+                 QStringLiteral("Echelle temporelle\u00a0: %1 (1 graduation = 1 seconde)")
+                     .arg(scale.captionText()));
+    QCOMPARE(timeScaleText(WidestSweepStep + 1),
+             QStringLiteral("Echelle temporelle\u00a0: %1 pixels par dixième de seconde "
+                            "(1 graduation = 1 seconde)")
+                 .arg(WidestSweepStep + 1));
 }
 
 void TestRecord::pictureHoldsTracesAndCaption() {
