@@ -133,6 +133,11 @@ void TestBenchView::rehearsalIsBounded() {
     for (int t = 0; t < 5000; ++t)
         many << QVariantMap{{QStringLiteral("feu"), 2}};
     QCOMPARE(view.enregistrer(many, 1000, -7).size(), BenchView::MaxRehearsalTicks);
+    // A step beyond the widest scale's is the widest's, and that one is kept.
+    const QVariantList hot(40, QVariantMap{{QStringLiteral("feu"), 2}});
+    const QVariantList widest = view.enregistrer(hot, WidestSweepStep, RestLevel);
+    QCOMPARE(view.enregistrer(hot, WidestSweepStep + 1, RestLevel), widest);
+    QVERIFY(view.enregistrer(hot, WidestSweepStep - 1, RestLevel) != widest);
     // Anything else than a sample counts as rest.
     const QVariantList odd{QStringLiteral("chaud"), 3, QVariantMap{{QStringLiteral("feu"), "x"}}};
     const QVariantList got = view.enregistrer(odd, 8, RestLevel);
