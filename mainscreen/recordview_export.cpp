@@ -99,6 +99,13 @@ bool RecordView::exportShown() {
     for (const QString& suffix : {QStringLiteral(".png"), QStringLiteral(".csv")})
         if (base.endsWith(suffix, Qt::CaseInsensitive))
             base.chop(suffix.size());
+    // A link would have the question name it and the save replace what it
+    // leads to: nothing is saved through one.
+    for (const QString& suffix : {QStringLiteral(".png"), QStringLiteral(".csv")})
+        if (QFileInfo(base + suffix).isSymLink())
+            throw Error(QStringLiteral("«\u00a0%1\u00a0» est un lien symbolique\u00a0: les tracés "
+                                       "n’ont pas été enregistrés, choisissez un autre nom.")
+                            .arg(QDir::toNativeSeparators(base + suffix)));
     // The dialog knows of one file; both are written, so the question names
     // every one that would be replaced.
     QStringList existing;

@@ -13,6 +13,7 @@
 #include "keyboardback.h"
 #include "movieplayer.h"
 #include "recordview.h"
+#include "savedialog.h"
 #include "sessionpanel.h"
 #include "sessionui.h"
 #include "variables.h"
@@ -177,11 +178,8 @@ void TFormNoci::FormActivate() {
     FlashMenu->showMovie(DataFolder + MenuMovie);
     FlashXP->showMovie(DataFolder + ExperimentMovie);
 
-    // Exports start in the working folder when it can take them, else in Documents.
-    m_recordView->exportFolder =
-        QFileInfo(DataFolder).isWritable()
-            ? DataFolder
-            : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // Exports start where the learner keeps documents, never among the movies.
+    m_recordView->exportFolder = learnerFolder();
     // Once the window is up: the previous session's journal, offered back.
     QTimer::singleShot(0, this, [this] { guarded([this] { m_recordView->beginSession(); }); });
 

@@ -33,6 +33,8 @@ constexpr std::uint64_t MaxFileSize = std::uint64_t(1) << 30;
 constexpr std::uint32_t MaxPathSize = 1 << 16;
 // The helper's errno when the program itself could not talk to it.
 constexpr int HelperGone = -1;
+// Its answer to a name that is not of a file the learner saves.
+constexpr int NotAChosenName = -2;
 
 // What the program asks of the helper.
 enum class Ask : std::uint32_t {
@@ -150,7 +152,9 @@ bool plainName(const std::string& name) {
         int fd = -1;
         switch (request.ask) {
         case Ask::ChosenFile:
-            error = replaceFileAtomically(path, data.data(), data.size());
+            // Whatever the program asks, only a file of the learner's kinds.
+            error = isChosenFileName(path) ? replaceFileAtomically(path, data.data(), data.size())
+                                           : NotAChosenName;
             break;
         case Ask::JournalPath:
             // Once only: the program tells it before it is confined.
@@ -222,6 +226,9 @@ int askHelper(Ask ask, const QByteArray& path, const QByteArray& bytes, int* fd 
 QString reasonText(int error) {
     if (error == HelperGone)
         return QStringLiteral("le processus d’écriture ne répond plus");
+    if (error == NotAChosenName)
+        return QStringLiteral("seuls des fichiers .png, .csv ou .pdf, non cachés, "
+                              "s’enregistrent");
     return systemErrorText(error);
 }
 
@@ -255,7 +262,9 @@ bool saveChosenFile(const QString& path, const QByteArray& bytes, QString* frenc
     const QString absolute = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
     const QByteArray encoded = QFile::encodeName(absolute);
     int error = EINVAL;
-    if (!absolute.isEmpty() && qint64(bytes.size()) <= qint64(MaxFileSize))
+    if (!absolute.isEmpty() && !isChosenFileName(encoded.toStdString()))
+        error = NotAChosenName;
+    else if (!absolute.isEmpty() && qint64(bytes.size()) <= qint64(MaxFileSize))
         error = g_writer >= 0 ? askHelper(Ask::ChosenFile, encoded, bytes)
                               : replaceFileAtomically(encoded.toStdString(), bytes.constData(),
                                                       std::size_t(bytes.size()));

@@ -14,10 +14,16 @@ namespace noci {
 
 // Writes `size` bytes into a temporary file beside `path`, flushes it to the
 // disk and renames it over `path`, so that a reader sees the old file or the
-// new one, never half of one. An existing target keeps its permissions; a
-// symbolic link is followed to the file it names. `path` must be absolute and
-// name a plain file or nothing yet. Returns 0 or the errno of the failure
-// (EINVAL for a target that is not a plain file); the target is then as it was.
+// new one, never half of one. An existing target keeps its permissions. The
+// file itself is never reached through a symbolic link (ELOOP): the folder is
+// opened once, and the file is looked at, made and renamed in that folder.
+// `path` must be absolute and name a plain file or nothing yet. Returns 0 or
+// the errno of the failure (EINVAL for a target that is not a plain file); the
+// target is then as it was.
 int replaceFileAtomically(const std::string& path, const char* data, std::size_t size);
+
+// Whether `path` names a file the learner may save: a picture, a table or a
+// report (.png, .csv, .pdf), not a hidden file.
+bool isChosenFileName(const std::string& path);
 
 } // namespace noci

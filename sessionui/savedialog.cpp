@@ -4,9 +4,13 @@
 
 #include "savedialog.h"
 
+#include <QDir>
+
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QScopeGuard>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QTreeView>
 
@@ -46,8 +50,20 @@ void prepareSaveDialog(QFileDialog& dialog, const QString& path) {
     fitColumns(dialog);
 }
 
+QString learnerFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
+}
+
 QString askSaveFileName(QWidget* parent, const QString& title, const QString& path,
                         const QString& filter, QFileDialog::Options options) {
+    static bool open = false;
+    if (open)
+        return {};
+    open = true;
+    const auto closed = qScopeGuard([] { open = false; });
     QFileDialog dialog(parent, title, QString(), filter);
     dialog.setOptions(options);
     prepareSaveDialog(dialog, path);

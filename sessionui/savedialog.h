@@ -17,7 +17,13 @@ namespace noci {
 // headings included, within nine tenths of its screen.
 void prepareSaveDialog(QFileDialog& dialog, const QString& path);
 
-// Asks where to save, starting at `path`; empty when the learner cancels.
+// Where the learner's saves start: Documents where the account has it, else
+// the home folder; never the program's data folder.
+QString learnerFolder();
+
+// Asks where to save, starting at `path`; empty when the learner cancels, or
+// at once while another save dialog is open (a command repeated by a movie's
+// timer would stack them).
 QString askSaveFileName(QWidget* parent, const QString& title, const QString& path,
                         const QString& filter, QFileDialog::Options options = {});
 

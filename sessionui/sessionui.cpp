@@ -252,9 +252,7 @@ bool SessionUi::saveReport(const QString& path, QString* frenchError) {
 void SessionUi::chooseAndSaveReport() {
     if (!m_session)
         return;
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty() || !QDir(folder).exists())
-        folder = QDir::homePath();
+    const QString folder = learnerFolder();
     const QString path = askSaveFileName(m_panel, QStringLiteral("Enregistrer le compte rendu"),
                                          folder + QLatin1Char('/') + reportFileName(*m_session),
                                          QStringLiteral("Document PDF (*.pdf)"));

@@ -65,6 +65,7 @@ private slots:
     void exportWritesPictureAndSpreadsheet();
     void exportAsksBeforeReplacing_data();
     void exportAsksBeforeReplacing();
+    void exportNeverThroughALink();
     void exportToAFolderThatCannotTakeIt_data();
     void exportToAFolderThatCannotTakeIt();
     void previousSessionOfferedBack_data();
@@ -187,6 +188,40 @@ void TestRecording::exportAsksBeforeReplacing() {
             QCOMPARE(f.exists(), present.contains(suffix));
     }
     QVERIFY(fx.reports.isEmpty());
+}
+
+// A link planted under the next export's name: no question names it, nothing
+// is written, what it leads to stays as it was.
+void TestRecording::exportNeverThroughALink() {
+    MainScreenFixture fx;
+    const QString target = fx.root.filePath(QStringLiteral("cible"));
+    {
+        QFile f(target);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("ancien");
+    }
+    QVERIFY(QFile::link(target, fx.root.filePath(QStringLiteral("essai.png"))));
+    TFormNoci form;
+    QVERIFY(bringUp(form));
+    QStringList asked;
+    form.recordView().ask = [&](const QString& q) {
+        asked << q;
+        return true;
+    };
+    form.recordView().chooseFile = [&](const QString&, const QString&) {
+        return fx.root.filePath(QStringLiteral("essai.png"));
+    };
+    form.Demarrer1->trigger();
+    ticks(form, 3);
+    form.recordView().saveEntry->trigger();
+    QCOMPARE(asked, QStringList());
+    QCOMPARE(fx.reports.size(), 1);
+    QVERIFY2(fx.reports[0].contains(QStringLiteral("est un lien symbolique")),
+             qPrintable(fx.reports[0]));
+    QFile f(target);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("ancien"));
+    QVERIFY(!QFile::exists(fx.root.filePath(QStringLiteral("essai.csv"))));
 }
 
 void TestRecording::exportToAFolderThatCannotTakeIt_data() {

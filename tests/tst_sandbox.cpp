@@ -373,14 +373,24 @@ void TestSandbox::journalWrittenByTheHelper() {
     QVERIFY(!QFile::exists(journal));
 }
 
+// What the learner never saves: no folder, named pipe, symbolic link (its
+// target stays as it was), hidden file or file of another kind, whoever asks.
 void TestSandbox::refusesWhatIsNotAPlainFile_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("reason");
-    QTest::addRow("a folder") << QStringLiteral("dossier") << QStringLiteral("c’est un dossier");
-    QTest::addRow("a named pipe") << QStringLiteral("tube")
+    const QString kinds =
+        QStringLiteral("seuls des fichiers .png, .csv ou .pdf, non cachés, s’enregistrent");
+    QTest::addRow("a folder") << QStringLiteral("dossier.png")
+                              << QStringLiteral("c’est un dossier");
+    QTest::addRow("a named pipe") << QStringLiteral("tube.csv")
                                   << QStringLiteral("ce n’est pas un fichier ordinaire");
+    QTest::addRow("a symbolic link")
+        << QStringLiteral("lien.png") << QStringLiteral("c’est un lien symbolique");
     QTest::addRow("in a missing folder")
         << QStringLiteral("absent/export.csv") << QStringLiteral("dossier introuvable");
+    QTest::addRow("a hidden file") << QStringLiteral(".bashrc") << kinds;
+    QTest::addRow("a hidden file of a saved kind") << QStringLiteral(".tracés.png") << kinds;
+    QTest::addRow("a file of another kind") << QStringLiteral("notes.txt") << kinds;
 }
 
 void TestSandbox::refusesWhatIsNotAPlainFile() {
@@ -388,9 +398,17 @@ void TestSandbox::refusesWhatIsNotAPlainFile() {
     QFETCH(QString, reason);
     QTemporaryDir documents;
     QVERIFY(documents.isValid());
-    QVERIFY(QDir(documents.path()).mkdir(QStringLiteral("dossier")));
+    QVERIFY(QDir(documents.path()).mkdir(QStringLiteral("dossier.png")));
     QCOMPARE(
-        mkfifo(QFile::encodeName(documents.filePath(QStringLiteral("tube"))).constData(), 0600), 0);
+        mkfifo(QFile::encodeName(documents.filePath(QStringLiteral("tube.csv"))).constData(), 0600),
+        0);
+    const QString target = documents.filePath(QStringLiteral("cible"));
+    {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("the learner's file");
+    }
+    QVERIFY(QFile::link(target, documents.filePath(QStringLiteral("lien.png"))));
     const QString path = documents.filePath(name);
     for (bool helper : {false, true}) {
         const QStringList failures = inChild([&] {
@@ -408,7 +426,11 @@ void TestSandbox::refusesWhatIsNotAPlainFile() {
     }
     QCOMPARE(QDir(documents.path())
                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-             QStringList({QStringLiteral("dossier"), QStringLiteral("tube")}));
+             QStringList({QStringLiteral("cible"), QStringLiteral("dossier.png"),
+                          QStringLiteral("lien.png"), QStringLiteral("tube.csv")}));
+    QFile file(target);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("the learner's file"));
 }
 
 QTEST_APPLESS_MAIN(TestSandbox)
