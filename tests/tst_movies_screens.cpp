@@ -99,6 +99,7 @@ private slots:
     void pagesWalkWhileStopped();
     void pagesShownAgainLookTheSame_data();
     void pagesShownAgainLookTheSame();
+    void helpRulersAreTheTimeScales();
     void reservedKeysGoToTheScreen_data();
     void reservedKeysGoToTheScreen();
     void onlyWhatMovesAnimates_data();
@@ -240,6 +241,40 @@ void TestMoviesScreens::pagesShownAgainLookTheSame() {
         QVERIFY2(player->view()->grabFramebuffer() == first[p], qPrintable(QString::number(p)));
     }
     QVERIFY(first[0] != first[1]);
+}
+
+// The help's rulers of the time scales are the table's: each scale's name
+// (the help accents its capitals) and its pixels per second of sweep.
+void TestMoviesScreens::helpRulersAreTheTimeScales() {
+    auto stage = open(QStringLiteral("aide.swf"), Small);
+    QQuickItem* root = stage->player->rootItem();
+    const auto unaccented = [](const QString& text) {
+        QString out;
+        for (const QChar c : text.normalized(QString::NormalizationForm_D))
+            if (c.category() != QChar::Mark_NonSpacing)
+                out += c;
+        return out;
+    };
+    QStringList expected;
+    for (const TimeScale& scale : TimeScales)
+        expected << unaccented(scale.captionText()) + u' ' +
+                        QString::number(scale.sweepStep * TicksPerSecond);
+    // The rulers' repeater: its model lists a name and a width for each scale.
+    QStringList rulers;
+    for (int p = 0; p < root->property("pageCount").toInt() && rulers.isEmpty(); ++p) {
+        QVERIFY(root->setProperty("page", p));
+        for (QObject* o : root->findChildren<QObject*>()) {
+            if (!o->inherits("QQuickRepeater"))
+                continue;
+            const QVariantList model = o->property("model").toList();
+            if (model.isEmpty() || model.first().toList().size() != 2)
+                continue;
+            for (const QVariant& entry : model)
+                rulers << unaccented(entry.toList().at(0).toString()) + u' ' +
+                              entry.toList().at(1).toString();
+        }
+    }
+    QCOMPARE(rulers, expected);
 }
 
 void TestMoviesScreens::reservedKeysGoToTheScreen_data() {
