@@ -9,6 +9,7 @@
 // writes a line "t" to the standard output, so that scripts/measure.sh, which
 // runs it beside the program, counts the ticks it did.
 #include "layout.h"
+#include "timescales.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -23,9 +24,9 @@
 
 namespace {
 
-constexpr int Step = 8;    // pixels per tick, the normal scale
-constexpr int Margin = 8;  // the trace stands 8 pixels right of the left edge
-constexpr int Spacing = 2; // a spike every other column: a strong discharge
+constexpr int Step = noci::NormalSweepStep; // pixels per tick
+constexpr int Margin = 8;                   // the trace stands 8 pixels right of the left edge
+constexpr int Spacing = 2;                  // a spike every other column: a strong discharge
 
 class Floor : public QWidget {
 public:

@@ -11,6 +11,7 @@
 // only read its properties and call its three computations (movies/CONTRAT.md).
 
 #include "model.h"
+#include "timescales.h"
 
 #include <QList>
 #include <QObject>
@@ -99,7 +100,7 @@ private:
     qint32 m_level = RestLevel;
     NerveRates m_rates;
     bool m_recording = false;
-    qint32 m_sweepStep = 8;
+    qint32 m_sweepStep = NormalSweepStep;
     bool m_covered = false;
     QMetaObject::Connection m_following;
     QMetaObject::Connection m_followedGone;

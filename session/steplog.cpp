@@ -57,7 +57,7 @@ StepTraces drawMeasureWindow(const StepLog& log, qint64 firstSerial, qint64 endS
         --first;
     if (first > 0)
         first = std::max(0, first - TicksPerSecond);
-    out.sweepStep = ticks.last().sweepStep > 0 ? ticks.last().sweepStep : 8;
+    out.sweepStep = ticks.last().sweepStep > 0 ? ticks.last().sweepStep : NormalSweepStep;
     const int width = SweepMargin + (int(ticks.size()) - first + 2) * out.sweepStep;
     TraceSet traces;
     BenchLayout places;

@@ -8,6 +8,7 @@
 // bounded to the last MaxStepTicks.
 
 #include "model.h"
+#include "timescales.h"
 #include "traces.h"
 
 #include <QImage>
@@ -24,7 +25,7 @@ struct SessionTick {
     qint32 level = RestLevel;
     NerveRates rates;
     bool recorded = false;
-    qint32 sweepStep = 8;
+    qint32 sweepStep = NormalSweepStep;
 };
 
 constexpr int MaxStepTicks = 36000; // an hour at ten ticks a second
@@ -51,7 +52,7 @@ struct TraceMarker {
 struct StepTraces {
     std::array<QImage, 3> images; // by TraceChannel, white background, black pens
     QVector<TraceMarker> markers; // to label above the images (those in them excluded)
-    qint32 sweepStep = 8;
+    qint32 sweepStep = NormalSweepStep;
 };
 
 // The short words for what a sample does: the marker word (variables.h) of
