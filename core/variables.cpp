@@ -62,7 +62,7 @@ QVector<StimulusVariable> makeTable() {
     scratching.markerOne = QStringLiteral("grattage");
     scratching.markerSet = QStringLiteral("grattage %1");
     scratching.hintSet = QStringLiteral("le grattage");
-    scratching.hintEnd = QStringLiteral("pas de grattage");
+    scratching.hintEnd = QStringLiteral("arrêter le grattage");
     table << scratching;
 
     StimulusVariable morphine;
@@ -96,7 +96,7 @@ QVector<StimulusVariable> makeTable() {
     antagonist.endedByRest = true;
     antagonist.optionalInCondition = true;
     antagonist.hintSet = QStringLiteral("la naloxone");
-    antagonist.hintEnd = QStringLiteral("pas de naloxone (elle agit jusqu’au repos)");
+    antagonist.hintEnd = QStringLiteral("revenir sans naloxone (elle agit jusqu’au repos)");
     antagonist.hintBlocks = QStringLiteral("la naloxone l’empêche d’agir");
     antagonist.cancelsWhy = QStringLiteral(
         "une fois la naloxone injectée, la morphine n’agit plus jusqu’au repos (touche R).");
@@ -118,7 +118,7 @@ QVector<StimulusVariable> makeTable() {
     saline.endedByRest = true;
     saline.optionalInCondition = true;
     saline.hintSet = QStringLiteral("le sérum physiologique (NaCl 0,9\u00a0%)");
-    saline.hintEnd = QStringLiteral("pas de sérum physiologique (il reste jusqu’au repos)");
+    saline.hintEnd = QStringLiteral("revenir sans sérum physiologique (il reste jusqu’au repos)");
     table << saline;
 
 #ifdef NOCI_TEST_VARIABLE_ENTRY

@@ -303,6 +303,9 @@ void TestSession::mismatch() {
     QCOMPARE(mismatchText({2, 0, 0, 0, 1}, measure({2, 0, 0, 0})), QString());
     QCOMPARE(mismatchText({2, 0, 0, 0, 0}, measure({2, 0, 0, 0, 1}, true)),
              QStringLiteral("Il faut la naloxone\u00a0: N injecte la naloxone."));
+    QCOMPARE(mismatchText({2, 0, 1, 0, 1}, measure({2, 0, 0, 0, 0}, true)),
+             QStringLiteral("Il faut arrêter le grattage, revenir sans naloxone (elle agit "
+                            "jusqu’au repos)\u00a0: R remet tout au repos, puis 2 (52\u00a0°C)."));
     // Once the naloxone is given, M does nothing until R.
     QCOMPARE(mismatchText({2, 0, 0, 0, 1}, measure({2, 0, 0, 2})),
              QStringLiteral("Il faut la morphine à 2 (elle est à 0, et la naloxone l’empêche "
