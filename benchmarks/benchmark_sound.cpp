@@ -29,7 +29,7 @@ TickResult strongHeatTick() {
 
 } // namespace
 
-class BenchSound : public QObject {
+class BenchmarkSound : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -43,21 +43,21 @@ private:
     bool serverUp = false;
 };
 
-void BenchSound::initTestCase() {
+void BenchmarkSound::initTestCase() {
     serverUp = server.start();
 }
 
-void BenchSound::cleanupTestCase() {
+void BenchmarkSound::cleanupTestCase() {
     server.stop();
 }
 
-void BenchSound::synthesis_data() {
+void BenchmarkSound::synthesis_data() {
     QTest::addColumn<int>("source");
     QTest::addRow("nociceptor fibre") << int(SoundSource::Nociceptor);
     QTest::addRow("the three mixed") << int(SoundSource::Mix);
 }
 
-void BenchSound::synthesis() {
+void BenchmarkSound::synthesis() {
     QFETCH(int, source);
     const TickResult tick = strongHeatTick();
     QVector<qint16> sound;
@@ -69,7 +69,7 @@ void BenchSound::synthesis() {
 
 // The tick's side only: the copy into the queue (the sound thread drains it
 // meanwhile, as it would between ticks).
-void BenchSound::handOver() {
+void BenchmarkSound::handOver() {
     if (!serverUp)
         QSKIP("no private sound server (PulseAudio not installed)");
     SoundMonitor monitor;
@@ -82,5 +82,5 @@ void BenchSound::handOver() {
     }
 }
 
-QTEST_GUILESS_MAIN(BenchSound)
-#include "bench_sound.moc"
+QTEST_GUILESS_MAIN(BenchmarkSound)
+#include "benchmark_sound.moc"

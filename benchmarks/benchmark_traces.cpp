@@ -4,7 +4,7 @@
 
 // The drawing of the traces alone, on the off-screen images, with no window:
 // the model and the sweep step with its copy, and Clear. The curve load is
-// measured in bench_tick.
+// measured in benchmark_tick.
 #include "curve.h"
 #include "layout.h"
 #include "model.h"
@@ -35,7 +35,7 @@ ResponseCurveTable shippedCurve() {
 
 } // namespace
 
-class BenchTraces : public QObject {
+class BenchmarkTraces : public QObject {
     Q_OBJECT
 private slots:
     void sweep_data();
@@ -44,7 +44,7 @@ private slots:
     void clear();
 };
 
-void BenchTraces::sweep_data() {
+void BenchmarkTraces::sweep_data() {
     QTest::addColumn<QSize>("screen");
     QTest::addColumn<qint32>("step");
     for (const QSize& s : ScreenSizes)
@@ -55,7 +55,7 @@ void BenchTraces::sweep_data() {
 // One recorded tick with the strongest heat: model, sweep step, copy. The
 // sweep is sent back to the left before it would clear, so that every
 // iteration is an ordinary tick (Clear is measured on its own below).
-void BenchTraces::sweep() {
+void BenchmarkTraces::sweep() {
     QFETCH(QSize, screen);
     QFETCH(qint32, step);
     const ResponseCurveTable curve = shippedCurve();
@@ -75,7 +75,7 @@ void BenchTraces::sweep() {
     QVERIFY2(widest <= step + 1, qPrintable(QString::number(widest)));
 }
 
-void BenchTraces::clear_data() {
+void BenchmarkTraces::clear_data() {
     QTest::addColumn<QSize>("screen");
     for (const QSize& s : ScreenSizes)
         QTest::addRow("%dx%d", s.width(), s.height()) << s;
@@ -83,7 +83,7 @@ void BenchTraces::clear_data() {
 
 // Clear with its copy: whole images, run on commands and when the sweep
 // restarts at the left edge.
-void BenchTraces::clear() {
+void BenchmarkTraces::clear() {
     QFETCH(QSize, screen);
     TraceSet traces = tracesFor(screen);
     bool black = true;
@@ -94,5 +94,5 @@ void BenchTraces::clear() {
     }
 }
 
-QTEST_MAIN(BenchTraces)
-#include "bench_traces.moc"
+QTEST_MAIN(BenchmarkTraces)
+#include "benchmark_traces.moc"

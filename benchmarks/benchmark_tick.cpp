@@ -46,7 +46,7 @@ void repaintNow() {
 
 } // namespace
 
-class BenchTick : public QObject {
+class BenchmarkTick : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -66,7 +66,7 @@ private:
     QMap<QString, QString> repaints; // what the ticks repainted, per row
 };
 
-void BenchTick::initTestCase() {
+void BenchmarkTick::initTestCase() {
     previousFolder = QDir::currentPath();
     QVERIFY(QDir::setCurrent(QStringLiteral(NOCI_DATA_DIR)));
     setErrorSink([](const QString& text) { qWarning("error report: %s", qPrintable(text)); });
@@ -87,7 +87,7 @@ void BenchTick::initTestCase() {
     form->clientArea()->installEventFilter(&counter);
 }
 
-void BenchTick::cleanupTestCase() {
+void BenchmarkTick::cleanupTestCase() {
     for (auto it = repaints.cbegin(); it != repaints.cend(); ++it)
         qInfo("%s: %s", qPrintable(it.key()), qPrintable(it.value()));
     form.reset();
@@ -95,7 +95,7 @@ void BenchTick::cleanupTestCase() {
 }
 
 // The activation's layout for a screen of `screen`, then a Clear.
-void BenchTick::layOut(const QSize& screen) {
+void BenchmarkTick::layOut(const QSize& screen) {
     form->setWindowState(Qt::WindowNoState);
     form->setGeometry(QRect(QPoint(0, 0), screen));
     QTest::qWait(50);
@@ -104,7 +104,7 @@ void BenchTick::layOut(const QSize& screen) {
     repaintNow();
 }
 
-void BenchTick::tick_data() {
+void BenchmarkTick::tick_data() {
     QTest::addColumn<QSize>("screen");
     QTest::addColumn<qint32>("step");
     for (const QSize& s : ScreenSizes)
@@ -114,7 +114,7 @@ void BenchTick::tick_data() {
 
 // A recorded tick. The sweep is sent back to the left before it would clear,
 // so that every iteration is an ordinary tick; Clear is measured apart.
-void BenchTick::tick() {
+void BenchmarkTick::tick() {
     QFETCH(QSize, screen);
     QFETCH(qint32, step);
     layOut(screen);
@@ -142,7 +142,7 @@ void BenchTick::tick() {
             .arg(counter.pixels / std::max(1, counter.paints));
 }
 
-void BenchTick::clear_data() {
+void BenchmarkTick::clear_data() {
     QTest::addColumn<QSize>("screen");
     for (const QSize& s : ScreenSizes)
         QTest::addRow("%dx%d", s.width(), s.height()) << s;
@@ -150,7 +150,7 @@ void BenchTick::clear_data() {
 
 // Clear with its copy and repaint, as on a command and at the restart of the
 // sweep, alternating the backgrounds so that every pixel changes.
-void BenchTick::clear() {
+void BenchmarkTick::clear() {
     QFETCH(QSize, screen);
     layOut(screen);
     QBENCHMARK {
@@ -164,12 +164,12 @@ void BenchTick::clear() {
     }
 }
 
-void BenchTick::curveLoad() {
+void BenchmarkTick::curveLoad() {
     QBENCHMARK {
         form->Charger1Click();
     }
     QVERIFY(form->bench().curve()[100] > 0);
 }
 
-QTEST_MAIN(BenchTick)
-#include "bench_tick.moc"
+QTEST_MAIN(BenchmarkTick)
+#include "benchmark_tick.moc"

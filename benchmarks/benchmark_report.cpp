@@ -30,13 +30,13 @@ qint64 peakKilobytes() {
 
 } // namespace
 
-class BenchReport : public QObject {
+class BenchmarkReport : public QObject {
     Q_OBJECT
 private slots:
     void pdf();
 };
 
-void BenchReport::pdf() {
+void BenchmarkReport::pdf() {
     GuidedSession session(shippedSessionScript(), 1);
     ModelBench bench;
     runWholeSession(session, bench);
@@ -55,5 +55,5 @@ void BenchReport::pdf() {
               after, after - before, qint64(bytes.size() / 1024));
 }
 
-QTEST_MAIN(BenchReport)
-#include "bench_report.moc"
+QTEST_MAIN(BenchmarkReport)
+#include "benchmark_report.moc"
