@@ -143,7 +143,7 @@ void TestMainScreen::missingMovies() {
     QVERIFY(form.FlashMenu->failure().contains(QStringLiteral("menu_panel2.swf")));
     QCOMPARE(form.bench().curve()[99], 33);
     QVERIFY(fx.reports.isEmpty());
-    form.Timer1Timer(); // no movie: all four variables read as 0
+    form.Timer1Timer(); // no movie: every variable reads as 0
     QCOMPARE(form.bench().rates().SomestheticRate, 1);
 }
 

@@ -168,7 +168,7 @@ void TestModel::rates() {
 }
 
 void TestModel::emptySampleAtRest() {
-    // Empty texts read as 0 for all four variables.
+    // Empty texts read as 0 for every variable.
     const StimulusSample s;
     QCOMPARE(targetLevel(s.feu), 20);
     const ResponseCurveTable curve = identityCurve();

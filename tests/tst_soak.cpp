@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // A long session on the bench, compressed: the tick handler driven a million
-// times without waiting, the experiment movie's four variables set to any text
+// times without waiting, the experiment movie's variables set to any text
 // at random moments, and the panel's commands and the menu's entries
 // interleaved at random. Nothing may crash, report an error or grow.
 //
