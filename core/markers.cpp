@@ -9,7 +9,6 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QStringList>
-#include <limits>
 
 namespace noci {
 
@@ -30,7 +29,7 @@ int textBoxHeight(const QFont& font, const QImage& image) {
 // relative to the baseline.
 QRect labelInk(const QFont& font) {
     static const QString letters = [] {
-        QString all = QStringLiteral("0123456789\u00a0°C, repos");
+        QString all = QStringLiteral("0123456789\u00a0°C, · repos");
         for (const StimulusVariable& v : stimulusVariables())
             all += v.markerEnd + v.markerOne + v.markerSet;
         return all;
@@ -65,6 +64,14 @@ QString markerLabel(const StimulusSample& before, const StimulusSample& after) {
         if (v.of(before) != v.of(after) && !cancelled.contains(v.field))
             parts << markerWord(v, v.of(after));
     return parts.join(QStringLiteral(", "));
+}
+
+QString conditionLabel(const StimulusSample& s) {
+    QStringList parts;
+    for (const StimulusVariable& v : stimulusVariables())
+        if (v.alwaysNamed || !v.atRest(s))
+            parts << markerWord(v, v.of(s));
+    return parts.isEmpty() ? QStringLiteral("repos") : parts.join(QStringLiteral(" · "));
 }
 
 QFont markerFont(int pixels) {
@@ -170,10 +177,9 @@ void drawMarker(TraceCanvas& canvas, int x, const QString& label, const MarkerBa
 void markSweepStep(TraceSet& traces, const QString& label, bool blackBackground) {
     const QImage& top = traces.canvas[size_t(TraceChannel::Nociceptor)].image;
     const MarkerBand band = markerBand(top);
-    const qint64 column = qint64(traces.SweepPos) + SweepMargin;
-    if (column > std::numeric_limits<int>::max() || column >= top.width() || band.isEmpty())
+    const int x = traces.stepStart;
+    if (x < 0 || x >= top.width() || band.isEmpty())
         return;
-    const int x = int(column);
     const int width = top.width();
     const QFontMetrics metrics(markerFont(band.fontPixels));
     const auto textWidth = [&](const QString& text) {

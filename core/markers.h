@@ -23,6 +23,11 @@ namespace noci {
 // only the rest key ends) is "repos". Empty when nothing changed.
 QString markerLabel(const StimulusSample& before, const StimulusSample& after);
 
+// The whole condition of `s`, for the marker that opens a recording: the
+// marker word of each variable away from rest or always named, in the
+// table's order, joined by " · ": "52 °C · toucher 1 · morphine 1", "32 °C".
+QString conditionLabel(const StimulusSample& s);
+
 // Rows of a trace image a marker may use: from just below the title's text
 // box down to the row above the spikes' tops, which the top trace's height
 // places (spikes colour rows down to its height div 4 + 1); the title's size
@@ -50,8 +55,9 @@ QRgb markerColour(bool blackBackground);
 void drawMarker(TraceCanvas& canvas, int x, const QString& label, const MarkerBand& band,
                 bool blackBackground);
 
-// The marker of the sweep step just drawn, at its column (SweepPos + 8) on
-// the three traces, in the band the top trace's height gives. Its label goes
+// The marker of the sweep step just drawn, on the three traces at the first
+// column drawn with its sample (TraceSet::stepStart), in the band the top
+// trace's height gives. Its label goes
 // right of its line, or left of it where the right edge would cut it and the
 // band is free there. A marker that comes under the sweep's last label (or
 // whose label fits nowhere) joins it: the lines stay where the changes were,

@@ -22,12 +22,15 @@ QString SessionRecord::append(TickEntry entry) {
     }
     QString label;
     if (entry.has(TickRecorded)) {
-        if (m_hasLastRecorded && m_lastRecorded != entry.sample) {
+        if (m_opening)
+            label = conditionLabel(entry.sample);
+        else if (m_hasLastRecorded && m_lastRecorded != entry.sample)
             label = markerLabel(m_lastRecorded, entry.sample);
+        if (!label.isEmpty())
             entry.flags |= TickMarked;
-        }
         m_lastRecorded = entry.sample;
         m_hasLastRecorded = true;
+        m_opening = false;
     }
     if (qint64(m_ticks.size()) >= MaxTicks)
         dropOldest();
@@ -36,9 +39,12 @@ QString SessionRecord::append(TickEntry entry) {
 }
 
 void SessionRecord::restore(const TickEntry& entry) {
+    if (entry.has(TickCleared))
+        m_opening = true;
     if (entry.has(TickRecorded)) {
         m_lastRecorded = entry.sample;
         m_hasLastRecorded = true;
+        m_opening = false;
     }
     if (qint64(m_ticks.size()) >= MaxTicks)
         dropOldest();
@@ -49,6 +55,10 @@ void SessionRecord::skipTo(qint64 index) {
     if (!m_ticks.empty())
         return;
     m_first = index;
+    if (index > 0) {
+        m_opening = false;
+        m_baseOpening = false;
+    }
     for (Segment& s : m_segments)
         s.first = qMax(s.first, index);
 }
@@ -56,6 +66,7 @@ void SessionRecord::skipTo(qint64 index) {
 void SessionRecord::noteClear(bool blackBackground) {
     m_clearPending = true;
     m_clearBlack = blackBackground;
+    m_opening = true;
 }
 
 void SessionRecord::beginSegment(const QDateTime& when) {
@@ -76,9 +87,12 @@ void SessionRecord::dropOldest() {
     const qint64 n = qMin<qint64>(DropTicks, qint64(m_ticks.size()));
     for (qint64 i = 0; i < n; ++i) {
         const TickEntry& e = m_ticks.front();
+        if (e.has(TickCleared))
+            m_baseOpening = true;
         if (e.has(TickRecorded)) {
             m_base = e.sample;
             m_hasBase = true;
+            m_baseOpening = false;
         }
         m_ticks.pop_front();
     }
@@ -110,13 +124,21 @@ void SessionRecord::visit(
     last = qMin(last, endIndex() - 1);
     if (first > last)
         return;
-    // The sample of the last recorded tick before `first` decides its marker.
+    // The sample of the last recorded tick before `first` decides its
+    // marker, and a Clear since that tick makes it open a recording.
     bool hasPrevious = false;
     StimulusSample previous;
+    bool opening = m_baseOpening;
+    bool openingKnown = false;
     for (qint64 i = first - 1; i >= m_first && !hasPrevious; --i) {
-        if (at(i).has(TickRecorded)) {
-            previous = at(i).sample;
+        const TickEntry& e = at(i);
+        if (e.has(TickRecorded)) {
+            previous = e.sample;
             hasPrevious = true;
+        }
+        if (!openingKnown && (e.has(TickRecorded) || e.has(TickCleared))) {
+            opening = !e.has(TickRecorded);
+            openingKnown = true;
         }
     }
     if (!hasPrevious && m_hasBase) {
@@ -125,12 +147,16 @@ void SessionRecord::visit(
     }
     for (qint64 i = first; i <= last; ++i) {
         const TickEntry& e = at(i);
+        opening |= e.has(TickCleared);
         QString label;
-        if (e.has(TickMarked) && hasPrevious)
-            label = markerLabel(previous, e.sample);
         if (e.has(TickRecorded)) {
+            if (opening)
+                label = conditionLabel(e.sample);
+            else if (e.has(TickMarked) && hasPrevious)
+                label = markerLabel(previous, e.sample);
             previous = e.sample;
             hasPrevious = true;
+            opening = false;
         }
         fn(i, e, label);
     }

@@ -55,20 +55,24 @@ public:
 
     explicit SessionRecord(const QDateTime& start = QDateTime::currentDateTime());
 
-    // Adds the next tick. The stimulus marker is decided here: a recorded tick
-    // whose sample differs from the last recorded one's gets one, unless it is
-    // the session's first recorded tick. A pending Clear (noteClear) goes
-    // with it. Returns the marker's label, empty for none.
+    // Adds the next tick. The stimulus marker is decided here: the first
+    // recorded tick of the session and after each Clear opens a recording and
+    // gets one stating its whole condition (conditionLabel); a later recorded
+    // tick whose sample differs from the last recorded one's gets one for the
+    // change (markerLabel). A pending Clear (noteClear) goes with it. Returns
+    // the marker's label, empty for none.
     QString append(TickEntry entry);
 
     // Adds a tick read back from the journal, flags as they were written.
     void restore(const TickEntry& entry);
     // For an empty record: its first tick will be `index` (a bounded session
-    // whose oldest ticks were dropped).
+    // whose oldest ticks were dropped; nothing being known of them, its first
+    // recorded tick is not taken for one that opens a recording).
     void skipTo(qint64 index);
 
-    // A Clear ran: the next tick begins a new sweep. Of several Clears
-    // between two ticks the last one counts.
+    // A Clear ran: the next tick begins a new sweep, and the next recorded
+    // tick opens a recording. Of several Clears between two ticks the last
+    // one counts.
     void noteClear(bool blackBackground);
 
     // The session went on from `when`, from the next tick on (a restored
@@ -105,12 +109,16 @@ private:
     QVector<Segment> m_segments;
     bool m_clearPending = false;
     bool m_clearBlack = true;
-    // The last recorded sample, to decide the next marker; and the last
-    // recorded sample among the dropped ticks, for the oldest kept markers.
+    // The last recorded sample, and whether the next recorded tick opens a
+    // recording, to decide the next marker; the same as they stood after the
+    // dropped ticks, for the oldest kept markers (a record restored from
+    // index > 0 knows neither).
     bool m_hasLastRecorded = false;
     StimulusSample m_lastRecorded;
+    bool m_opening = true;
     bool m_hasBase = false;
     StimulusSample m_base;
+    bool m_baseOpening = true;
 };
 
 } // namespace noci

@@ -279,6 +279,7 @@ void placeTraces(TraceSet& traces, const BenchLayout& layout) {
 void clearTraces(TraceSet& traces, bool blackBackground, qint32 sweepStep) {
     traces.SweepPos = 0;
     traces.PenState = -1;
+    traces.stepStart = SweepMargin;
     traces.markerGroups.clear();
     const QRgb background = backgroundColour(blackBackground);
     for (TraceChannel channel : DrawOrder) {
@@ -311,6 +312,8 @@ SweepOutcome sweepTraces(TraceSet& traces, const NerveRates& rates, qint32 sweep
                          bool blackBackground) {
     SweepOutcome outcome;
     if (sweepStep <= 0) {
+        traces.stepStart = static_cast<int>(std::min<qint64>(qint64(traces.SweepPos) + SweepMargin,
+                                                             std::numeric_limits<int>::max()));
         copyTraces(traces);
         return outcome;
     }
@@ -334,7 +337,10 @@ SweepOutcome sweepTraces(TraceSet& traces, const NerveRates& rates, qint32 sweep
     if (traces.PenState <= 0) {
         for (TraceChannel channel : DrawOrder)
             traceMoveTo(canvasOf(traces, channel), tip);
+        traces.stepStart = tip.x();
     } else {
+        // The column the step shares with the one before: the first it draws.
+        traces.stepStart = static_cast<int>(std::min<qint64>(x - sweepStep, tip.x()));
         for (TraceChannel channel : DrawOrder)
             traceLineTo(canvasOf(traces, channel), tip);
 

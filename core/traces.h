@@ -53,7 +53,11 @@ struct TraceSet {
     std::array<TraceCanvas, 3> canvas;
     qint32 SweepPos = 0;
     qint32 PenState = -1; // ≤ 0: the next sweep step only places the pens
-    QRect windowUpdate;   // window area changed by copies since the screen last repainted
+    // The first column drawn with the last sweep step's rates: where that
+    // step began, or where the next one begins when it only placed the pens.
+    // A stimulus marker for that step's sample stands there.
+    int stepStart = 0;
+    QRect windowUpdate; // window area changed by copies since the screen last repainted
     QVector<MarkerGroup> markerGroups; // of the sweep in progress
 };
 

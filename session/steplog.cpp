@@ -68,7 +68,7 @@ StepTraces drawMeasureWindow(const StepLog& log, qint64 firstSerial, qint64 endS
     clearTraces(traces, false, out.sweepStep);
     for (int i = first; i < ticks.size(); ++i) {
         sweepTraces(traces, ticks[i].rates, out.sweepStep, false);
-        const int x = traces.SweepPos + SweepMargin;
+        const int x = traces.stepStart;
         if (i == first)
             out.markers.append({x, sampleLabel(ticks[i].sample)});
         else if (ticks[i - 1].sample != ticks[i].sample)

@@ -36,11 +36,13 @@ TickEntry tickNumber(qint64 i) {
     return e;
 }
 
-bool sameTick(const TickEntry& a, const TickEntry& b) {
+// `ignored`: flags left out of the comparison.
+bool sameTick(const TickEntry& a, const TickEntry& b, quint8 ignored = 0) {
     return a.sample == b.sample && a.rates.NociceptorRate == b.rates.NociceptorRate &&
            a.rates.SomestheticRate == b.rates.SomestheticRate &&
            a.rates.SpinalRate == b.rates.SpinalRate && a.level == b.level &&
-           a.sweepPos == b.sweepPos && a.sweepStep == b.sweepStep && a.flags == b.flags;
+           a.sweepPos == b.sweepPos && a.sweepStep == b.sweepStep &&
+           (a.flags & ~ignored) == (b.flags & ~ignored);
 }
 
 SessionRecord recordOf(qint64 ticks) {
@@ -56,11 +58,11 @@ SessionRecord recordOf(qint64 ticks) {
 }
 
 // The same ticks, flags, segments and first index.
-bool sameRecord(const SessionRecord& a, const SessionRecord& b, qint64 upTo) {
+bool sameRecord(const SessionRecord& a, const SessionRecord& b, qint64 upTo, quint8 ignored = 0) {
     if (a.firstIndex() != b.firstIndex() || b.endIndex() != upTo)
         return false;
     for (qint64 i = a.firstIndex(); i < upTo; ++i)
-        if (!sameTick(a.at(i), b.at(i)))
+        if (!sameTick(a.at(i), b.at(i), ignored))
             return false;
     for (qint64 i : {a.firstIndex(), qMin<qint64>(upTo - 1, 70)})
         if (a.timeOf(i) != b.timeOf(i))
@@ -398,7 +400,16 @@ void TestJournal::firstVersionJournals() {
     QCOMPARE(back.lostBytes, 0);
     QCOMPARE(back.closed, closed);
     const SessionRecord expected = fixtureRecord(first, twoSegments);
-    QVERIFY(sameRecord(expected, *back.record, first + 48));
+    // Those journals' ticks that open a recording carry a marker's flag only
+    // when their sample changed; their markers are the same all the same.
+    QVERIFY(sameRecord(expected, *back.record, first + 48, TickMarked));
+    const auto labels = [](const SessionRecord& r) {
+        QStringList out;
+        r.visit(r.firstIndex(), r.endIndex() - 1,
+                [&](qint64, const TickEntry&, const QString& label) { out << label; });
+        return out;
+    };
+    QCOMPARE(labels(*back.record), labels(expected));
     QCOMPARE(back.record->segments().size(), expected.segments().size());
     for (qsizetype s = 0; s < expected.segments().size(); ++s) {
         QCOMPARE(back.record->segments()[s].first, expected.segments()[s].first);

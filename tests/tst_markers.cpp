@@ -140,7 +140,7 @@ void TestMarkers::markerStaysInItsBand() {
         sweepTraces(t, {80, 80, 80}, 8, black); // a spike on every column
     const TraceSet before = t;
     const MarkerBand band = markerBand(canvasOf(t, TraceChannel::Nociceptor).image);
-    t.SweepPos = x - SweepMargin;
+    t.stepStart = x;
     markSweepStep(t, QStringLiteral("morphine 2"), black);
 
     for (TraceChannel channel : AllChannels) {
@@ -200,7 +200,7 @@ void TestMarkers::closeMarkersKeepTheirLabelsWhole() {
     QFETCH(QString, expectedText);
     TraceSet t = clearedTraces(smallScreen(), 8, true);
     for (qsizetype i = 0; i < columns.size(); ++i) {
-        t.SweepPos = columns[i] - SweepMargin;
+        t.stepStart = columns[i];
         markSweepStep(t, labels[i], true);
     }
     const QImage& image = canvasOf(t, TraceChannel::Spinal).image;

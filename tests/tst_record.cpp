@@ -7,6 +7,7 @@
 // record's bound, and the exports made from it.
 #include "export.h"
 #include "failonwarning.h"
+#include "liverates.h"
 #include "markers.h"
 #include "recorder.h"
 #include "replay.h"
@@ -63,6 +64,39 @@ bool markerAt(const TraceSet& t, int x) {
     return true;
 }
 
+QString toText(const QVector<int>& v) {
+    QStringList s;
+    for (int x : v)
+        s << QString::number(x);
+    return s.join(QLatin1Char(' '));
+}
+
+// A marker's whole dotted line at x on every trace: ink every other row of
+// the band from its last but one up, the background between.
+bool dottedLineAt(const TraceSet& t, int x) {
+    const MarkerBand band = markerBand(imageOf(t, TraceChannel::Nociceptor));
+    for (const TraceCanvas& c : t.canvas) {
+        const bool black = c.pen != qRgb(0, 0, 0);
+        for (int y = band.bottom; y >= band.top; --y) {
+            const bool dot = (band.bottom - 1 - y) % 2 == 0;
+            if (c.image.pixel(x, y) != (dot ? markerColour(black) : backgroundColour(black)))
+                return false;
+        }
+    }
+    return true;
+}
+
+// Columns of the touch trace that hold a spike.
+QVector<int> touchSpikes(const TraceSet& t) {
+    const QImage& image = imageOf(t, TraceChannel::Somesthetic);
+    const int row = spikeRowOf(imageOf(t, TraceChannel::Nociceptor).height());
+    QVector<int> columns;
+    for (int x = 0; x < image.width(); ++x)
+        if (image.pixel(x, row) != backgroundColour(true))
+            columns << x;
+    return columns;
+}
+
 int markerLines(const TraceSet& t, bool black) {
     const MarkerBand band = markerBand(imageOf(t, TraceChannel::Nociceptor));
     const QImage& top = imageOf(t, TraceChannel::Nociceptor);
@@ -81,6 +115,7 @@ class TestRecord : public QObject {
 private slots:
     void init() { failOnAnyWarning(); }
     void markersWhereTheLearnerActs();
+    void markersStandWhereTheirConditionBegins();
     void pastSweepsRedrawAsDrawnLive();
     void boundIsReachedNotPassed_data();
     void boundIsReachedNotPassed();
@@ -90,31 +125,38 @@ private slots:
     void pictureHoldsTracesAndCaption();
 };
 
-// A marker at the tick's column on all three traces for each change between
-// recorded ticks, none for the ticks between, none while paused; a change made
-// while paused is marked at the first tick after resuming.
+// A recording opens with a marker stating its whole condition, then a
+// marker for each change between recorded ticks, none for the ticks between,
+// none while paused; a change made while paused is marked at the first tick
+// after resuming. Each stands, on all three traces, at the first column drawn
+// with its condition: where the tick's sweep step began (the column it shares
+// with the step before), or where the first step after a Clear placed the pens.
 void TestRecord::markersWhereTheLearnerActs() {
     RecordedBench b;
     b.bench.start();
+    b.ticks(1, {2, 1, 0, 1});
+    const int opening = b.bench.traces().SweepPos + SweepMargin;
+    QCOMPARE(markerLines(b.bench.traces(), true), 1);
+    b.ticks(1, {2, 1, 0, 1});
+    const int rest = b.bench.traces().SweepPos + SweepMargin;
     b.ticks(3, {});
-    QCOMPARE(markerLines(b.bench.traces(), true), 0);
 
-    b.ticks(1, {2, 0, 0, 0});
     const int heat = b.bench.traces().SweepPos + SweepMargin;
+    b.ticks(1, {2, 0, 0, 0});
     b.ticks(4, {2, 0, 0, 0});
-    b.ticks(1, {2, 1, 0, 0});
     const int touch = b.bench.traces().SweepPos + SweepMargin;
+    b.ticks(1, {2, 1, 0, 0});
     b.bench.pauseResume();
     b.ticks(5, {2, 1, 0, 2}); // paused: nothing drawn, nothing marked
-    QCOMPARE(markerLines(b.bench.traces(), true), 2);
+    QCOMPARE(markerLines(b.bench.traces(), true), 4);
     b.bench.pauseResume();
-    b.ticks(1, {2, 1, 0, 2});
     const int morphine = b.bench.traces().SweepPos + SweepMargin;
+    b.ticks(1, {2, 1, 0, 2});
     b.ticks(3, {2, 1, 0, 2});
 
-    for (int x : {heat, touch, morphine})
+    for (int x : {opening, rest, heat, touch, morphine})
         QVERIFY2(markerAt(b.bench.traces(), x), qPrintable(QString::number(x)));
-    QCOMPARE(markerLines(b.bench.traces(), true), 3);
+    QCOMPARE(markerLines(b.bench.traces(), true), 5);
 
     QStringList labels;
     const SessionRecord& r = b.recorder.record();
@@ -122,12 +164,59 @@ void TestRecord::markersWhereTheLearnerActs() {
         if (!l.isEmpty())
             labels << l;
     });
-    QCOMPARE(labels, QStringList({QStringLiteral("52\u00a0°C"), QStringLiteral("toucher 1"),
-                                  QStringLiteral("morphine 2")}));
+    QCOMPARE(labels, QStringList({QStringLiteral("52\u00a0°C · toucher 1 · morphine 1"),
+                                  QStringLiteral("repos"), QStringLiteral("52\u00a0°C"),
+                                  QStringLiteral("toucher 1"), QStringLiteral("morphine 2")}));
 
-    // Clear takes them away with the traces.
+    // Clear takes them away with the traces; the next recorded tick opens anew.
     b.bench.clear();
     QCOMPARE(markerLines(b.bench.traces(), true), 0);
+    b.ticks(1, {2, 1, 0, 2});
+    QVERIFY(markerAt(b.bench.traces(), b.bench.traces().SweepPos + SweepMargin));
+    QCOMPARE(b.recorder.record().at(b.recorder.record().endIndex() - 1).flags & TickMarked,
+             TickMarked);
+}
+
+// Each marker stands at the first column drawn with its condition. On the
+// narrow scale the strong touch (41/s) strikes every one of its 40 columns a
+// second, the touch at rest (1/s) one column in 40: each run of the strong
+// touch's spikes begins at its marker's line, and the marker of its end stands
+// at the run's last column, the one its last step shares with the first step
+// without it. So live, and on the sweep redrawn from the record.
+void TestRecord::markersStandWhereTheirConditionBegins() {
+    RecordedBench b;
+    b.bench.setScale(4);
+    b.bench.start();
+    const StimulusSample strong{0, 2, 0, 0};
+    b.ticks(6, {});
+    for (int n : {5, 3, 1})
+        b.ticks(n, strong), b.ticks(4, {});
+    const auto check = [](const TraceSet& t, const QString& what) {
+        const QVector<int> spikes = touchSpikes(t);
+        QVector<int> expected{4 + SweepMargin}; // the opening, where the first step placed the pens
+        for (qsizetype i = 0; i < spikes.size(); ++i) {
+            qsizetype end = i;
+            while (end + 1 < spikes.size() && spikes[end + 1] == spikes[end] + 1)
+                ++end;
+            if (end - i >= 3)
+                expected << spikes[i] << spikes[end];
+            i = end;
+        }
+        QCOMPARE(expected.size(), 1 + 2 * 3);
+        QVector<int> lines;
+        for (int x = 0; x < imageOf(t, TraceChannel::Nociceptor).width(); ++x)
+            if (dottedLineAt(t, x))
+                lines << x;
+        QVERIFY2(lines == expected, qPrintable(what + QStringLiteral(": lines ") + toText(lines) +
+                                               QStringLiteral(", expected ") + toText(expected)));
+    };
+    check(b.bench.traces(), QStringLiteral("live"));
+    const QVector<SweepSpan> spans = b.recorder.record().sweeps();
+    QCOMPARE(spans.size(), 1);
+    TraceSet replayed;
+    placeTraces(replayed, b.layout);
+    replaySweep(b.recorder.record(), spans.first(), replayed);
+    check(replayed, QStringLiteral("redrawn"));
 }
 
 // A long session with every kind of sweep: restarts at the right edge, a
@@ -268,7 +357,9 @@ void TestRecord::csvOpensInAFrenchSpreadsheet() {
                             "fibre somesthésique Aβ (imp/s);"
                             "neurone nociceptif médullaire (imp/s);enregistré;repère\r"));
     QCOMPARE(lines[1], QByteArray("\"0,0\";32;0;0;0;0;0;20;0;1;0;non;\r"));
-    QCOMPARE(lines[2], QByteArray("\"0,1\";32;0;0;0;0;0;20;0;1;0;oui;\r"));
+    // The first recorded tick opens the recording with its whole condition.
+    QCOMPARE(QString::fromUtf8(lines[2]),
+             QStringLiteral("\"0,1\";32;0;0;0;0;0;20;0;1;0;oui;32\u00a0°C\r"));
     QCOMPARE(QString::fromUtf8(lines[3]),
              QStringLiteral("\"0,2\";52;1;0;0;0;0;28;3;21;0;oui;\"52\u00a0°C, toucher 1\"\r"));
     QCOMPARE(lines[13], QByteArray("\"1,2\";52;1;0;0;0;0;28;3;21;0;oui;\r"));

@@ -136,7 +136,7 @@ void TestRecording::exportWritesPictureAndSpreadsheet() {
         QCOMPARE(f[level + 3].toInt(), model.SpinalRate);
         markers += !f[level + 5].isEmpty();
     }
-    QCOMPARE(markers, 2);
+    QCOMPARE(markers, 3); // the recording's opening, the heat, the touch
     QCOMPARE(fieldsOf(rows.last())[level + 4], QStringLiteral("oui"));
 }
 

@@ -612,7 +612,8 @@ void TestSession::measureWindowHoldsTheMeasure() {
     QCOMPARE(t.markers[0].label, QStringLiteral("52\u00a0°C, morphine 2"));
     QCOMPARE(t.markers[0].x, 8 + 8);
     QCOMPARE(t.markers[1].label, QStringLiteral("naloxone"));
-    QCOMPARE(t.markers[1].x, (TicksPerSecond + 1) * 8 + 8);
+    // At the first column drawn with the change: where its tick's step began.
+    QCOMPARE(t.markers[1].x, TicksPerSecond * 8 + 8);
     // The spinal neuron, held back by the morphine before the marker, fires
     // again at its rate after it.
     const auto spikesIn = [](const QImage& image, int x0, int x1) {
@@ -643,7 +644,7 @@ void TestSession::measureWindowHoldsTheMeasure() {
     const StepTraces risen = drawMeasureWindow(heat, first, first + 49, 60);
     QCOMPARE(risen.markers.size(), 2);
     QCOMPARE(risen.markers[1].label, QStringLiteral("52\u00a0°C"));
-    QCOMPARE(risen.markers[1].x, (TicksPerSecond + 1) * 8 + 8);
+    QCOMPARE(risen.markers[1].x, TicksPerSecond * 8 + 8);
     const QImage figure = measureFigure(risen);
     QCOMPARE(figure.width(), risen.images[0].width());
     QVERIFY(figure.height() > 3 * 60);
