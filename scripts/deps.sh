@@ -5,10 +5,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Installs the Debian packages that Nociception needs and that are missing.
-# Usage: scripts/deps.sh [build|package|test|fresh]
+# Usage: scripts/deps.sh [build|package|check|test|fresh]
 #   build    to build and run the program (the default);
 #   package  build, and what scripts/package.sh needs to make the Debian package;
-#   test     package, and what the headless checks use;
+#   check    package, and what scripts/package-check.sh needs to check it;
+#   test     check, and what the headless tests and the hardening checks use;
 #   fresh    what scripts/fresh-check.sh needs on this machine.
 # As root it installs them; otherwise through sudo; without sudo it says, in
 # French, what to run as root, and fails.
@@ -32,8 +33,18 @@ build=(
 mapfile -t runtime < <(sed -e 's/#.*//' -e 's/[[:space:]]//g' -e '/^$/d' packaging/depends)
 build+=("${runtime[@]}")
 package=("${build[@]}" file)
-test=("${package[@]}"
-  xvfb xauth xdotool x11-utils x11-apps imagemagick qt6-declarative-dev-tools
+# scripts/package-check.sh: Debian's checks of the package, the desktop
+# entry's and the metadata's validators, the packaged program started on an X
+# server of its own and its windows looked at.
+check=("${package[@]}"
+  lintian desktop-file-utils appstream
+  xvfb xauth xdotool x11-utils imagemagick
+)
+# Installed without the packages they recommend: devscripts for
+# hardening-check alone (its recommendations are hundreds of megabytes).
+check_bare=(devscripts)
+test=("${check[@]}"
+  x11-apps qt6-declarative-dev-tools
   # The lab report's tests read the PDF back.
   poppler-utils
   # The sound monitor's tests play into a private PulseAudio null sink and
@@ -42,30 +53,28 @@ test=("${package[@]}"
   pulseaudio pulseaudio-utils dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
   # scripts/hardening.sh: libFuzzer and the sanitizer runtimes with clang, its symbolizer.
   clang-14 libclang-rt-14-dev llvm-14
-  desktop-file-utils appstream
-  # scripts/package-check.sh: Debian's checks of the package; scripts/test.sh:
-  # each file's licence.
-  lintian reuse
+  # scripts/test.sh: each file's licence.
+  reuse
 )
 # scripts/fresh-check.sh builds in roots of its own; this machine only runs
 # the X server, looks at the windows and makes the roots.
 fresh=(mmdebstrap xvfb xdotool x11-utils imagemagick)
 
-# Installed without the packages they recommend: devscripts for
-# hardening-check alone (its recommendations are hundreds of megabytes).
-test_bare=(devscripts)
-
 bare=()
 case $list in
   build) packages=("${build[@]}") ;;
   package) packages=("${package[@]}") ;;
+  check)
+    packages=("${check[@]}")
+    bare=("${check_bare[@]}")
+    ;;
   test)
     packages=("${test[@]}")
-    bare=("${test_bare[@]}")
+    bare=("${check_bare[@]}")
     ;;
   fresh) packages=("${fresh[@]}") ;;
   *)
-    echo "Usage : scripts/deps.sh [build|package|test|fresh]" >&2
+    echo "Usage : scripts/deps.sh [build|package|check|test|fresh]" >&2
     exit 2
     ;;
 esac

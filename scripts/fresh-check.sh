@@ -6,11 +6,19 @@
 
 # Tries Nociception on fresh minimal Debian 12 roots, made with mmdebstrap
 # (priority "important": no sudo, git or file) from the release archive
-# (scripts/archive.sh), in a shell with LANG unset, as a newcomer would:
-#   test     as root in a fresh root: scripts/test.sh;
+# (scripts/archive.sh), in a shell with LANG unset, as a newcomer would. Each
+# root runs what only a fresh machine can show (every package the scripts need
+# installed by scripts/deps.sh, a fresh machine's fonts and locale, a tree
+# without git); what would be the same there, the host's scripts/test.sh has
+# run:
+#   test     as root in a fresh root: scripts/test.sh, with the fuzzers for ten
+#            seconds each in place of the hardening checks (the sanitizer
+#            suite is the host's), and without the package check (the
+#            package root runs it);
 #   package  in a fresh root, an ordinary user's scripts/run.sh (without sudo it
 #            must say what to run as root, and fail), then as root only
-#            scripts/deps.sh build and scripts/package.sh;
+#            scripts/deps.sh build and scripts/package.sh, then
+#            scripts/package-check.sh on that package;
 #            the package made there is installed in a second fresh root with
 #            nothing else, and started there by an ordinary user on this
 #            machine's Xvfb, then checked by scripts/check-window.sh.
@@ -125,14 +133,19 @@ fresh_root() { # title, log, hooks...
 # The package made in the package root, alone in a second fresh root, started
 # there by an ordinary user.
 install_package() {
-  local deb display=90
+  local deb display
   deb=$(ls "$out"/nociception_*.deb)
-  while [[ -e /tmp/.X$display-lock || -e /tmp/.X11-unix/X$display ]]; do
-    display=$((display + 1))
-  done
-  Xvfb ":$display" -screen 0 1280x800x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
+  # The server picks a free display number itself (-displayfd), as the
+  # tests' servers do: two checks at once do not take the same one.
+  exec 3< <(exec Xvfb -displayfd 1 -screen 0 1280x800x24 -nolisten tcp -noreset 2>"$out/xvfb.log")
   xvfb=$!
   trap 'kill $xvfb 2>/dev/null || true' EXIT
+  read -r display <&3 || {
+    echo "ÉCHEC : Xvfb n'a pas démarré (journal : $out/xvfb.log)" >&2
+    failed+=("Xvfb")
+    return 1
+  }
+  exec 3<&-
   # The root reaches this X server through its abstract socket: the roots
   # share this machine's network.
   fresh_root "le paquet seul, installé dans une seconde racine neuve et lancé par un élève" \
@@ -145,7 +158,7 @@ install_package() {
 if [[ $what != package ]]; then
   fresh_root "scripts/test.sh, en root, dans une racine neuve" "$out/test.log" \
     --customize-hook="copy-in $archive /root" \
-    --customize-hook="$in_root '$unpack && scripts/test.sh'" || true
+    --customize-hook="$in_root '$unpack && NOCI_HARDENING=fuzzers NOCI_FUZZ_SECONDS=10 NOCI_PACKAGE_CHECK=no scripts/test.sh'" || true
 fi
 
 if [[ $what != test ]]; then
@@ -153,7 +166,7 @@ if [[ $what != test ]]; then
     "$out/package.log" \
     --customize-hook="copy-in $archive /root" \
     --customize-hook="$here/scripts/fresh-check.sh --run-as-user \"\$1\" $archive $out/run-as-user.log" \
-    --customize-hook="$in_root '$unpack && scripts/deps.sh build && scripts/package.sh'" \
+    --customize-hook="$in_root '$unpack && scripts/deps.sh build && scripts/package.sh && scripts/package-check.sh'" \
     --customize-hook="cp \"\$1\"/root/$name/build-deb/nociception_*.deb $out/"; then
     install_package || true
   fi

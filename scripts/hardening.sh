@@ -14,6 +14,7 @@
 # Any crash, hang, leak or sanitizer report fails the run.
 # Budgets: NOCI_FUZZ_SECONDS (60 by default) for each fuzzer, NOCI_SOAK_TICKS_ASAN
 # (300000 by default) for the soak in the sanitizer build.
+# Usage: scripts/hardening.sh [fuzzers]   (fuzzers: the first step alone)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -59,6 +60,10 @@ for i in 0 1; do
   fi
 done
 [[ $failed == 0 ]] || exit 1
+if [[ ${1:-} == fuzzers ]]; then
+  echo "== Fuzzers passed in $((SECONDS - start)) s"
+  exit 0
+fi
 
 echo "== Sanitizer build (AddressSanitizer, UndefinedBehaviorSanitizer) in build-asan"
 configure build-asan -DNOCI_SANITIZE=ON

@@ -19,7 +19,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 here=$PWD
-scripts/deps.sh test
+scripts/deps.sh check
 
 deb=$(scripts/package.sh | tail -1)
 version=$(dpkg-deb -f "$deb" Version)
