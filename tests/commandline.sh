@@ -53,7 +53,8 @@ case_() {
     fi
 }
 
-nbsp=$'\u00a0'
+# The bytes themselves: $'\u00a0' needs a UTF-8 locale, and LANG may be unset.
+nbsp=$'\xc2\xa0'
 case_ "--help" 0 "Utilisation${nbsp}: nociception \[--dossier DOSSIER\]" "" "" --help
 case_ "-h, with a folder that does not exist" 0 "  -h, --help +affiche cette aide" "" "" \
     -h --dossier "$work/absent"
