@@ -19,6 +19,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 jobs=$(nproc)
+# The tests wait more than they compute, sanitized too: eight at least side
+# by side (on two cores, half the time of two).
+test_jobs=$((jobs > 8 ? jobs : 8))
 fuzz_seconds=${NOCI_FUZZ_SECONDS:-60}
 start=$SECONDS
 
@@ -82,12 +85,12 @@ export UBSAN_OPTIONS="halt_on_error=1:abort_on_error=1:print_stacktrace=1:suppre
 # thousands of times, in about half a minute.
 export NOCI_SOAK_TICKS=${NOCI_SOAK_TICKS_ASAN:-300000}
 export QTEST_DISABLE_STACK_DUMP=1
-QT_QPA_PLATFORM=offscreen scripts/ctest.sh build-asan -j"$jobs"
+QT_QPA_PLATFORM=offscreen scripts/ctest.sh build-asan -j"$test_jobs"
 
 echo "== The sanitizer suite on X displays (Xvfb)"
 configure build-asan -DNOCI_SANITIZE=ON -DNOCI_TEST_DISPLAY=ON
 status=0
-scripts/ctest.sh build-asan -j"$jobs" || status=$?
+scripts/ctest.sh build-asan -j"$test_jobs" || status=$?
 configure build-asan -DNOCI_SANITIZE=ON -DNOCI_TEST_DISPLAY=OFF
 [[ $status == 0 ]] || exit "$status"
 
