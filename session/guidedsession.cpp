@@ -69,6 +69,15 @@ Trend observedTrend(const SessionExperiment& x, const ExperimentRecord& r, Trace
     return trendBetween(from.rate(c), to.rate(c));
 }
 
+bool thresholdAsked(const SessionExperiment& x, const ExperimentRecord& r) {
+    if (!x.rateTable)
+        return false;
+    for (const MeasureResult& m : r.measures)
+        if (m.done)
+            return true;
+    return false;
+}
+
 bool observationDiffers(const SessionExperiment& x, const ExperimentRecord& r, TraceChannel c) {
     const Trend seen = observedTrend(x, r, c);
     return seen != Trend::None && seen != r.predicted[size_t(c)];
@@ -161,6 +170,11 @@ void GuidedSession::setCount(int measure, const LearnerCount& count) {
     emit changed();
 }
 
+void GuidedSession::setThreshold(double celsius) {
+    m_records[m_experiment].threshold = celsius >= 0 ? celsius : -1;
+    emit changed();
+}
+
 void GuidedSession::setGap(TraceChannel channel, const QString& why) {
     m_records[m_experiment].gap[size_t(channel)] = why.simplified();
     emit changed();
@@ -224,7 +238,7 @@ bool GuidedSession::canAdvance() const {
         for (size_t c = 0; c < 3; ++c)
             if (observationDiffers(experiment(), r, TraceChannel(int(c))) && r.gap[c].isEmpty())
                 return false;
-        return true;
+        return !thresholdAsked(experiment(), r) || r.threshold >= 0;
     }
     case SessionStep::Question:
         return !m_records[m_experiment].answer.isEmpty();

@@ -65,6 +65,9 @@ struct ExperimentRecord {
     QVector<MeasureResult> measures;
     QVector<LearnerCount> counts; // by measure
     std::array<QString, 3> gap;   // why the observation differs from the prediction
+    // With the coding curve, where the learner puts the nociceptor's
+    // threshold from the counts, in °C (−1 until given).
+    double threshold = -1;
     bool doSkipped = false;
     QString answer;           // the choice's text, or the learner's sentence
     int choice = -1;          // index into the experiment's choices, −1 for none
@@ -106,6 +109,10 @@ Trend observedTrend(const SessionExperiment& x, const ExperimentRecord& r, Trace
 bool observationDiffers(const SessionExperiment& x, const ExperimentRecord& r,
                         TraceChannel channel);
 
+// Whether Comparer asks the learner for the nociceptor's threshold: with the
+// coding curve, once a measure is counted.
+bool thresholdAsked(const SessionExperiment& x, const ExperimentRecord& r);
+
 // What to change for the experiment to do what a measure asks, in the order
 // of the table, and the keys that do it, in French ("Il faut le toucher à
 // l’intensité 0 (il est à 1) : T jusqu’à Intensité 0."), or empty when it does.
@@ -144,6 +151,8 @@ public:
     void setCount(int measure, const LearnerCount& count);
     // Comparer: why `channel` did not do what was predicted.
     void setGap(TraceChannel channel, const QString& why);
+    // Comparer, with the coding curve: the learner's threshold, in °C (−1 for none).
+    void setThreshold(double celsius);
     // Répondre, free text.
     void setAnswer(const QString& answer);
     // Répondre, one of the choices (an index into the experiment's choices).

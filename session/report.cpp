@@ -13,6 +13,7 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <cmath>
 
 namespace noci {
@@ -140,7 +141,14 @@ QVector<Block> buildBlocks(const GuidedSession& s) {
             }
             add(Block::Kind::Heading, QStringLiteral("Codage de l’intensité par le nocicepteur"));
             plot.text = QStringLiteral("Fréquence du nocicepteur selon la température");
+            plot.threshold = r.threshold;
             blocks.append(plot);
+            add(Block::Kind::Text,
+                QStringLiteral("Votre estimation du seuil\u00a0: ") +
+                    (r.threshold < 0 ? QStringLiteral("non donnée")
+                                     : fr.toString(r.threshold, 'f', 1)
+                                               .remove(QRegularExpression(QStringLiteral(",0$"))) +
+                                           QStringLiteral("\u00a0°C")));
         }
         add(Block::Kind::Text, QStringLiteral("Question\u00a0: ") + x.question);
         QString answer = r.answer.isEmpty() ? QStringLiteral("sans réponse") : r.answer;

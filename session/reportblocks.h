@@ -31,6 +31,7 @@ struct Block {
     StepTraces traces;
     QVector<QPointF> points; // (temperature, rate) the program measured
     QVector<QPointF> own;    // (temperature, rate) the learner counted
+    double threshold = -1;   // the learner's estimate, in °C
 };
 
 QVector<Block> buildBlocks(const GuidedSession& s);

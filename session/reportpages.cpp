@@ -307,6 +307,17 @@ void Painter::paintCurve(const Block& b) {
     m_p.drawText(QRectF(-mm(30), -mm(1), mm(60), mm(4)), Qt::AlignHCenter, QStringLiteral("imp/s"));
     m_p.restore();
 
+    // The learner's threshold: a dashed line, the learner's own.
+    if (b.threshold >= t0 && b.threshold <= t1) {
+        QPen dash(Qt::black);
+        dash.setWidthF(mm(0.3));
+        dash.setStyle(Qt::DashLine);
+        m_p.setPen(dash);
+        const double x = px(b.threshold);
+        m_p.drawLine(QPointF(x, bottom), QPointF(x, top));
+        m_p.setPen(Qt::black);
+        m_p.drawText(QPointF(x + mm(1), top + mm(3)), QStringLiteral("votre seuil"));
+    }
     // The program's measures: open squares; the learner's counts: crosses.
     // The loaded curve itself is not drawn: the learner builds it.
     QPen square(Qt::black);
@@ -327,7 +338,7 @@ void Painter::paintCurve(const Block& b) {
     m_p.drawText(
         QRectF(m_area.left(), bottom + mm(10), m_area.width(), ch + 1), Qt::TextWordWrap,
         b.text + QStringLiteral(" (croix\u00a0: vos comptages\u00a0; carrés\u00a0: les mesures du "
-                                "programme)"));
+                                "programme\u00a0; tirets\u00a0: votre seuil)"));
     m_y = bottom + mm(10) + ch + mm(3);
 }
 

@@ -10,9 +10,11 @@
 #include "panelparts.h"
 #include "report.h"
 
+#include <QDoubleValidator>
 #include <QFormLayout>
 #include <QIntValidator>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -215,6 +217,27 @@ void SessionPanel::buildCompare() {
         if (!m_focusFirst)
             m_focusFirst = gap;
     }
+    if (!thresholdAsked(x, r))
+        return;
+    // The coding curve is the learner's: where its threshold lies, from the counts.
+    layout->addWidget(text(QStringLiteral("D’après vos comptes, à partir de quelle température "
+                                          "la fibre nociceptive C décharge-t-elle\u00a0?"),
+                           true));
+    auto* threshold = new QLineEdit(m_page);
+    threshold->setValidator(new QDoubleValidator(20, 60, 1, threshold));
+    if (r.threshold >= 0)
+        threshold->setText(QLocale().toString(r.threshold));
+    threshold->setPlaceholderText(QStringLiteral("votre seuil, en °C"));
+    threshold->setAccessibleName(QStringLiteral("Votre seuil du nocicepteur, en degrés"));
+    connect(threshold, &QLineEdit::textChanged, this, [this](const QString& t) {
+        bool ok = false;
+        const double celsius = QLocale().toDouble(t, &ok);
+        m_session->setThreshold(ok ? celsius : -1);
+    });
+    keepKeys(threshold);
+    layout->addWidget(threshold);
+    if (!m_focusFirst)
+        m_focusFirst = threshold;
 }
 
 // Répondre: the question alone, its choices in this session's order.

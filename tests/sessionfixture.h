@@ -67,8 +67,11 @@ inline void countAsMeasured(GuidedSession& session) {
     }
 }
 
-// Comparer: every gap explained.
+// Comparer: every gap explained, and the threshold put where the counts
+// say, between the last silent temperature and the first that fires.
 inline void explainGaps(GuidedSession& session) {
+    if (session.experiment().rateTable)
+        session.setThreshold(43);
     for (TraceChannel c :
          {TraceChannel::Nociceptor, TraceChannel::Somesthetic, TraceChannel::Spinal})
         if (observationDiffers(session.experiment(), session.records()[session.experimentIndex()],

@@ -164,6 +164,7 @@ void TestReport::reportHoldsTheSession() {
     }
     // The coding curve is the learner's to draw: the loaded curve's threshold is not given.
     QVERIFY(!all.contains(QStringLiteral("seuil vers")));
+    QVERIFY(all.contains(QStringLiteral("Votre estimation du seuil\u00a0: 43\u00a0°C")));
     QVERIFY(all.contains(QStringLiteral("Réponse\u00a0: ") + heat.choices[rightChoice(heat)].text +
                          QStringLiteral(" (juste). ") + heat.choices[rightChoice(heat)].feedback));
     // The challenge: each place, the element named, what it was.

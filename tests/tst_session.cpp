@@ -457,6 +457,8 @@ void TestSession::gapsWaitForTheirExplanation() {
     s.setGap(TraceChannel::Nociceptor, QStringLiteral("le seuil"));
     QVERIFY(!s.canAdvance());
     s.setGap(TraceChannel::Spinal, QStringLiteral("il suit"));
+    QVERIFY(!s.canAdvance()); // the coding curve's threshold, the learner's own
+    s.setThreshold(42.5);
     QVERIFY(s.canAdvance());
 }
 
