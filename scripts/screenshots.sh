@@ -24,7 +24,10 @@ shoot() { # display width height name keys...
   Xvfb ":$display" -screen 0 "${width}x${height}x24" -nolisten tcp >/dev/null 2>&1 &
   local xvfb=$!
   sleep 1
-  (cd "$data" && DISPLAY=":$display" exec "$program") >/dev/null 2>&1 &
+  # A home of each shot's own: a shot's killed program leaves its session's
+  # journal behind, which the next one would offer back.
+  mkdir -p "$home/$name"
+  (cd "$data" && HOME="$home/$name" DISPLAY=":$display" exec "$program") >/dev/null 2>&1 &
   local app=$!
   sleep 4
   for key in "$@"; do
