@@ -6,6 +6,8 @@
 // its C++ sources and of its movies, and the shipped session. A no-break
 // space before « : ; ? ! » and inside « », and ’ for the apostrophe. The
 // texts the program re-creates as they always stood are kept as they are.
+#include "failonwarning.h"
+
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
@@ -114,6 +116,7 @@ QStringList mistakes(const QString& literal) {
 class TestTypography : public QObject {
     Q_OBJECT
 private slots:
+    void init() { failOnAnyWarning(); }
     void rules_data();
     void rules();
     void programTexts_data();
