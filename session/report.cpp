@@ -140,7 +140,9 @@ QVector<Block> buildBlocks(const GuidedSession& s) {
                     plot.own.append(QPointF(t, own));
             }
             add(Block::Kind::Heading, QStringLiteral("Codage de l’intensité par le nocicepteur"));
-            plot.text = QStringLiteral("Fréquence du nocicepteur selon la température");
+            plot.text = QStringLiteral(
+                "Fréquence du nocicepteur selon la température (croix\u00a0: vos comptages\u00a0; "
+                "carrés\u00a0: les mesures du programme\u00a0; tirets\u00a0: votre seuil)");
             plot.threshold = r.threshold;
             blocks.append(plot);
             add(Block::Kind::Text,

@@ -335,10 +335,8 @@ void Painter::paintCurve(const Block& b) {
 
     m_p.setFont(reportFont(8.5));
     const double ch = textHeight(b.text, m_p.font(), m_area.width());
-    m_p.drawText(
-        QRectF(m_area.left(), bottom + mm(10), m_area.width(), ch + 1), Qt::TextWordWrap,
-        b.text + QStringLiteral(" (croix\u00a0: vos comptages\u00a0; carrés\u00a0: les mesures du "
-                                "programme\u00a0; tirets\u00a0: votre seuil)"));
+    m_p.drawText(QRectF(m_area.left(), bottom + mm(10), m_area.width(), ch + 1), Qt::TextWordWrap,
+                 b.text);
     m_y = bottom + mm(10) + ch + mm(3);
 }
 
