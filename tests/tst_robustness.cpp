@@ -309,9 +309,11 @@ void TestRobustness::megabyteCommands_data() {
     QTest::addColumn<QString>("args");
     QTest::addColumn<int>("step");
     const QString mega(1 << 20, u'e');
-    QTest::addRow("long unknown name") << mega << QString() << 8;
-    QTest::addRow("known name, long tail") << QStringLiteral("echelle1") + mega << QString() << 8;
-    QTest::addRow("long argument") << QStringLiteral("echelle1") << mega << 4;
+    const TimeScale& narrowest = TimeScales.front();
+    QTest::addRow("long unknown name") << mega << QString() << NormalSweepStep;
+    QTest::addRow("known name, long tail")
+        << narrowest.commandText() + mega << QString() << NormalSweepStep;
+    QTest::addRow("long argument") << narrowest.commandText() << mega << narrowest.sweepStep;
 }
 
 // Through the dispatch handler itself, then raised by the panel movie.

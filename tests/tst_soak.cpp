@@ -169,9 +169,10 @@ void TestSoak::longSession() {
 
     const QStringList variables{QStringLiteral("feu"), QStringLiteral("stim"),
                                 QStringLiteral("gratte"), QStringLiteral("morphine")};
-    const QStringList panel{"echelle1",   "echelle2",    "echelle3", "echelle4", "startrecord",
-                            "stoprecord", "pauserecord", "Echelle1", "",         "startrecord ",
-                            "inconnue"};
+    QStringList panel{"startrecord",  "stoprecord", "pauserecord", "Echelle1", "",
+                      "startrecord ", "inconnue"};
+    for (const TimeScale& scale : TimeScales)
+        panel << scale.commandText();
     QList<QAction*> menu{form.Demarrer1,
                          form.stop1,
                          form.Reprendrelenregistrement1,
