@@ -37,6 +37,7 @@ struct TickResult {
     // x, in each trace image (indexed by TraceChannel), of the spikes drawn
     // this tick; each spike is reported by one tick only (see SweepOutcome).
     std::array<QVector<int>, 3> spikeColumns;
+    bool operator==(const TickResult&) const = default;
 };
 
 class Bench : public QObject {

@@ -44,6 +44,7 @@ struct NerveRates {
     qint32 NociceptorRate = 0;
     qint32 SomestheticRate = 0;
     qint32 SpinalRate = 0;
+    bool operator==(const NerveRates&) const = default;
 };
 
 // TargetLevel = 40 × feu + 20, kept within 0..100 so that a heat outside

@@ -38,6 +38,7 @@ struct TickEntry {
     qint32 sweepStep = 0; // pixels per tick in force
     quint8 flags = 0;
     bool has(TickFlag f) const { return flags & f; }
+    bool operator==(const TickEntry&) const = default;
 };
 
 // Ticks first .. last (absolute indices, inclusive) of one sweep: from the

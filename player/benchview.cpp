@@ -104,9 +104,7 @@ void BenchView::setLive(qint32 level, const NerveRates& rates, bool recording, q
         m_level = level;
         emit niveauChanged();
     }
-    if (rates.NociceptorRate != m_rates.NociceptorRate ||
-        rates.SomestheticRate != m_rates.SomestheticRate ||
-        rates.SpinalRate != m_rates.SpinalRate) {
+    if (rates != m_rates) {
         m_rates = rates;
         emit tauxChanged();
     }

@@ -41,15 +41,6 @@ struct BenchUnderTest {
     }
 };
 
-bool sameResult(const TickResult& a, const TickResult& b) {
-    return a.level == b.level && a.rates.NociceptorRate == b.rates.NociceptorRate &&
-           a.rates.SomestheticRate == b.rates.SomestheticRate &&
-           a.rates.SpinalRate == b.rates.SpinalRate && a.recorded == b.recorded &&
-           a.sweepPos == b.sweepPos && a.sweepStep == b.sweepStep && a.restarted == b.restarted &&
-           a.spikeColumns == b.spikeColumns && a.sample.feu == b.sample.feu &&
-           a.sample.stim == b.sample.stim;
-}
-
 } // namespace
 
 class TestBenchCore : public QObject {
@@ -90,7 +81,7 @@ void TestBenchCore::ticksReportTheSpikesDrawn() {
         sample.morphine = i % 11 == 0 ? 1 : 0;
         const TickResult result = t.bench.tick(sample);
         QCOMPARE(t.heard.size(), i + 1);
-        QVERIFY(sameResult(t.heard.last(), result));
+        QVERIFY(t.heard.last() == result);
         QCOMPARE(result.recorded, i < 20 || i >= 22);
         QCOMPARE(result.level, t.bench.level());
         QCOMPARE(result.rates.SpinalRate, t.bench.rates().SpinalRate);

@@ -37,12 +37,10 @@ TickEntry tickNumber(qint64 i) {
 }
 
 // `ignored`: flags left out of the comparison.
-bool sameTick(const TickEntry& a, const TickEntry& b, quint8 ignored = 0) {
-    return a.sample == b.sample && a.rates.NociceptorRate == b.rates.NociceptorRate &&
-           a.rates.SomestheticRate == b.rates.SomestheticRate &&
-           a.rates.SpinalRate == b.rates.SpinalRate && a.level == b.level &&
-           a.sweepPos == b.sweepPos && a.sweepStep == b.sweepStep &&
-           (a.flags & ~ignored) == (b.flags & ~ignored);
+bool sameTick(TickEntry a, TickEntry b, quint8 ignored = 0) {
+    a.flags &= quint8(~ignored);
+    b.flags &= quint8(~ignored);
+    return a == b;
 }
 
 SessionRecord recordOf(qint64 ticks) {
