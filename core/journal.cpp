@@ -278,7 +278,7 @@ void JournalWriter::rewrite(const SessionRecord& record) {
     auto job = std::make_shared<Rewrite>();
     m_rewrite = job;
     m_sinceRewrite.clear();
-    m_sync.start([job, copy, path = m_path, renew = journalFiles().renew] {
+    m_sync.start([job, copy, path = m_path, renew = journalFiles().renew]() mutable {
         if (renew) {
             job->fd = renew(path, journalBytes(*copy));
             job->ok = job->fd >= 0;
@@ -291,8 +291,13 @@ void JournalWriter::rewrite(const SessionRecord& record) {
             if (!job->ok)
                 job->error = errno ? systemErrorText(errno) : out.errorString();
         }
+        copy.reset(); // its megabytes go before the rewrite says it is done
         job->done.store(true, std::memory_order_release);
     });
+}
+
+bool JournalWriter::rewriting() const {
+    return m_rewrite && !m_rewrite->done.load(std::memory_order_acquire);
 }
 
 void JournalWriter::takeRewrite(bool wait) {

@@ -64,7 +64,8 @@ public:
     // journal whatever happens; once the new file is in place, those ticks
     // follow in it. A failure shows at a later append, as failed().
     void rewrite(const SessionRecord& record);
-    bool rewriting() const { return bool(m_rewrite); }
+    // A rewrite is being written (its copy of the record held).
+    bool rewriting() const;
     void append(const TickEntry& entry);
     void beginSegment(qint64 firstIndex, const QDateTime& when);
     // Writes what is buffered; false once writing has failed.

@@ -32,6 +32,8 @@ public:
     // False, with a French message in journalError(), if it cannot.
     bool startJournal(const QString& path);
     bool journalFailed() const { return m_journal.failed(); }
+    // The journal is being written anew off the GUI thread (the record's bound).
+    bool journalRewriting() const { return m_journal.rewriting(); }
     QString journalError() const { return m_journal.error(); }
 
     // Carries on the session of `restored` (a journal read back): its ticks

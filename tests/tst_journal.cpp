@@ -340,7 +340,6 @@ void TestJournal::rewriteKeepsTheTicksThatCameMeanwhile() {
     for (qint64 i = 20; i < 40; ++i)
         bounded.restore(expected.at(i));
     w.rewrite(bounded);
-    QVERIFY(w.rewriting());
     for (qint64 i = 40; i < 100; ++i) {
         if (i == 60) {
             bounded.beginSegment(SessionStart.addSecs(3600));

@@ -228,11 +228,15 @@ void TestSoak::longSession() {
                                  .arg(fx.reports.join(u" | "))));
         if (tick == window) {
             QCoreApplication::processEvents();
+            QTRY_VERIFY_WITH_TIMEOUT(!form.recordView().recorder().journalRewriting(), 60000);
             rssFirst = residentBytes();
             heapFirst = liveHeapBytes();
         }
     }
     QCoreApplication::processEvents();
+    // A rewrite of the journal at the last bound holds a copy of the record
+    // until it is written: the memory is measured once it is.
+    QTRY_VERIFY_WITH_TIMEOUT(!form.recordView().recorder().journalRewriting(), 60000);
     const qint64 rssLast = residentBytes();
     const qint64 heapLast = liveHeapBytes();
     qInfo("soak: %lld commands, %lld ms; resident %lld KiB after %lld ticks, %lld KiB at the end",
