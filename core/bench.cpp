@@ -11,7 +11,7 @@ namespace noci {
 Bench::Bench(QObject* parent) : QObject(parent) {}
 
 TickResult Bench::tick(const StimulusSample& sample) {
-    m_level = smoothLevel(m_level, targetLevel(sample.feu));
+    m_level = smoothLevel(m_level, targetLevel(sample));
     m_rates = nerveRates(m_level, sample, m_curve);
 
     TickResult result;

@@ -22,6 +22,10 @@ qint32 targetLevel(qint32 feu) {
     return saturate(qBound(qint64(MinLevel), 40 * qint64(feu) + 20, qint64(MaxLevel)));
 }
 
+qint32 targetLevel(const StimulusSample& sample) {
+    return targetLevel(sample.feu);
+}
+
 qint32 smoothLevel(qint32 level, qint32 target) {
     qint64 next = level;
     const qint64 d = (qint64(target) - next) / 10;

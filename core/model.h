@@ -50,6 +50,9 @@ struct NerveRates {
 // TargetLevel = 40 × feu + 20, kept within 0..100 so that a heat outside
 // 0..2 can never index the curve out of its bounds.
 qint32 targetLevel(qint32 feu);
+// The level a sample leads to: the one rule from what the learner does to
+// the heat level, which the bench, the movies' model and the session follow.
+qint32 targetLevel(const StimulusSample& sample);
 
 // d = (target − level) div 10; within nine of the target the level moves by
 // one per tick instead. The result stays within 0..100.

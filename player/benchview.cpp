@@ -44,7 +44,7 @@ BenchView::BenchView(QObject* parent) : QObject(parent) {
 
 QVariantMap BenchView::taux(int feu, int stim, int scratching, int morphine, int niveau) const {
     const StimulusSample sample = sampleOfValues({feu, stim, scratching, morphine});
-    const qint32 level = smoothLevel(qBound(MinLevel, niveau, MaxLevel), targetLevel(sample.feu));
+    const qint32 level = smoothLevel(qBound(MinLevel, niveau, MaxLevel), targetLevel(sample));
     return ratesMap(level, nerveRates(level, sample, m_table));
 }
 

@@ -36,7 +36,7 @@ double MeasureResult::rate(TraceChannel channel) const {
 
 bool tickCounts(const SessionTick& tick, const SessionMeasure& measure) {
     return tick.recorded && conditionMet(tick.sample, measure) &&
-           tick.level == targetLevel(measure.condition.feu);
+           tick.level == targetLevel(measure.condition);
 }
 
 Trend trendBetween(double from, double to) {
@@ -347,7 +347,7 @@ void GuidedSession::observe(const SessionTick& tick) {
             m_hint = DoHint::NotRecording;
         else if (!conditionMet(tick.sample, m))
             m_hint = DoHint::WrongCondition;
-        else if (tick.level != targetLevel(m.condition.feu))
+        else if (tick.level != targetLevel(m.condition))
             m_hint = DoHint::Settling;
         else
             m_hint = DoHint::Measuring;

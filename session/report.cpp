@@ -133,7 +133,7 @@ QVector<Block> buildBlocks(const GuidedSession& s) {
                 const MeasureResult& mr = r.measures[m];
                 if (!mr.done)
                     continue;
-                const double t = levelTemperature(targetLevel(x.measures[m].condition.feu));
+                const double t = levelTemperature(targetLevel(x.measures[m].condition));
                 plot.points.append(QPointF(t, mr.rate(TraceChannel::Nociceptor)));
                 const double own = r.counts[m].rate(TraceChannel::Nociceptor);
                 if (own >= 0)
