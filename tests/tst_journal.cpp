@@ -129,6 +129,7 @@ private slots:
     void rewriteThatCannotBeWritten();
     void firstVersionJournals_data();
     void firstVersionJournals();
+    void laterProgramsJournal();
 };
 
 void TestJournal::readBackWhole() {
@@ -414,6 +415,42 @@ void TestJournal::firstVersionJournals() {
     }
     // The markers the record decides from the samples are those the ticks carry.
     QVERIFY(back.record->at(first + 30).has(TickMarked));
+}
+
+// A journal of a later program, whose ticks hold one variable more: this one
+// reads its own variables from it and passes the other over.
+void TestJournal::laterProgramsJournal() {
+    const SessionRecord r = recordOf(80);
+    const QByteArray mine = journalBytes(r);
+    const int held = quint8(mine[16]);
+    const auto crc = [](QByteArray& frame) {
+        char bytes[2];
+        qToLittleEndian(qChecksum(QByteArrayView(frame)), bytes);
+        frame.append(bytes, 2);
+    };
+    QByteArray header = mine.left(17);
+    header[16] = char(held + 1);
+    crc(header);
+    QByteArray later = header;
+    const qsizetype tickSize = 1 + (held + 6) * 4 + 1 + 2;
+    for (qsizetype pos = 19; pos < mine.size();) {
+        const char kind = mine[pos];
+        const qsizetype size = kind == 'T' ? tickSize : kind == 'S' ? 19 : 3;
+        QByteArray frame = mine.mid(pos, size - 2);
+        if (kind == 'T')
+            frame.insert(1 + held * 4, QByteArray("\x07\0\0\0", 4));
+        crc(frame);
+        later += frame;
+        pos += size;
+    }
+    QCOMPARE(later.size(), mine.size() + r.size() * 4);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("j"));
+    writeFile(path, later);
+    const JournalContents back = readJournal(path);
+    QCOMPARE(back.state, JournalContents::State::Intact);
+    QCOMPARE(back.lostBytes, 0);
+    QVERIFY(sameRecord(r, *back.record, 80));
 }
 
 QTEST_MAIN(TestJournal)
