@@ -50,6 +50,13 @@ void TestVariableAdded::entryIsInTheTable() {
     QCOMPARE(added().name, QStringLiteral("essai"));
     QCOMPARE(stimulusVariable(QStringLiteral("essai")), &added());
     QCOMPARE(sizeof(StimulusSample), stimulusVariables().size() * sizeof(qint32));
+    // Its name, slot and keys are its own.
+    for (qsizetype i = 0; i + 1 < stimulusVariables().size(); ++i) {
+        const StimulusVariable& v = stimulusVariables()[i];
+        QVERIFY(v.name != added().name && v.journalSlot != added().journalSlot);
+        for (const StimulusKey& k : v.keys)
+            QVERIFY(k.key != Qt::Key_I);
+    }
     // Equality sees it.
     QVERIFY(given() != restSample());
     QVERIFY(!atRest(given()));
@@ -88,6 +95,12 @@ void TestVariableAdded::journalSlot() {
     e.flags = TickRecorded;
     for (qint32 v : {0, 1, 1, 0}) {
         added().set(e.sample, v);
+        r.append(e);
+    }
+    // Every variable a value of its own: two entries on one slot would mix them.
+    for (qint32 tick = 0; tick < 3; ++tick) {
+        for (qsizetype i = 0; i < stimulusVariables().size(); ++i)
+            stimulusVariables()[i].set(e.sample, qint32(10 * tick + i + 1));
         r.append(e);
     }
     QFile file(path);
