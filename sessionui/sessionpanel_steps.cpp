@@ -367,7 +367,7 @@ void SessionPanel::buildChallengeExplain() {
 void SessionPanel::buildFinished() {
     auto* layout = static_cast<QVBoxLayout*>(m_page->layout());
     layout->addWidget(
-        text(QStringLiteral("Séance terminée. Écrivez votre conclusion\u00a0: ce que les trois "
+        text(QStringLiteral("Séance terminée. Écrivez votre conclusion\u00a0: ce que les "
                             "expériences montrent de la nociception. Le compte rendu reprend vos "
                             "prédictions, vos comptes, les mesures, les tracés de chaque mesure, "
                             "vos réponses et cette conclusion.")));

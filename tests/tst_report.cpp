@@ -208,13 +208,14 @@ void TestReport::figuresHoldTheirMeasure() {
     // Experiment 2: the touch figure holds the touch, the heat one does not.
     QCOMPARE(labels(figures[3]), QStringList({QStringLiteral("52\u00a0°C")}));
     QVERIFY(labels(figures[4]).last().contains(QStringLiteral("toucher")));
-    // Experiment 3: without morphine, the doses, then the naloxone.
+    // Experiment 3: without morphine, the saline, the doses; experiment 4: the
+    // doses, then the naloxone.
     QCOMPARE(labels(figures[5]), QStringList({QStringLiteral("52\u00a0°C")}));
     QCOMPARE(labels(figures[6]).last(), QStringLiteral("NaCl 0,9\u00a0%"));
     QVERIFY(labels(figures[7]).last().contains(QStringLiteral("morphine")));
-    QCOMPARE(labels(figures[8]).last(), QStringLiteral("naloxone"));
-    const QImage& spinal = figures[8].traces.images[2];
-    const int at = figures[8].traces.markers.last().x;
+    QCOMPARE(labels(figures[9]).last(), QStringLiteral("naloxone"));
+    const QImage& spinal = figures[9].traces.images[2];
+    const int at = figures[9].traces.markers.last().x;
     const auto spikes = [&spinal](int x0, int x1) {
         int n = 0;
         for (int x = x0; x < x1; ++x)
@@ -249,7 +250,7 @@ void TestReport::skippedStepsAreSaid() {
     s.declineChallenge();
     QCOMPARE(s.step(), SessionStep::Finished);
     const QString all = SessionReport(s).lines().join(QLatin1Char('\n'));
-    for (int e = 1; e <= 3; ++e)
+    for (int e = 1; e <= 4; ++e)
         QVERIFY(all.contains(
             QStringLiteral("Expérience %1\u00a0: étape «\u00a0Faire\u00a0» passée").arg(e)));
     QVERIFY(all.contains(QStringLiteral("Défi non relevé.")));

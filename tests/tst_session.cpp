@@ -84,7 +84,7 @@ private slots:
 
 void TestSession::shippedSession() {
     const SessionScript s = shippedSessionScript();
-    QCOMPARE(s.experiments.size(), 3);
+    QCOMPARE(s.experiments.size(), 4);
     const SessionExperiment& heat = s.experiments[0];
     QVERIFY(heat.rateTable);
     QCOMPARE(heat.measures.size(), 3);
@@ -94,19 +94,23 @@ void TestSession::shippedSession() {
     QCOMPARE(heat.compareFrom, 0);
     QCOMPARE(heat.compareTo, 2);
     QCOMPARE(s.experiments[1].measures[1].condition.stim, 1);
-    // Saline as the control of the injection, then morphine, then the
-    // naloxone as the counter-test: back to no morphine at the same heat. The
-    // prediction is about the morphine after the saline.
+    // Saline as the control of the injection, then morphine: the prediction
+    // is about the morphine after the saline.
     const SessionExperiment& morphine = s.experiments[2];
-    QCOMPARE(morphine.measures.size(), 4);
+    QCOMPARE(morphine.measures.size(), 3);
     QCOMPARE(morphine.measures[1].condition.serum, 1);
     QCOMPARE(morphine.compareFrom, 1);
     QCOMPARE(morphine.compareTo, 2);
     QVERIFY(morphine.measures[2].condition.morphine > 0);
-    QCOMPARE(morphine.measures[3].condition.morphine, 0);
-    QVERIFY(morphine.measures[3].label.contains(QStringLiteral("naloxone")));
+    // Then the naloxone, the counter-test with its own prediction: from the
+    // doses back to no morphine at the same heat.
+    const SessionExperiment& naloxone = s.experiments[3];
+    QCOMPARE(naloxone.measures.size(), 2);
+    QVERIFY(naloxone.measures[0].condition.morphine > 0);
+    QCOMPARE(naloxone.measures[1].condition.morphine, 0);
+    QVERIFY(naloxone.measures[1].label.contains(QStringLiteral("naloxone")));
     // The counter-test needs the naloxone given: R then 2, without it, is not it.
-    const SessionMeasure& control = morphine.measures[3];
+    const SessionMeasure& control = naloxone.measures[1];
     QVERIFY(control.checks(placeOf("naloxone")));
     QVERIFY(conditionMet({2, 0, 0, 0, 1}, control));
     QVERIFY(!conditionMet({2, 0, 0, 0, 0}, control));
@@ -114,6 +118,7 @@ void TestSession::shippedSession() {
     // (it stays given until R).
     for (int m = 0; m < 3; ++m)
         QVERIFY(morphine.measures[m].checks(placeOf("naloxone")));
+    QVERIFY(naloxone.measures[0].checks(placeOf("naloxone")));
     QVERIFY(!conditionMet({2, 0, 0, 0, 1}, morphine.measures[0]));
     QVERIFY(conditionMet({2, 0, 0, 0, 1}, s.challenge->measures[0]));
     QVERIFY(s.challenge.has_value());
@@ -248,7 +253,7 @@ void TestSession::fileReading() {
 void TestSession::teacherFileReplacesShipped() {
     QTemporaryDir dir;
     LoadedSession none = loadSession(dir.path());
-    QCOMPARE(none.script.experiments.size(), 3);
+    QCOMPARE(none.script.experiments.size(), 4);
     QVERIFY(none.problem.isEmpty());
 
     writeFile(dir.filePath(QStringLiteral("seance.txt")), MinimalHead);
@@ -260,7 +265,7 @@ void TestSession::teacherFileReplacesShipped() {
     writeFile(dir.filePath(QStringLiteral("seance.txt")),
               QByteArray(MinimalHead) + "mesure : a | feu=9 | 1 | b\n");
     LoadedSession broken = loadSession(dir.path());
-    QCOMPARE(broken.script.experiments.size(), 3);
+    QCOMPARE(broken.script.experiments.size(), 4);
     QVERIFY2(broken.problem.contains(QStringLiteral("ligne 9")), qPrintable(broken.problem));
     QVERIFY(broken.problem.contains(QStringLiteral("séance fournie")));
 }
@@ -564,12 +569,14 @@ void TestSession::wholeSessionMeasuresTheModel() {
     QCOMPARE(seen(1, TraceChannel::Spinal), Trend::Falls);
     QCOMPARE(seen(2, TraceChannel::Nociceptor), Trend::Same);
     QCOMPARE(seen(2, TraceChannel::Spinal), Trend::Falls);
+    QCOMPARE(seen(3, TraceChannel::Nociceptor), Trend::Same);
+    QCOMPARE(seen(3, TraceChannel::Spinal), Trend::Rises);
     // The saline changes nothing; the naloxone brings the spinal neuron back.
     const ExperimentRecord& morphine = s.records()[2];
     for (TraceChannel c :
          {TraceChannel::Nociceptor, TraceChannel::Somesthetic, TraceChannel::Spinal})
         QCOMPARE(morphine.measures[1].rate(c), morphine.measures[0].rate(c));
-    QCOMPARE(morphine.measures[3].rate(TraceChannel::Spinal),
+    QCOMPARE(s.records()[3].measures[1].rate(TraceChannel::Spinal),
              morphine.measures[0].rate(TraceChannel::Spinal));
     QVERIFY(s.challengeRecord().taken);
     QCOMPARE(s.challengeRecord().rightAnswers(), 3);

@@ -267,7 +267,7 @@ void TestSessionUi::teacherFileWithAMistake() {
     QVERIFY(bringUp(form));
     form.Timer1->stop();
     form.Seance1->trigger();
-    QCOMPARE(form.Session->session()->script().experiments.size(), 3); // the shipped one
+    QCOMPARE(form.Session->session()->script().experiments.size(), 4); // the shipped one
     QVERIFY(panelSays(form.Session->panel(), QStringLiteral("seance.txt, ligne 4")));
     QVERIFY(panelSays(form.Session->panel(), QStringLiteral("séance fournie")));
     QVERIFY(fx.reports.isEmpty()); // said on the panel, not in a box over the bench
