@@ -78,6 +78,59 @@ void coverTraceTexts(TraceCanvas& canvas, QPoint p) {
             t.shows.scanLine(p.y() - t.area.top())[p.x() - t.area.left()] = 0;
 }
 
+QImage withoutTraceTexts(const QImage& image, const QVector<TraceText>& texts, const QRect& part) {
+    const QRect whole = part.isEmpty() ? image.rect() : part & image.rect();
+    QImage out = image.copy(whole).convertToFormat(QImage::Format_RGB32);
+    for (const TraceText& t : texts) {
+        const QRect shared = t.area & whole;
+        for (int y = shared.top(); y <= shared.bottom(); ++y) {
+            const uchar* shows = t.shows.constScanLine(y - t.area.top());
+            const auto* under =
+                reinterpret_cast<const QRgb*>(t.under.constScanLine(y - t.area.top()));
+            auto* line = reinterpret_cast<QRgb*>(out.scanLine(y - whole.top()));
+            for (int x = shared.left(); x <= shared.right(); ++x)
+                if (shows[x - t.area.left()])
+                    line[x - whole.left()] = under[x - t.area.left()];
+        }
+    }
+    return out;
+}
+
+namespace {
+
+// The text's font for a painter whose units are the image's pixels: a size in
+// points is made for the image's resolution, whatever the device's.
+QFont fontFor(const TraceText& t, const QImage& image, const QPainter& painter) {
+    QFont font = t.font;
+    const int deviceDpi = painter.device() ? painter.device()->logicalDpiY() : 0;
+    if (font.pixelSize() <= 0 && deviceDpi > 0)
+        font.setPointSizeF(font.pointSizeF() * image.logicalDpiY() / deviceDpi);
+    return font;
+}
+
+} // namespace
+
+void drawTraceTexts(QPainter& painter, const QRectF& target, const QImage& image,
+                    const QVector<TraceText>& texts) {
+    if (image.isNull() || texts.isEmpty())
+        return;
+    painter.save();
+    painter.translate(target.topLeft());
+    painter.scale(target.width() / image.width(), target.height() / image.height());
+    painter.setClipRect(image.rect(), Qt::IntersectClip);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    for (const TraceText& t : texts) {
+        QFont font = fontFor(t, image, painter);
+        // Any spacing turns the ligatures off: a PDF's text then reads
+        // "fibre", not "ﬁbre", when it is searched or copied.
+        font.setLetterSpacing(QFont::AbsoluteSpacing, 0.05);
+        painter.setFont(font);
+        painter.setPen(QColor::fromRgb(t.ink));
+        painter.drawText(t.at, t.text);
+    }
+    painter.restore();
+}
+
 void paintTraceTexts(QPainter& painter, const TraceCanvas& canvas, const QRect& exposed) {
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1;
     if (ratio <= 1 || canvas.image.isNull())
@@ -88,18 +141,7 @@ void paintTraceTexts(QPainter& painter, const TraceCanvas& canvas, const QRect& 
             continue;
         // The image's pixels, those the text still shows given back to what
         // was under it; then the glyphs at the device's resolution.
-        QImage base = canvas.image.copy(part);
-        for (int y = 0; y < part.height(); ++y) {
-            const int ty = part.top() - t.area.top() + y;
-            const uchar* shows = t.shows.constScanLine(ty);
-            const auto* under = reinterpret_cast<const QRgb*>(t.under.constScanLine(ty));
-            auto* line = reinterpret_cast<QRgb*>(base.scanLine(y));
-            for (int x = 0; x < part.width(); ++x) {
-                const int tx = part.left() - t.area.left() + x;
-                if (shows[tx])
-                    line[x] = under[tx];
-            }
-        }
+        const QImage base = withoutTraceTexts(canvas.image, {t}, part);
         QImage patch(int(std::ceil(part.width() * ratio)), int(std::ceil(part.height() * ratio)),
                      QImage::Format_RGB32);
         patch.setDevicePixelRatio(ratio);

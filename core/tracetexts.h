@@ -15,6 +15,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <QVector>
 
 class QPainter;
 
@@ -46,6 +47,17 @@ bool meetsTraceTexts(const TraceCanvas& canvas, const QRect& area);
 
 // The pixel at `p` was drawn over: no text shows there any more.
 void coverTraceTexts(TraceCanvas& canvas, QPoint p);
+
+// The image without its texts: each pixel a text still shows given back to
+// what was under it, within `part` of the image (all of it when empty).
+QImage withoutTraceTexts(const QImage& image, const QVector<TraceText>& texts,
+                         const QRect& part = QRect());
+
+// Draws the texts of an image drawn scaled into `target` at the painter's own
+// resolution (a page, a printer, a finer picture), as large as in the image.
+// Over the image withoutTraceTexts gave, they show as on the image.
+void drawTraceTexts(QPainter& painter, const QRectF& target, const QImage& image,
+                    const QVector<TraceText>& texts);
 
 // At a device pixel ratio above 1, paints the canvas's texts again, at the
 // device's resolution, over what paintTraces painted, within `exposed`

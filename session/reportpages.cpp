@@ -239,11 +239,15 @@ void Painter::paintTraces(const Block& b) {
     m_p.save();
     m_p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     double y = top;
-    for (const QImage& image : b.traces.images) {
+    for (size_t c = 0; c < b.traces.images.size(); ++c) {
+        const QImage& image = b.traces.images[c];
         if (image.isNull())
             continue;
         const double h = image.height() * scale;
-        m_p.drawImage(QRectF(m_area.left(), y, image.width() * scale, h), twoTone(image));
+        // The traces' texts drawn as text, at the page's resolution.
+        const QRectF target(m_area.left(), y, image.width() * scale, h);
+        m_p.drawImage(target, twoTone(withoutTraceTexts(image, b.traces.texts[c])));
+        drawTraceTexts(m_p, target, image, b.traces.texts[c]);
         y += h;
     }
     m_p.restore();

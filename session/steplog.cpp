@@ -74,12 +74,14 @@ StepTraces drawMeasureWindow(const StepLog& log, qint64 firstSerial, qint64 endS
         else if (ticks[i - 1].sample != ticks[i].sample)
             out.markers.append({x, markerLabel(ticks[i - 1].sample, ticks[i].sample)});
     }
-    for (size_t c = 0; c < 3; ++c)
+    for (size_t c = 0; c < 3; ++c) {
         out.images[c] = traces.canvas[c].image;
+        out.texts[c] = traces.canvas[c].texts;
+    }
     return out;
 }
 
-QImage measureFigure(const StepTraces& t) {
+QImage measureFigure(const StepTraces& t, qreal ratio) {
     if (t.images[0].isNull())
         return {};
     const QFont font = traceFont();
@@ -87,14 +89,23 @@ QImage measureFigure(const StepTraces& t) {
     int height = band;
     for (const QImage& image : t.images)
         height += image.height();
-    QImage out(t.images[0].width(), height, QImage::Format_RGB32);
+    ratio = std::max<qreal>(1, ratio);
+    QImage out(QSize(t.images[0].width(), height) * ratio, QImage::Format_RGB32);
+    out.setDevicePixelRatio(ratio);
     out.fill(Qt::white);
     QPainter p(&out);
     p.setFont(font);
     p.setPen(Qt::black);
     int y = band;
-    for (const QImage& image : t.images) {
-        p.drawImage(0, y, image);
+    for (size_t c = 0; c < t.images.size(); ++c) {
+        const QImage& image = t.images[c];
+        const QRect target(QPoint(0, y), image.size());
+        if (ratio > 1) {
+            p.drawImage(target, withoutTraceTexts(image, t.texts[c]));
+            drawTraceTexts(p, target, image, t.texts[c]);
+        } else {
+            p.drawImage(target.topLeft(), image);
+        }
         y += image.height();
     }
     // Labels alternate between two rows when they would run into each other.

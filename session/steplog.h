@@ -50,8 +50,9 @@ struct TraceMarker {
 };
 
 struct StepTraces {
-    std::array<QImage, 3> images; // by TraceChannel, white background, black pens
-    QVector<TraceMarker> markers; // to label above the images (those in them excluded)
+    std::array<QImage, 3> images;            // by TraceChannel, white background, black pens
+    std::array<QVector<TraceText>, 3> texts; // drawn on each, to be drawn again finer
+    QVector<TraceMarker> markers;            // to label above the images (those in them excluded)
     qint32 sweepStep = NormalSweepStep;
 };
 
@@ -68,8 +69,10 @@ QString sampleLabel(const StimulusSample& sample);
 StepTraces drawMeasureWindow(const StepLog& log, qint64 firstSerial, qint64 endSerial, int height);
 
 // The window as one picture, as the learner sees it to count: the markers'
-// labels in a band above the three traces, a dotted line at each marker.
-QImage measureFigure(const StepTraces& traces);
+// labels in a band above the three traces, a dotted line at each marker. At a
+// device pixel ratio above 1 the picture has the screen's resolution, its
+// texts drawn finer and the traces' pixels as blocks.
+QImage measureFigure(const StepTraces& traces, qreal ratio = 1);
 
 // The seconds of lead a measure's window shows at most before its first counted tick.
 constexpr int MeasureLeadSeconds = 6;

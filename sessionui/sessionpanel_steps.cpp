@@ -128,15 +128,17 @@ void SessionPanel::buildObserve() {
         layout->addWidget(text(
             QStringLiteral("Mesure %1\u00a0: %2").arg(m + 1).arg(html(x.measures[m].label)), true));
         const MeasureResult& mr = r.measures[m];
-        const QImage figure = measureFigure(
-            drawMeasureWindow(r.log, mr.firstSerial, mr.endSerial, FigureTraceHeight));
+        const QImage figure =
+            measureFigure(drawMeasureWindow(r.log, mr.firstSerial, mr.endSerial, FigureTraceHeight),
+                          m_page->devicePixelRatioF());
         auto* picture = new QLabel;
         picture->setPixmap(QPixmap::fromImage(figure));
         picture->setAccessibleName(QStringLiteral("Tracés de la mesure ") + x.measures[m].label);
         auto* strip = new QScrollArea(m_page);
         strip->setWidget(picture);
         strip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        strip->setFixedHeight(figure.height() + strip->horizontalScrollBar()->sizeHint().height() +
+        strip->setFixedHeight(int(figure.deviceIndependentSize().height()) +
+                              strip->horizontalScrollBar()->sizeHint().height() +
                               2 * strip->frameWidth());
         layout->addWidget(strip);
 

@@ -296,6 +296,8 @@ void TestReport::pdfReadsBack() {
     QVERIFY(text.contains(QStringLiteral("la chaleur l’active")));
     QVERIFY(text.contains(QStringLiteral("fibre nociceptive C"))); // letters, not a ligature glyph
     QVERIFY(text.contains(QStringLiteral("Température de la thermode")));
+    // The traces' own texts are text too, drawn at the page's resolution.
+    QVERIFY(text.contains(QStringLiteral("Electroneurogramme (fibre somesthésique)")));
     QVERIFY(text.contains(QStringLiteral("Conclusion")));
     // The traces' pictures are two-tone and kept as they are: no JPEG.
     if (QStandardPaths::findExecutable(QStringLiteral("pdfimages")).isEmpty())
