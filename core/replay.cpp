@@ -10,9 +10,19 @@
 
 namespace noci {
 
+void replayTicks(TraceSet& traces, const QVector<ReplayedTick>& ticks,
+                 const std::function<void(const ReplayedTick&)>& mark) {
+    for (const ReplayedTick& t : ticks) {
+        sweepTraces(traces, t.rates, t.sweepStep, t.black);
+        if (!t.marker.isEmpty())
+            mark(t);
+    }
+}
+
 void replaySweep(const SessionRecord& record, const SweepSpan& span, TraceSet& traces) {
     if (span.last < span.first)
         return;
+    QVector<ReplayedTick> ticks;
     record.visit(span.first, span.last, [&](qint64 i, const TickEntry& e, const QString& label) {
         const bool black = e.has(TickBlack);
         if (i == span.first) {
@@ -24,12 +34,11 @@ void replaySweep(const SessionRecord& record, const SweepSpan& span, TraceSet& t
                 clearTraces(traces, clearBlack, e.sweepStep);
             }
         }
-        if (!e.has(TickRecorded))
-            return;
-        sweepTraces(traces, e.rates, e.sweepStep, black);
-        if (!label.isEmpty())
-            markSweepStep(traces, label, black);
+        if (e.has(TickRecorded))
+            ticks.append({e.rates, e.sweepStep, black, label});
     });
+    replayTicks(traces, ticks,
+                [&](const ReplayedTick& t) { markSweepStep(traces, t.marker, t.black); });
     copyTraces(traces);
 }
 

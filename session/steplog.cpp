@@ -6,6 +6,7 @@
 
 #include "layout.h"
 #include "markers.h"
+#include "replay.h"
 #include "variables.h"
 
 #include <QFontMetrics>
@@ -66,14 +67,19 @@ StepTraces drawMeasureWindow(const StepLog& log, qint64 firstSerial, qint64 endS
     places.ImageOscilloN3 = QRect(0, 2 * height, width, height);
     placeTraces(traces, places);
     clearTraces(traces, false, out.sweepStep);
+    QVector<ReplayedTick> replayed;
     for (int i = first; i < ticks.size(); ++i) {
-        sweepTraces(traces, ticks[i].rates, out.sweepStep, false);
-        const int x = traces.stepStart;
+        QString marker;
         if (i == first)
-            out.markers.append({x, sampleLabel(ticks[i].sample)});
+            marker = sampleLabel(ticks[i].sample);
         else if (ticks[i - 1].sample != ticks[i].sample)
-            out.markers.append({x, markerLabel(ticks[i - 1].sample, ticks[i].sample)});
+            marker = markerLabel(ticks[i - 1].sample, ticks[i].sample);
+        replayed.append({ticks[i].rates, out.sweepStep, false, marker});
     }
+    // The window's markers go in the figure's band above the traces.
+    replayTicks(traces, replayed, [&](const ReplayedTick& t) {
+        out.markers.append({traces.stepStart, t.marker});
+    });
     for (size_t c = 0; c < 3; ++c) {
         out.images[c] = traces.canvas[c].image;
         out.texts[c] = traces.canvas[c].texts;
