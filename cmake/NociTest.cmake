@@ -16,7 +16,7 @@ function(noci_add_test name)
   if(NOT ARG_SOURCES)
     message(FATAL_ERROR "noci_add_test(${name}): no SOURCES given")
   endif()
-  add_executable(${name} ${ARG_SOURCES})
+  add_executable(${name} ${ARG_SOURCES} ${NOCI_SANITIZER_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
   target_compile_definitions(${name} PRIVATE
     NOCI_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"

@@ -78,7 +78,9 @@ supp=$root/tests/sanitizers
 # crashes at exit (about one run in two of the session panel's test); the
 # program's own thread storage is static and is still scanned.
 export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1:strict_string_checks=1:check_initialization_order=1:detect_stack_use_after_return=1:intercept_tls_get_addr=0:suppressions=$supp/asan.supp"
-export LSAN_OPTIONS="suppressions=$supp/lsan.supp:print_suppressions=0"
+# The leak checker takes tests/sanitizers/lsan.supp from the programs
+# themselves (built in): a confined program cannot read the file as it ends.
+export LSAN_OPTIONS="print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:abort_on_error=1:print_stacktrace=1:suppressions=$supp/ubsan.supp"
 # The sanitizers find a fault the first time a path runs; a third of the
 # normal build's million ticks visits every command and kind of text
