@@ -12,10 +12,11 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QSaveFile>
 #include <QtEndian>
 #include <atomic>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace noci {
@@ -518,15 +519,22 @@ QString setJournalAside(const QString& path, const QDateTime& now) {
     return moved ? aside : QString();
 }
 
-std::unique_ptr<QLockFile> lockJournalFolder(const QString& folder) {
-    auto lock = std::make_unique<QLockFile>(QDir(folder).filePath(QStringLiteral("seance.lock")));
-    // A session lasts hours: the lock is never stale by its age, only when
-    // the process it names is gone (Qt checks it is alive and is the same
-    // program).
-    lock->setStaleLockTime(0);
-    if (!lock->tryLock(0))
+JournalLock::~JournalLock() {
+    ::close(m_fd);
+}
+
+std::unique_ptr<JournalLock> lockJournalFolder(const QString& folder) {
+    const QByteArray path = QFile::encodeName(QDir(folder).filePath(QStringLiteral("seance.lock")));
+    // Never through a link planted in the cache folder; never blocks.
+    const int fd =
+        ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+    if (fd < 0)
         return nullptr;
-    return lock;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return nullptr;
+    }
+    return std::make_unique<JournalLock>(fd);
 }
 
 } // namespace noci

@@ -28,8 +28,6 @@
 #include <functional>
 #include <memory>
 
-class QLockFile;
-
 namespace noci {
 
 // The journal's name in its folder.
@@ -122,11 +120,25 @@ JournalContents readJournal(const QString& path);
 // time; returns the new path (empty when it could not be moved).
 QString setJournalAside(const QString& path, const QDateTime& now);
 
+// The lock on a folder's journal: an advisory lock on the lock file beside
+// the journal, held on a descriptor for as long as this object lives. The
+// system lets it go with the descriptor, whatever ends the program (a crash,
+// a kill, a power cut), so no lock outlives its program, and nothing has to
+// remove the file: a confined program may no longer remove it.
+class JournalLock {
+public:
+    explicit JournalLock(int fd) : m_fd(fd) {}
+    ~JournalLock();
+    JournalLock(const JournalLock&) = delete;
+    JournalLock& operator=(const JournalLock&) = delete;
+
+private:
+    int m_fd;
+};
+
 // One program at a time keeps its session's journal in `folder`: it holds the
-// lock file beside the journal as long as it runs. Null when another running
-// program holds it. A lock left by a program that ended without releasing it
-// (a crash, a kill, a power cut) names a process that no longer runs, and is
-// taken over.
-std::unique_ptr<QLockFile> lockJournalFolder(const QString& folder);
+// lock beside the journal as long as it runs. Null when another running
+// program holds it (or the lock file cannot be opened).
+std::unique_ptr<JournalLock> lockJournalFolder(const QString& folder);
 
 } // namespace noci

@@ -10,7 +10,6 @@
 #include "recordview_overlay.h"
 
 #include <QAction>
-#include <QLockFile>
 #include <QMenu>
 #include <QPainter>
 #include <QWidget>

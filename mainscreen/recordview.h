@@ -21,7 +21,6 @@
 #include <memory>
 
 class QAction;
-class QLockFile;
 class QMenu;
 class QPainter;
 class QWidget;
@@ -141,7 +140,7 @@ private:
     qint64 m_savedEnd = 0; // the record's end when it was last exported
     // The restore (recordview_restore.cpp).
     QString m_journalFolder;
-    std::unique_ptr<QLockFile> m_journalLock;
+    std::unique_ptr<JournalLock> m_journalLock;
     bool m_journalHeldElsewhere = false;
 };
 

@@ -13,8 +13,8 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QLockFile>
 #include <QProcess>
+#include <QSysInfo>
 #include <QTest>
 #include <cstdio>
 #include <sys/stat.h>
@@ -68,7 +68,7 @@ int runSecondCopy(int argc, char* argv[]) {
 // Holds the folder's lock as the program does, until it is killed.
 int holdLock(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
-    const std::unique_ptr<QLockFile> lock = lockJournalFolder(QString::fromLocal8Bit(argv[2]));
+    const std::unique_ptr<JournalLock> lock = lockJournalFolder(QString::fromLocal8Bit(argv[2]));
     say(lock ? QStringLiteral("held") : QStringLiteral("refused"));
     return lock ? app.exec() : 1;
 }
@@ -87,6 +87,7 @@ private slots:
     void secondCopyLeavesTheJournalAlone();
     void lockIsNotStaleWhileItsCopyRuns();
     void lockOfAKilledCopyIsTakenOver();
+    void lockFileNamingARunningProgramIsNoLock();
 };
 
 // The first copy records, its journal unclosed as in any session under way;
@@ -154,9 +155,23 @@ void TestSecondCopy::lockOfAKilledCopyIsTakenOver() {
     holder.kill();
     QVERIFY(holder.waitForFinished(Patience));
     QVERIFY(QFile::exists(dir.filePath(QStringLiteral("seance.lock"))));
-    const std::unique_ptr<QLockFile> taken = lockJournalFolder(dir.path());
-    QVERIFY(taken);
-    QVERIFY(taken->isLocked());
+    QVERIFY(lockJournalFolder(dir.path()));
+}
+
+// What the lock file holds says nothing: a file naming a running program of
+// the same name (its process number taken again after a crash) is no lock.
+void TestSecondCopy::lockFileNamingARunningProgramIsNoLock() {
+    QTemporaryDir dir;
+    QFile lockFile(dir.filePath(QStringLiteral("seance.lock")));
+    QVERIFY(lockFile.open(QIODevice::WriteOnly));
+    lockFile.write(QByteArray::number(QCoreApplication::applicationPid()) + '\n' +
+                   QCoreApplication::applicationName().toUtf8() + '\n' +
+                   QSysInfo::machineHostName().toUtf8() + '\n');
+    lockFile.close();
+    const std::unique_ptr<JournalLock> lock = lockJournalFolder(dir.path());
+    QVERIFY(lock);
+    // Held, it refuses the next one in this process too, and lets it go with itself.
+    QVERIFY(!lockJournalFolder(dir.path()));
 }
 
 int main(int argc, char* argv[]) {
