@@ -14,6 +14,7 @@
 #include <fcntl.h>
 #include <limits>
 #include <malloc.h>
+#include <private/qv4engine_p.h>
 #include <pthread.h>
 #include <sys/resource.h>
 #include <sys/timerfd.h>
@@ -271,8 +272,12 @@ void ScriptWatchdog::checkMemory() {
     // The program's peak is cheaper to ask for and never below it: while the
     // peak is within the budget, so is the figure.
     const qint64 budget = m_budget.load();
-    if (m_memoryPause == 0 && peakResidentBytes() <= budget)
+    // Within the budget, what an earlier unloading left behind no longer
+    // counts: the next movie past it goes as the first did.
+    if (m_memoryPause == 0 && peakResidentBytes() <= budget) {
+        m_memoryFloor = 0;
         return;
+    }
     const qint64 resident = residentBytes();
     if (resident > 2 * budget)
         endForMemory(resident);
@@ -282,6 +287,8 @@ void ScriptWatchdog::checkMemory() {
         return;
     }
     constexpr qint64 Margin = 64 << 20;
+    if (resident <= budget)
+        m_memoryFloor = 0;
     if (resident <= budget || resident <= m_memoryFloor + Margin)
         return;
     Watched victim{};
@@ -421,8 +428,51 @@ void ScriptWatchdog::run() {
     }
 }
 
+namespace {
+
+// Whether the GUI thread is running one of `engine`'s scripts at this moment:
+// the engine's stack of script frames is not empty. Read from the watcher
+// while the GUI thread changes it; a pointer is read whole, and a stale
+// answer only costs one sample.
+bool runsScript(QJSEngine* engine) {
+    QV4::EngineBase* base = engine->handle();
+    return __atomic_load_n(&base->currentStackFrame, __ATOMIC_RELAXED) != nullptr;
+}
+
+} // namespace
+
+// Whether the GUI thread's silence is `engine`'s script: looked at Samples
+// times over a few milliseconds, nearly every time inside it. A slow drawing
+// of the program's own (a machine starved of processor, a large scaled
+// window) is not the movie's, even where it runs a short binding of the
+// movie now and then. False too when the GUI thread came back meanwhile.
+bool ScriptWatchdog::silenceIsScriptOf(QJSEngine* engine, std::unique_lock<std::mutex>& lock) {
+    constexpr int Samples = 10;
+    constexpr int Needed = 9;
+    const qint64 beatBefore = m_lastBeat.load();
+    int inside = 0;
+    const auto watched = [this, engine] {
+        return std::any_of(m_watched.begin(), m_watched.end(),
+                           [engine](const Watched& w) { return w.engine == engine; });
+    };
+    for (int i = 0; i < Samples; ++i) {
+        // Unwatched engines go: one is read only while it is watched and the
+        // lock is held.
+        if (m_stopping || !watched())
+            return false;
+        inside += runsScript(engine);
+        if (inside + (Samples - 1 - i) < Needed)
+            return false;
+        m_wake.wait_for(lock, SampleGap);
+        if (m_lastBeat.load() != beatBefore)
+            return false;
+    }
+    return inside >= Needed && watched();
+}
+
 // Interrupts the engines one after the other, each for a window, until the
-// GUI thread comes back; an engine whose window ends is cleared again.
+// GUI thread comes back; an engine whose window ends is cleared again. Only
+// an engine whose script the GUI thread is running is interrupted.
 void ScriptWatchdog::probe(std::unique_lock<std::mutex>& lock) {
     std::vector<QJSEngine*> engines;
     for (const Watched& w : m_watched)
@@ -433,7 +483,7 @@ void ScriptWatchdog::probe(std::unique_lock<std::mutex>& lock) {
         const bool stillWatched =
             std::any_of(m_watched.begin(), m_watched.end(),
                         [engine](const Watched& w) { return w.engine == engine; });
-        if (!stillWatched)
+        if (!stillWatched || !silenceIsScriptOf(engine, lock))
             continue;
         m_interrupted = engine;
         m_interruptedAt = Clock::now();

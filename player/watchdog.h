@@ -82,6 +82,9 @@ public:
     // How soon after its engine's interruption the GUI thread must be back for
     // the interrupted script to be the one that held it.
     static constexpr std::chrono::milliseconds Prompt{25};
+    // How far apart the watcher looks whether the GUI thread runs a movie's
+    // script before it interrupts that movie's engine.
+    static constexpr std::chrono::milliseconds SampleGap{2};
 
     // Watches `engine` from now on; the first call starts the watchdog, which
     // then runs until the application ends. `movieName` is asked on the GUI
@@ -139,6 +142,7 @@ private:
     void waitForSilence(std::unique_lock<std::mutex>& lock);
     void putOffLook(std::chrono::nanoseconds after = Beat) const;
     void probe(std::unique_lock<std::mutex>& lock);
+    bool silenceIsScriptOf(QJSEngine* engine, std::unique_lock<std::mutex>& lock);
     qint64 guiCpuNanoseconds() const;
 
     QTimer m_heartbeat;

@@ -138,15 +138,16 @@ void TestWatchdog::stallWithoutScriptLeftAlone_data() {
     QTest::addRow("asleep, as in a blocked read") << "asleep";
     QTest::addRow("busy in the program's own code") << "busy";
     QTest::addRow("asleep, then busy at its end") << "busy end";
-    QTest::addRow("busy, back inside a window but not at once") << "busy late";
 }
 
 // The GUI thread stalls well past the threshold without the event loop and
-// without a script: nothing is reported and no engine stays interrupted;
+// without a script: nothing is reported and no engine is interrupted;
 // scripts run normally afterwards. A thread that was asleep, or busy for less
 // than a tenth of its silence (as a program kept waiting by a loaded machine
-// is), is not even probed; one that comes back inside an engine's window,
-// but not at once after its interruption, is not blamed on that engine.
+// is), is not even probed; one busy in the program's own code (drawing a
+// large window on a starved machine) is probed, but runs no movie's script:
+// no engine is interrupted, since a handler cut short there would be a
+// shipped movie's, mid-way.
 void TestWatchdog::stallWithoutScriptLeftAlone() {
     QFETCH(QString, how);
     MoviePlayer first;
@@ -161,29 +162,11 @@ void TestWatchdog::stallWithoutScriptLeftAlone() {
     const quint64 pastThreshold = ScriptWatchdog::Threshold / ScriptWatchdog::Beat + 2;
     const quint64 interruptions = ScriptWatchdog::interruptions();
     if (how == QLatin1String("busy")) {
-        // Until both engines have been tried, each cleared again after its window.
-        const QDeadlineTimer giveUp(std::chrono::minutes(1));
+        // Twice past the threshold: the watcher has probed the engines.
+        const quint64 until = ScriptWatchdog::looks() + 2 * pastThreshold;
         volatile quint64 spins = 0;
-        while (ScriptWatchdog::interruptions() < interruptions + 2 || interrupted(first) ||
-               interrupted(second)) {
+        while (ScriptWatchdog::looks() < until)
             spins = spins + 1;
-            QVERIFY2(!giveUp.hasExpired(), "the watcher never probed a busy GUI thread");
-        }
-    } else if (how == QLatin1String("busy late")) {
-        // The program's own work goes on after the first engine's
-        // interruption, and ends inside its window: a loaded machine slowing
-        // down the program's own drawing looks like this.
-        const QDeadlineTimer giveUp(std::chrono::minutes(1));
-        volatile quint64 spins = 0;
-        while (ScriptWatchdog::interruptions() == interruptions) {
-            spins = spins + 1;
-            QVERIFY2(!giveUp.hasExpired(), "the watcher never probed a busy GUI thread");
-        }
-        QElapsedTimer work;
-        work.start();
-        while (work.elapsed() < 2 * ScriptWatchdog::Prompt.count())
-            spins = spins + 1;
-        QCoreApplication::processEvents();
     } else if (how == QLatin1String("asleep")) {
         ScriptWatchdog::waitForLooks(pastThreshold);
     } else {
@@ -196,12 +179,7 @@ void TestWatchdog::stallWithoutScriptLeftAlone() {
             spins = spins + 1;
         ScriptWatchdog::waitForLooks(1);
     }
-    if (how == QLatin1String("busy"))
-        QVERIFY(ScriptWatchdog::interruptions() >= interruptions + 2);
-    else if (how == QLatin1String("busy late"))
-        QVERIFY(ScriptWatchdog::interruptions() > interruptions);
-    else
-        QCOMPARE(ScriptWatchdog::interruptions(), interruptions);
+    QCOMPARE(ScriptWatchdog::interruptions(), interruptions);
     QVERIFY(!interrupted(first));
     QVERIFY(!interrupted(second));
 
@@ -224,11 +202,13 @@ void TestWatchdog::playersComeAndGoWhileWatched() {
     ScriptWatchdog* watchdog = ScriptWatchdog::instance();
     QVERIFY(watchdog);
 
-    // Until the watcher has probed the engines while they came and went.
-    const quint64 interruptions = ScriptWatchdog::interruptions();
+    // Until the watcher has probed the engines while they came and went:
+    // twice past the threshold, it looked at each engine's script.
+    const quint64 until =
+        ScriptWatchdog::looks() + 2 * (ScriptWatchdog::Threshold / ScriptWatchdog::Beat + 2);
     const QDeadlineTimer giveUp(std::chrono::minutes(1));
     int created = 0;
-    while (ScriptWatchdog::interruptions() < interruptions + 2) {
+    while (ScriptWatchdog::looks() < until) {
         auto player = std::make_unique<MoviePlayer>();
         player->setMovie(fixture(created % 2 ? "voisin.swf" : "boucle.swf"));
         call(*player, "somme", 50);
