@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 import QtQuick
 
 // Pictures read past the guard: images in rich text, in a Text and in a

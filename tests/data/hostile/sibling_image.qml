@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 import QtQuick
 
 // An image in a folder beside the movie's whose name begins with the movie
