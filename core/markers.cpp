@@ -66,12 +66,17 @@ QString markerLabel(const StimulusSample& before, const StimulusSample& after) {
     return parts.join(QStringLiteral(", "));
 }
 
-QString conditionLabel(const StimulusSample& s) {
-    QStringList parts;
+QStringList conditionWords(const StimulusSample& s) {
+    QStringList words;
     for (const StimulusVariable& v : stimulusVariables())
         if (v.alwaysNamed || !v.atRest(s))
-            parts << markerWord(v, v.of(s));
-    return parts.isEmpty() ? QStringLiteral("repos") : parts.join(QStringLiteral(" · "));
+            words << markerWord(v, v.of(s));
+    return words;
+}
+
+QString conditionLabel(const StimulusSample& s) {
+    const QStringList words = conditionWords(s);
+    return words.isEmpty() ? QStringLiteral("repos") : words.join(QStringLiteral(" · "));
 }
 
 QFont markerFont(int pixels) {

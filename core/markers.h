@@ -12,6 +12,7 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 namespace noci {
 
@@ -23,9 +24,12 @@ namespace noci {
 // only the rest key ends) is "repos". Empty when nothing changed.
 QString markerLabel(const StimulusSample& before, const StimulusSample& after);
 
-// The whole condition of `s`, for the marker that opens a recording: the
-// marker word of each variable away from rest or always named, in the
-// table's order, joined by " · ": "52 °C · toucher 1 · morphine 1", "32 °C".
+// The words of the whole condition of `s`: the marker word of each variable
+// away from rest or always named, in the table's order.
+QStringList conditionWords(const StimulusSample& s);
+
+// The whole condition of `s`, for the marker that opens a recording: its
+// words joined by " · ": "52 °C · toucher 1 · morphine 1", "32 °C".
 QString conditionLabel(const StimulusSample& s);
 
 // Rows of a trace image a marker may use: from just below the title's text

@@ -66,7 +66,12 @@ QVector<Block> buildBlocks(const GuidedSession& s) {
                  s.group().isEmpty() ? QStringLiteral("—") : s.group(),
                  fr.toString(s.started(), QStringLiteral("d MMMM yyyy, HH:mm"))));
 
+    // A step the learner passed is noted where it was passed, and listed at the end.
     QStringList skipped;
+    const auto passed = [&](const QString& line) {
+        add(Block::Kind::Note, line);
+        skipped << line;
+    };
     for (int e = 0; e < s.script().experiments.size(); ++e) {
         const SessionExperiment& x = s.script().experiments[e];
         const ExperimentRecord& r = s.records()[e];
@@ -111,8 +116,7 @@ QVector<Block> buildBlocks(const GuidedSession& s) {
                 QStringLiteral("Expérience %1\u00a0: étape «\u00a0Faire\u00a0» passée, "
                                "mesures non réalisées.")
                     .arg(e + 1);
-            add(Block::Kind::Note, line);
-            skipped << line;
+            passed(line);
         }
         for (int m = 0; m < x.measures.size(); ++m) {
             const MeasureResult& mr = r.measures[m];
@@ -172,13 +176,10 @@ QVector<Block> buildBlocks(const GuidedSession& s) {
         const ChallengeRecord& r = s.challengeRecord();
         add(Block::Kind::Heading, QStringLiteral("Défi\u00a0: ") + c.title);
         if (!r.taken) {
-            add(Block::Kind::Note, QStringLiteral("Défi non relevé."));
-            skipped << QStringLiteral("Défi non relevé.");
+            passed(QStringLiteral("Défi non relevé."));
         } else {
             if (r.doSkipped) {
-                add(Block::Kind::Note,
-                    QStringLiteral("Défi\u00a0: étape «\u00a0Faire\u00a0» passée."));
-                skipped << QStringLiteral("Défi\u00a0: étape «\u00a0Faire\u00a0» passée.");
+                passed(QStringLiteral("Défi\u00a0: étape «\u00a0Faire\u00a0» passée."));
             }
             add(Block::Kind::Text, c.question);
             Block table;

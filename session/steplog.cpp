@@ -35,11 +35,7 @@ QVector<SessionTick> StepLog::range(qint64 from, qint64 to) const {
 QString sampleLabel(const StimulusSample& s) {
     if (atRest(s))
         return QStringLiteral("repos");
-    QStringList parts;
-    for (const StimulusVariable& v : stimulusVariables())
-        if (v.alwaysNamed || !v.atRest(s))
-            parts << markerWord(v, v.of(s));
-    return parts.join(QStringLiteral(", "));
+    return conditionWords(s).join(QStringLiteral(", "));
 }
 
 StepTraces drawMeasureWindow(const StepLog& log, qint64 firstSerial, qint64 endSerial, int height) {

@@ -98,3 +98,13 @@ inline QStringList running(QObject* root) {
             out << QString::fromLatin1(object->metaObject()->className());
     return out;
 }
+
+// `text` without its accents: the movies accent the capitals of the names the
+// program's tables write without ("Étroite" for "Etroite").
+inline QString unaccented(const QString& text) {
+    QString out;
+    for (const QChar c : text.normalized(QString::NormalizationForm_D))
+        if (c.category() != QChar::Mark_NonSpacing)
+            out += c;
+    return out;
+}

@@ -645,13 +645,6 @@ void TestMoviesBench::panelHasNoOtherCommand() {
 // command, its step, its help and its caption (the panel accents its capitals).
 void TestMoviesBench::panelOffersEachTimeScale() {
     auto stage = open("menu_panel2.swf", QSize(400, 960));
-    const auto unaccented = [](const QString& text) {
-        QString out;
-        for (const QChar c : text.normalized(QString::NormalizationForm_D))
-            if (c.category() != QChar::Mark_NonSpacing)
-                out += c;
-        return out;
-    };
     QStringList buttons;
     for (QQuickItem* item : stage->player->rootItem()->findChildren<QQuickItem*>())
         if (item->property("pas").isValid() && item->property("commande").isValid())

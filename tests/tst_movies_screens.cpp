@@ -248,13 +248,6 @@ void TestMoviesScreens::pagesShownAgainLookTheSame() {
 void TestMoviesScreens::helpRulersAreTheTimeScales() {
     auto stage = open(QStringLiteral("aide.swf"), Small);
     QQuickItem* root = stage->player->rootItem();
-    const auto unaccented = [](const QString& text) {
-        QString out;
-        for (const QChar c : text.normalized(QString::NormalizationForm_D))
-            if (c.category() != QChar::Mark_NonSpacing)
-                out += c;
-        return out;
-    };
     QStringList expected;
     for (const TimeScale& scale : TimeScales)
         expected << unaccented(scale.captionText()) + u' ' +
