@@ -47,8 +47,9 @@ public:
         setRequest(request);
         setUrl(request.url());
         setOperation(operation);
-        setError(ContentAccessDenied, QStringLiteral("Accès au réseau refusé\u00A0: %1")
-                                          .arg(request.url().toDisplayString()));
+        setError(ContentAccessDenied,
+                 QCoreApplication::translate("MovieEngine", "Accès au réseau refusé\u00A0: %1")
+                     .arg(request.url().toDisplayString()));
         setFinished(true);
         open(ReadOnly | Unbuffered);
         // Listeners connect after the reply is returned: tell them from the event loop.

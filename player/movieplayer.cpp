@@ -43,7 +43,7 @@ constexpr auto GrabCompleted = QEvent::Type(QEvent::User + 1);
 
 QString errorText(const QQmlError& error) {
     if (error.line() > 0)
-        return QStringLiteral("ligne %1\u00A0: %2").arg(error.line()).arg(error.description());
+        return MoviePlayer::tr("ligne %1\u00A0: %2").arg(error.line()).arg(error.description());
     return error.description();
 }
 
@@ -135,8 +135,8 @@ void MoviePlayer::readyEngine() {
                 m_warnings << error.toString();
             if (!m_reportedRecursion && error.description().contains(QLatin1String("RangeError"))) {
                 m_reportedRecursion = true;
-                reportMistake(QStringLiteral("ses scripts s’appellent sans fin (%1)\u00A0: l’appel "
-                                             "a été arrêté")
+                reportMistake(tr("ses scripts s’appellent sans fin (%1)\u00A0: l’appel "
+                                 "a été arrêté")
                                   .arg(errorText(error)));
             }
             int kind = 0;
@@ -224,7 +224,7 @@ void MoviePlayer::setMovie(const QString& path) {
         return;
     const QFileInfo info(path);
     if (!info.isFile()) {
-        failWith(QStringLiteral("fichier introuvable"));
+        failWith(tr("fichier introuvable"));
         return;
     }
     // Plain, and of a movie's size: a named pipe would hold the program, a
@@ -278,7 +278,7 @@ void MoviePlayer::finishLoading() {
     component->completeCreate();
     if (!item) {
         delete object;
-        failWith(QStringLiteral("la racine du document n’est pas un élément graphique (Item)"));
+        failWith(tr("la racine du document n’est pas un élément graphique (Item)"));
         return;
     }
 
@@ -350,8 +350,8 @@ bool MoviePlayer::eventFilter(QObject* watched, QEvent* event) {
         // a movie's Shortcut on the same key would make both fall silent.
         const QStringList keys = releaseReservedKeys(m_root);
         if (!keys.isEmpty())
-            reportMistake(QStringLiteral("son raccourci voulait %1, réservé au programme\u00A0: "
-                                         "il a été désactivé")
+            reportMistake(tr("son raccourci voulait %1, réservé au programme\u00A0: "
+                             "il a été désactivé")
                               .arg(keys.join(QStringLiteral(", "))));
     }
     if (event->type() == QEvent::Show && m_view && m_viewUsed &&
@@ -368,8 +368,8 @@ bool MoviePlayer::eventFilter(QObject* watched, QEvent* event) {
             Qt::QueuedConnection);
         if (!m_reportedWindow) {
             m_reportedWindow = true;
-            reportMistake(QStringLiteral("il a ouvert une fenêtre, qui a été fermée\u00A0: un film "
-                                         "reste dans sa zone"));
+            reportMistake(tr("il a ouvert une fenêtre, qui a été fermée\u00A0: un film "
+                             "reste dans sa zone"));
         }
     }
     if (watched == m_view) {
@@ -419,8 +419,7 @@ void MoviePlayer::unload() {
 
 void MoviePlayer::failWith(const QString& reason) {
     const QString name = QFileInfo(m_path).fileName();
-    showFailure(QStringLiteral("Le film «\u00A0%1\u00A0» n’a pas pu être chargé\u00A0: %2")
-                    .arg(name, reason));
+    showFailure(tr("Le film «\u00A0%1\u00A0» n’a pas pu être chargé\u00A0: %2").arg(name, reason));
 }
 
 void MoviePlayer::failWith(const QList<QQmlError>& errors) {
@@ -432,7 +431,7 @@ void MoviePlayer::failWith(const QList<QQmlError>& errors) {
         failWith(refusals.first());
         return;
     }
-    failWith(errors.isEmpty() ? QStringLiteral("erreur inconnue") : errorText(errors.first()));
+    failWith(errors.isEmpty() ? tr("erreur inconnue") : errorText(errors.first()));
 }
 
 void MoviePlayer::showRefusals() {
@@ -449,10 +448,14 @@ void MoviePlayer::showRefusals() {
     // The first refusal in full; the others are only counted, to leave the
     // movie in view.
     const QString name = QFileInfo(m_path).fileName();
-    QString text = QStringLiteral("Le film «\u00A0%1\u00A0» n’a pas pu ouvrir %2")
-                       .arg(name, m_notices.first());
-    if (m_notices.size() > 1)
-        text += QStringLiteral(" (et %1\u00A0autres adresses)").arg(m_notices.size() - 1);
+    const int others = int(m_notices.size()) - 1;
+    const QString text =
+        others > 0
+            ? tr("Le film «\u00A0%1\u00A0» n’a pas pu ouvrir %2 (et %n\u00A0"
+                 "autres adresses)",
+                 nullptr, others)
+                  .arg(name, m_notices.first())
+            : tr("Le film «\u00A0%1\u00A0» n’a pas pu ouvrir %2").arg(name, m_notices.first());
     m_notice->setText(text + u'.');
     placeNotice();
     m_notice->show();
@@ -468,7 +471,7 @@ void MoviePlayer::placeNotice() {
 // movie's script may still be running under the mistake.
 void MoviePlayer::reportMistake(const QString& what) {
     const QString name = QFileInfo(m_path).fileName();
-    const QString message = QStringLiteral("Le film «\u00A0%1\u00A0»\u00A0: %2").arg(name, what);
+    const QString message = tr("Le film «\u00A0%1\u00A0»\u00A0: %2").arg(name, what);
     QMetaObject::invokeMethod(
         this, [message] { reportError(message); }, Qt::QueuedConnection);
 }

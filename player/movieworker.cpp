@@ -130,8 +130,8 @@ private:
 };
 
 QString tooLarge() {
-    return QStringLiteral("un message de son WorkerScript était trop grand, trop profond ou "
-                          "circulaire\u00A0: il n’a pas été transmis");
+    return MovieWorker::tr("un message de son WorkerScript était trop grand, trop profond ou "
+                           "circulaire\u00A0: il n’a pas été transmis");
 }
 
 } // namespace
@@ -227,8 +227,8 @@ private:
 
     void tooBig(const QFileInfo& info) {
         emit mistake(int(WorkerMistake::TooBig),
-                     QStringLiteral("le script «\u00A0%1\u00A0» de son WorkerScript est bien trop "
-                                    "grand (%2\u00A0Mo)\u00A0: il n’a pas été lu")
+                     MovieWorker::tr("le script «\u00A0%1\u00A0» de son WorkerScript est bien trop "
+                                     "grand (%2\u00A0Mo)\u00A0: il n’a pas été lu")
                          .arg(info.fileName())
                          .arg(info.size() >> 20));
     }
@@ -342,7 +342,7 @@ void MovieWorker::load() {
         url = engine->interceptUrl(url, QQmlAbstractUrlInterceptor::JavaScriptFile);
     const QString file = QQmlFile::urlToLocalFileOrQrc(url);
     if (file.isEmpty()) {
-        fail(QStringLiteral("%1: un script de WorkerScript doit être un fichier local")
+        fail(tr("%1: un script de WorkerScript doit être un fichier local")
                  .arg(url.toDisplayString()));
         return;
     }
@@ -359,8 +359,8 @@ void MovieWorker::load() {
             if (movie)
                 movie->setProperty("noci-workers-refused", true);
             tell(int(WorkerMistake::TooMany),
-                 QStringLiteral("il a lancé plus de %1\u00A0WorkerScript à la fois\u00A0: les "
-                                "suivants n’ont pas démarré")
+                 tr("il a lancé plus de %1\u00A0WorkerScript à la fois\u00A0: les "
+                    "suivants n’ont pas démarré")
                      .arg(MaxWorkersPerMovie));
             return;
         }

@@ -61,14 +61,16 @@ QString qmldirAddress(const QUrl& url) {
 QString qmldirRefusal(const QString& path) {
     const BoundedRead read = readBoundedFile(path, MaxQmldirSize);
     if (!read.ok)
-        return QStringLiteral("«\u00A0%1\u00A0»\u00A0: %2").arg(path, read.problem);
+        return QCoreApplication::translate("MovieUrlGuard", "«\u00A0%1\u00A0»\u00A0: %2")
+            .arg(path, read.problem);
     for (const QByteArray& line : read.bytes.split('\n')) {
         const QList<QByteArray> words = line.simplified().split(' ');
         const bool plugin = words.value(0) == "plugin" ||
                             (words.value(0) == "optional" && words.value(1) == "plugin");
         if (plugin)
-            return QStringLiteral("«\u00A0%1\u00A0» demande de charger du code du système "
-                                  "(plugin)\u00A0: un film n’en charge pas")
+            return QCoreApplication::translate("MovieUrlGuard",
+                                               "«\u00A0%1\u00A0» demande de charger du code du "
+                                               "système (plugin)\u00A0: un film n’en charge pas")
                 .arg(path);
     }
     return {};
@@ -137,8 +139,9 @@ QString MovieUrlGuard::refusal(const QUrl& url, DataType type, const QString& mo
         // A module, wherever the engine looks for it, installed or not.
         const QString module = moduleOfQmldir(address, importRoots);
         if (!module.isEmpty() && !movieModules().contains(module))
-            return QStringLiteral("le module «\u00A0%1\u00A0», qui n’est pas de ceux qu’un film "
-                                  "peut importer")
+            return QCoreApplication::translate("MovieUrlGuard",
+                                               "le module «\u00A0%1\u00A0», qui n’est pas de ceux "
+                                               "qu’un film peut importer")
                 .arg(module);
     }
     // "itemgrabber": a picture the movie painted of its own items
@@ -148,8 +151,9 @@ QString MovieUrlGuard::refusal(const QUrl& url, DataType type, const QString& mo
         return {};
     const QString shown = url.isLocalFile() ? url.toLocalFile() : url.toDisplayString();
     if (!url.isLocalFile())
-        return QStringLiteral("«\u00A0%1\u00A0» est hors de l’ordinateur\u00A0: un film n’a pas "
-                              "accès au réseau")
+        return QCoreApplication::translate("MovieUrlGuard",
+                                           "«\u00A0%1\u00A0» est hors de l’ordinateur\u00A0: un "
+                                           "film n’a pas accès au réseau")
             .arg(shown);
     // Nothing is reached through a file that does not exist: the engine looks
     // for a module in each of its import folders, and a missing image fails
@@ -161,15 +165,19 @@ QString MovieUrlGuard::refusal(const QUrl& url, DataType type, const QString& mo
     for (const QString& root : qtRoots)
         inside = inside || isInside(path, root);
     if (!inside)
-        return QStringLiteral("«\u00A0%1\u00A0» est hors du dossier du film\u00A0: un film "
-                              "n’ouvre que les fichiers de son dossier")
+        return QCoreApplication::translate("MovieUrlGuard",
+                                           "«\u00A0%1\u00A0» est hors du dossier du film\u00A0: "
+                                           "un film n’ouvre que les fichiers de son dossier")
             .arg(shown);
     const QFileInfo info(path);
     if (info.exists() && !info.isFile() && !info.isDir())
-        return QStringLiteral("«\u00A0%1\u00A0» n’est pas un fichier ordinaire").arg(shown);
+        return QCoreApplication::translate("MovieUrlGuard",
+                                           "«\u00A0%1\u00A0» n’est pas un fichier ordinaire")
+            .arg(shown);
     // Qt's loader reads a component or a script whole.
     if ((type == QmlFile || type == QmldirFile) && info.isFile() && info.size() > MaxMovieBytes)
-        return QStringLiteral("«\u00A0%1\u00A0» est bien trop grand (%2)")
+        return QCoreApplication::translate("MovieUrlGuard",
+                                           "«\u00A0%1\u00A0» est bien trop grand (%2)")
             .arg(shown, megabytesText(info.size()));
     return {};
 }

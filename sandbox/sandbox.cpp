@@ -4,6 +4,7 @@
 
 #include "sandbox.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -188,7 +189,7 @@ QString applyLandlock(int abi, const QStringList& folders, const QStringList& do
         attr.handled_access_fs |= LANDLOCK_ACCESS_FS_READ_FILE;
     const int ruleset = int(syscall(SYS_landlock_create_ruleset, &attr, sizeof attr, 0));
     if (ruleset < 0)
-        return QStringLiteral("règles Landlock refusées (%1)")
+        return QCoreApplication::translate("Sandbox", "règles Landlock refusées (%1)")
             .arg(QString::fromLocal8Bit(strerror(errno)));
     const quint64 read = documents.isEmpty() ? 0 : LANDLOCK_ACCESS_FS_READ_FILE;
     for (const QString& folder : folders)
@@ -207,7 +208,9 @@ QString applyLandlock(int abi, const QStringList& folders, const QStringList& do
     }
     const bool ok = confineAllThreads(ruleset);
     close(ruleset);
-    return ok ? QString() : QStringLiteral("un fil d’exécution n’a pas pu être confiné");
+    return ok ? QString()
+              : QCoreApplication::translate("Sandbox",
+                                            "un fil d’exécution n’a pas pu être confiné");
 }
 
 // Programs, new native code and internet sockets; io_uring could open
@@ -220,7 +223,7 @@ QString applyLandlock(int abi, const QStringList& folders, const QStringList& do
 QString applySeccomp() {
     scmp_filter_ctx filter = seccomp_init(SCMP_ACT_ALLOW);
     if (!filter)
-        return QStringLiteral("filtre seccomp indisponible");
+        return QCoreApplication::translate("Sandbox", "filtre seccomp indisponible");
     int rc = seccomp_attr_set(filter, SCMP_FLTATR_CTL_TSYNC, 1);
     const auto rule = [&](uint32_t action, int syscallNumber, unsigned count,
                           scmp_arg_cmp compare = {}) {
@@ -244,7 +247,7 @@ QString applySeccomp() {
         rc = seccomp_load(filter);
     seccomp_release(filter);
     return rc == 0 ? QString()
-                   : QStringLiteral("filtre seccomp refusé (%1)")
+                   : QCoreApplication::translate("Sandbox", "filtre seccomp refusé (%1)")
                          .arg(QString::fromLocal8Bit(strerror(-rc)));
 }
 
@@ -314,8 +317,9 @@ SandboxStatus confineProcess(const SandboxOptions& options) {
     status.landlockAbi = options.landlockAbi < 0 ? probeLandlockAbi() : options.landlockAbi;
     QStringList problems;
     if (status.landlockAbi <= 0) {
-        problems << QStringLiteral("ce noyau n’a pas Landlock, les écritures ne sont pas "
-                                   "confinées par le système");
+        problems << QCoreApplication::translate("Sandbox",
+                                                "ce noyau n’a pas Landlock, les écritures ne "
+                                                "sont pas confinées par le système");
     } else {
         const QString problem =
             applyLandlock(status.landlockAbi, status.writableFolders, options.documentFolders);
@@ -328,10 +332,18 @@ SandboxStatus confineProcess(const SandboxOptions& options) {
     status.seccomp = problem.isEmpty();
     if (!problem.isEmpty())
         problems << problem;
-    status.problem = problems.join(QStringLiteral("\u00A0; "));
+    for (const QString& each : std::as_const(problems))
+        status.problem =
+            status.problem.isEmpty()
+                ? each
+                : QCoreApplication::translate("Sandbox", "%1\u00A0; %2").arg(status.problem, each);
     if (!status.problem.isEmpty())
-        fprintf(stderr, "Nociception\u00A0: confinement incomplet\u00A0: %s\n",
-                status.problem.toLocal8Bit().constData());
+        fprintf(stderr, "%s\n",
+                QCoreApplication::translate("Sandbox",
+                                            "Nociception\u00A0: confinement incomplet\u00A0: %1")
+                    .arg(status.problem)
+                    .toLocal8Bit()
+                    .constData());
     lastStatus() = status;
     return status;
 }
@@ -342,30 +354,41 @@ const SandboxStatus& sandboxStatus() {
 
 QString sandboxSummary(const SandboxStatus& status) {
     if (!status.applied)
-        return QStringLiteral("Confinement par le système\u00A0: non appliqué.");
-    QString text;
+        return QCoreApplication::translate("Sandbox",
+                                           "Confinement par le système\u00A0: non appliqué.");
+    QStringList sentences;
     const bool failed = (status.landlockAbi > 0 && !status.landlock) || !status.seccomp;
-    if (status.landlock)
-        text = QStringLiteral("Confinement par le système (Landlock, version %1)\u00A0: le "
-                              "programme n’écrit lui-même que dans son dossier d’impression, son "
-                              "journal et les fichiers de l’élève passent par un processus à "
-                              "part%2.")
-                   .arg(status.landlockAbi)
-                   .arg(status.reads ? QStringLiteral(" et ne lit, hors du système, que les "
-                                                      "fichiers de ses films")
-                                     : QString());
+    if (status.landlock && status.reads)
+        sentences << QCoreApplication::translate(
+                         "Sandbox", "Confinement par le système (Landlock, version %1)\u00A0: le "
+                                    "programme n’écrit lui-même que dans son dossier "
+                                    "d’impression, son journal et les fichiers de "
+                                    "l’élève passent par un processus à part et ne lit, "
+                                    "hors du système, que les fichiers de ses films.")
+                         .arg(status.landlockAbi);
+    else if (status.landlock)
+        sentences << QCoreApplication::translate(
+                         "Sandbox", "Confinement par le système (Landlock, version %1)\u00A0: le "
+                                    "programme n’écrit lui-même que dans son dossier "
+                                    "d’impression, son journal et les fichiers de "
+                                    "l’élève passent par un processus à part.")
+                         .arg(status.landlockAbi);
     else
-        text = QStringLiteral("Sans Landlock\u00A0: les écritures ne sont pas confinées par le "
-                              "système, seules les protections du lecteur de films s’appliquent.");
+        sentences << QCoreApplication::translate(
+            "Sandbox", "Sans Landlock\u00A0: les écritures ne sont pas confinées par "
+                       "le système, seules les protections du lecteur de "
+                       "films s’appliquent.");
     if (status.seccomp)
-        text += QStringLiteral(" Il ne peut lancer aucun programme, charger aucun code "
-                               "nouveau ni ouvrir de connexion internet (seccomp).");
+        sentences << QCoreApplication::translate(
+            "Sandbox", "Il ne peut lancer aucun programme, charger aucun code "
+                       "nouveau ni ouvrir de connexion internet (seccomp).");
     else
-        text += QStringLiteral(" Le filtre des programmes, du code et des connexions (seccomp) "
-                               "manque.");
+        sentences << QCoreApplication::translate(
+            "Sandbox", "Le filtre des programmes, du code et des connexions "
+                       "(seccomp) manque.");
     if (failed && !status.problem.isEmpty())
-        text += QStringLiteral(" (%1.)").arg(status.problem);
-    return text;
+        sentences << QStringLiteral("(%1.)").arg(status.problem);
+    return sentences.join(u' ');
 }
 
 } // namespace noci
