@@ -41,8 +41,8 @@ RecordView::RecordView(Bench& bench, QWidget* client, QObject* parent)
 RecordView::~RecordView() = default;
 
 void RecordView::addEntries(QMenu* fileMenu, QMenu* screenMenu, QWidget* window) {
-    auto entry = [this](QMenu* menu, const QString& caption, void (RecordView::*slot)()) {
-        QAction* a = menu->addAction(caption);
+    auto entry = [this](QMenu* menu, void (RecordView::*slot)()) {
+        QAction* a = menu->addAction(QString());
         connectGuarded(a, &QAction::triggered, this, slot);
         a->setShortcutContext(Qt::WindowShortcut);
         return a;
@@ -51,20 +51,19 @@ void RecordView::addEntries(QMenu* fileMenu, QMenu* screenMenu, QWidget* window)
     const QList<QAction*> existing = fileMenu->actions();
     if (std::none_of(existing.begin(), existing.end(), [](QAction* a) { return a->isSeparator(); }))
         fileMenu->addSeparator();
-    saveEntry = entry(fileMenu, QStringLiteral("Enregistrer les tracés…"), &RecordView::saveTraces);
+    saveEntry = entry(fileMenu, &RecordView::saveTraces);
     saveEntry->setShortcut(QKeySequence::Save);
 
     screenMenu->addSeparator();
     // Checked by the menu itself; the panel's command toggles it (toggleRates).
-    ratesEntry = screenMenu->addAction(QStringLiteral("Afficher les fréquences"));
+    ratesEntry = screenMenu->addAction(QString());
     ratesEntry->setCheckable(true);
     ratesEntry->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
     ratesEntry->setShortcutContext(Qt::WindowShortcut);
     connect(ratesEntry, &QAction::toggled, this, [this] { updateReadouts(); });
-    previousEntry =
-        entry(screenMenu, QStringLiteral("Balayage précédent"), &RecordView::previousSweep);
+    previousEntry = entry(screenMenu, &RecordView::previousSweep);
     previousEntry->setShortcut(Qt::Key_PageUp);
-    nextEntry = entry(screenMenu, QStringLiteral("Balayage suivant"), &RecordView::nextSweep);
+    nextEntry = entry(screenMenu, &RecordView::nextSweep);
     nextEntry->setShortcut(Qt::Key_PageDown);
 
     // The cursor's keys, in no menu; they act only while the sweep stands
@@ -89,6 +88,18 @@ void RecordView::addEntries(QMenu* fileMenu, QMenu* screenMenu, QWidget* window)
         m_cursorKeys << a;
     }
     enableReading();
+    nameEntries();
+}
+
+void RecordView::nameEntries() {
+    saveEntry->setText(tr("Enregistrer les tracés…"));
+    ratesEntry->setText(tr("Afficher les fréquences"));
+    previousEntry->setText(tr("Balayage précédent"));
+    nextEntry->setText(tr("Balayage suivant"));
+    // The readouts' boxes are measured for their texts, and drawn anew.
+    m_readoutPlaces = {};
+    m_readouts = {};
+    updateReadouts();
 }
 
 // The past sweeps and the cursor work while the sweep stands still, once

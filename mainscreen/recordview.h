@@ -37,6 +37,8 @@ public:
     // Adds the entries after the existing ones of the two menus, and the
     // cursor's keys to `window`.
     void addEntries(QMenu* fileMenu, QMenu* screenMenu, QWidget* window);
+    // Names the entries and redraws the readouts in the program's language.
+    void nameEntries();
 
     // The traces the window shows: the live ones, or a past sweep.
     const TraceSet& shownTraces() const;

@@ -10,7 +10,6 @@
 #include "recordview_overlay.h"
 
 #include <QEvent>
-#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWidget>
@@ -51,8 +50,7 @@ QStringList RecordView::cursorTexts() const {
     const qint32 step = qMax(1, shownSweepStep());
     const int row = spikeRowOf(t.canvas[0].image.height());
     const double seconds = double(qMax(0, m_cursor - SweepMargin)) / (step * TicksPerSecond);
-    QStringList texts{QLocale(QLocale::French).toString(seconds, 'f', 1) +
-                      QStringLiteral("\u00a0s")};
+    QStringList texts{tr("%1\u00a0s").arg(overlay::numberLocale().toString(seconds, 'f', 1))};
     // The second around the cursor: ten ticks of sweep, half on each side.
     const int half = step * TicksPerSecond / 2;
     for (const TraceCanvas& c : t.canvas)

@@ -35,19 +35,19 @@ bool RecordView::mayQuit() {
     if (!hasUnsavedRecording())
         return true;
     const QString question =
-        QStringLiteral("Enregistrer les tracés avant de quitter\u00a0?\n\nUne partie de "
-                       "l’enregistrement n’est dans aucun fichier\u00a0: si vous quittez sans "
-                       "enregistrer, elle sera perdue.");
+        tr("Enregistrer les tracés avant de quitter\u00a0?\n\nUne partie de "
+           "l’enregistrement n’est dans aucun fichier\u00a0: si vous quittez sans "
+           "enregistrer, elle sera perdue.");
     QuitChoice choice = QuitChoice::Stay;
     if (askOnQuit) {
         choice = askOnQuit(question);
     } else {
-        QMessageBox box(QMessageBox::Question, QStringLiteral("Modèle pour la nociception"),
-                        question, QMessageBox::NoButton, m_client->window());
-        QPushButton* save = box.addButton(QStringLiteral("Enregistrer"), QMessageBox::AcceptRole);
+        QMessageBox box(QMessageBox::Question, tr("Modèle pour la nociception"), question,
+                        QMessageBox::NoButton, m_client->window());
+        QPushButton* save = box.addButton(tr("Enregistrer"), QMessageBox::AcceptRole);
         QPushButton* quit =
-            box.addButton(QStringLiteral("Quitter sans enregistrer"), QMessageBox::DestructiveRole);
-        QPushButton* stay = box.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
+            box.addButton(tr("Quitter sans enregistrer"), QMessageBox::DestructiveRole);
+        QPushButton* stay = box.addButton(tr("Annuler"), QMessageBox::RejectRole);
         box.setDefaultButton(save);
         box.setEscapeButton(stay);
         box.exec();
@@ -82,16 +82,16 @@ bool RecordView::exportShown() {
     const QImage picture = sweepPicture(shownTraces(), sweepCaption(begun, shownSweepStep()));
     const QByteArray table = recordCsv(r);
     const qint64 end = r.endIndex();
-    const QString stamp =
-        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH'h'mm"));
-    const QString name = QStringLiteral("tracés %1.png").arg(stamp);
+    const QString stamp = QDateTime::currentDateTime().toString(
+        tr("yyyy-MM-dd HH'h'mm", "the date and time in the name a save proposes"));
+    const QString name = tr("tracés %1.png", "the name a save proposes").arg(stamp);
     const QString folder = exportFolder.isEmpty() ? QDir::homePath() : exportFolder;
     const QString chosen =
         chooseFile
             ? chooseFile(folder, name)
-            : askSaveFileName(m_client->window(), QStringLiteral("Enregistrer les tracés"),
+            : askSaveFileName(m_client->window(), tr("Enregistrer les tracés"),
                               QDir(folder).filePath(name),
-                              QStringLiteral("Image PNG et tableau CSV (*.png *.csv)"),
+                              tr("Image PNG et tableau CSV (*.png *.csv)"),
                               QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
     if (chosen.isEmpty())
         return false;
@@ -103,25 +103,25 @@ bool RecordView::exportShown() {
     // leads to: nothing is saved through one.
     for (const QString& suffix : {QStringLiteral(".png"), QStringLiteral(".csv")})
         if (QFileInfo(base + suffix).isSymLink())
-            throw Error(QStringLiteral("«\u00a0%1\u00a0» est un lien symbolique\u00a0: les tracés "
-                                       "n’ont pas été enregistrés, choisissez un autre nom.")
+            throw Error(tr("«\u00a0%1\u00a0» est un lien symbolique\u00a0: les tracés "
+                           "n’ont pas été enregistrés, choisissez un autre nom.")
                             .arg(QDir::toNativeSeparators(base + suffix)));
     // The dialog knows of one file; both are written, so the question names
     // every one that would be replaced.
     QStringList existing;
     for (const QString& suffix : {QStringLiteral(".png"), QStringLiteral(".csv")})
         if (QFileInfo::exists(base + suffix))
-            existing << QStringLiteral("«\u00a0%1\u00a0»").arg(QFileInfo(base + suffix).fileName());
+            existing << tr("«\u00a0%1\u00a0»", "a quoted file name")
+                            .arg(QFileInfo(base + suffix).fileName());
     if (!existing.isEmpty()) {
         const QString question =
             existing.size() == 1
-                ? QStringLiteral("%1 existe déjà. Le remplacer\u00a0?").arg(existing[0])
-                : QStringLiteral("%1 et %2 existent déjà. Les remplacer\u00a0?")
-                      .arg(existing[0], existing[1]);
-        const bool replace = ask ? ask(question)
-                                 : QMessageBox::question(m_client->window(),
-                                                         QStringLiteral("Enregistrer les tracés"),
-                                                         question) == QMessageBox::Yes;
+                ? tr("%1 existe déjà. Le remplacer\u00a0?").arg(existing[0])
+                : tr("%1 et %2 existent déjà. Les remplacer\u00a0?").arg(existing[0], existing[1]);
+        const bool replace =
+            ask ? ask(question)
+                : QMessageBox::question(m_client->window(), tr("Enregistrer les tracés"),
+                                        question) == QMessageBox::Yes;
         if (!replace)
             return false;
     }
@@ -133,9 +133,9 @@ bool RecordView::exportShown() {
     if (!saveChosenFile(base + QStringLiteral(".csv"), table, &problem))
         problems << problem;
     if (!problems.isEmpty())
-        throw Error(problems.join(QLatin1Char('\n')) +
-                    QStringLiteral("\nL’enregistrement de la séance est intact\u00a0: vous "
-                                   "pouvez réessayer ailleurs."));
+        throw Error(problems.join(QLatin1Char('\n')) + QLatin1Char('\n') +
+                    tr("L’enregistrement de la séance est intact\u00a0: vous pouvez réessayer "
+                       "ailleurs."));
     m_savedEnd = end;
     return true;
 }

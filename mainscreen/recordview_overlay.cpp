@@ -6,6 +6,8 @@
 
 #include "markers.h"
 
+#include <QCoreApplication>
+
 namespace noci::overlay {
 
 namespace {
@@ -26,7 +28,12 @@ int titleRowTop(const TraceSet& traces, const TraceCanvas& c, int h) {
 }
 
 QString impulses(int n) {
-    return QStringLiteral("%1\u00a0imp/s").arg(n);
+    return QCoreApplication::translate("noci::RecordView", "%1\u00a0imp/s").arg(n);
+}
+
+QLocale numberLocale() {
+    const QLocale shown;
+    return shown.language() == QLocale::English ? shown : QLocale(QLocale::French);
 }
 
 void drawTag(QPainter& p, const QRect& box, const QString& text, QRgb background, QColor ink,

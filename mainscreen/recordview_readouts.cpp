@@ -41,13 +41,12 @@ QStringList RecordView::readoutTexts() const {
     const LiveRates& live = m_recorder.liveRates();
     const NerveRates r = live.rates();
     if (!live.full())
-        return {QStringLiteral("…\u00a0imp/s"), QStringLiteral("…\u00a0imp/s"),
-                QStringLiteral("…\u00a0imp/s")};
+        return {tr("…\u00a0imp/s"), tr("…\u00a0imp/s"), tr("…\u00a0imp/s")};
     return {overlay::impulses(r.NociceptorRate), overlay::impulses(r.SomestheticRate),
             overlay::impulses(r.SpinalRate)};
 }
 
-// Right of the titles, at the right end of each trace: room for "888 imp/s".
+// Right of the titles, at the right end of each trace: room for four digits.
 // Measured once per placement of the traces: every repaint of the traces asks
 // for the boxes, and measuring shapes text.
 QRect RecordView::readoutRect(int channel) const {
@@ -58,7 +57,7 @@ QRect RecordView::readoutRect(int channel) const {
     if (place.trace == trace && place.topSize == t.canvas[0].image.size())
         return place.box;
     const QFontMetrics fm(overlay::font());
-    const int w = fm.horizontalAdvance(QStringLiteral("8888\u00a0imp/s")) + 2 * overlay::BoxPadding;
+    const int w = fm.horizontalAdvance(overlay::impulses(8888)) + 2 * overlay::BoxPadding;
     const int h = fm.height() + 2 * overlay::BoxPadding;
     place.trace = trace;
     place.topSize = t.canvas[0].image.size();

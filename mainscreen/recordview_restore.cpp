@@ -9,6 +9,7 @@
 #include "errorreport.h"
 #include "journal.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -22,8 +23,10 @@ namespace {
 QString durationText(qint64 ticks) {
     const qint64 s = ticks / TicksPerSecond;
     if (s < 60)
-        return QStringLiteral("%1\u00a0s").arg(s);
-    return QStringLiteral("%1\u00a0min %2\u00a0s").arg(s / 60).arg(s % 60, 2, 10, QLatin1Char('0'));
+        return QCoreApplication::translate("noci::RecordView", "%1\u00a0s").arg(s);
+    return QCoreApplication::translate("noci::RecordView", "%1\u00a0min %2\u00a0s")
+        .arg(s / 60)
+        .arg(s % 60, 2, 10, QLatin1Char('0'));
 }
 
 } // namespace
@@ -44,10 +47,10 @@ void RecordView::setJournalFolder(const QString& folder) {
 
 void RecordView::beginSession() {
     if (m_journalHeldElsewhere) {
-        reportError(QStringLiteral(
-            "Nociception est déjà ouvert sur ce compte\u00a0: cette fenêtre-ci fonctionne, mais "
-            "sa séance n’est pas gardée en cas d’arrêt brutal. La séance de l’autre fenêtre "
-            "reste intacte."));
+        reportError(
+            tr("Nociception est déjà ouvert sur ce compte\u00a0: cette fenêtre-ci fonctionne, mais "
+               "sa séance n’est pas gardée en cas d’arrêt brutal. La séance de l’autre fenêtre "
+               "reste intacte."));
         return;
     }
     if (m_journalFolder.isEmpty())
@@ -56,15 +59,13 @@ void RecordView::beginSession() {
     JournalContents previous = readJournal(path);
     if (previous.state == JournalContents::State::Damaged) {
         const QString aside = setJournalAside(path, QDateTime::currentDateTime());
-        reportError(
-            QStringLiteral("Le journal de la séance précédente est abîmé (%1)\u00a0: une nouvelle "
-                           "séance commence. %2")
-                .arg(
-                    previous.problem,
-                    aside.isEmpty()
-                        ? QStringLiteral("Le fichier abîmé n’a pas pu être mis de côté.")
-                        : QStringLiteral("Le fichier abîmé est gardé sous le nom «\u00a0%1\u00a0».")
-                              .arg(QFileInfo(aside).fileName())));
+        reportError(tr("Le journal de la séance précédente est abîmé (%1)\u00a0: une nouvelle "
+                       "séance commence. %2")
+                        .arg(previous.problem,
+                             aside.isEmpty()
+                                 ? tr("Le fichier abîmé n’a pas pu être mis de côté.")
+                                 : tr("Le fichier abîmé est gardé sous le nom «\u00a0%1\u00a0».")
+                                       .arg(QFileInfo(aside).fileName())));
     } else if (previous.state == JournalContents::State::Intact && !previous.closed &&
                previous.record->hasRecordedTick()) {
         // The program did not close that session itself: a crash, a kill or a power cut.
@@ -74,10 +75,10 @@ void RecordView::beginSession() {
             recorded += old.at(i).has(TickRecorded);
         const QDateTime began = old.timeOf(old.firstIndex());
         const QString question =
-            QStringLiteral("Reprendre la séance précédente\u00a0?\n\nCommencée le %1 à %2 et "
-                           "arrêtée à %3, elle compte %4 d’enregistrement. Si vous ne la "
-                           "reprenez pas, elle sera effacée.")
-                .arg(began.toString(QStringLiteral("dd/MM/yyyy")),
+            tr("Reprendre la séance précédente\u00a0?\n\nCommencée le %1 à %2 et "
+               "arrêtée à %3, elle compte %4 d’enregistrement. Si vous ne la "
+               "reprenez pas, elle sera effacée.")
+                .arg(began.toString(tr("dd/MM/yyyy", "the day a session began")),
                      began.toString(QStringLiteral("HH:mm")),
                      old.timeOf(old.endIndex() - 1).toString(QStringLiteral("HH:mm")),
                      durationText(recorded));
@@ -85,10 +86,10 @@ void RecordView::beginSession() {
         if (ask) {
             yes = ask(question);
         } else {
-            QMessageBox box(QMessageBox::Question, QStringLiteral("Modèle pour la nociception"),
-                            question, QMessageBox::NoButton, m_client->window());
-            QPushButton* carry = box.addButton(QStringLiteral("Reprendre"), QMessageBox::YesRole);
-            box.addButton(QStringLiteral("Nouvelle séance"), QMessageBox::NoRole);
+            QMessageBox box(QMessageBox::Question, tr("Modèle pour la nociception"), question,
+                            QMessageBox::NoButton, m_client->window());
+            QPushButton* carry = box.addButton(tr("Reprendre"), QMessageBox::YesRole);
+            box.addButton(tr("Nouvelle séance"), QMessageBox::NoRole);
             box.setDefaultButton(carry);
             box.exec();
             yes = box.clickedButton() == carry;

@@ -85,7 +85,7 @@ qint32 RecordView::shownSweepStep() const {
 void RecordView::paintReviewTag(QPainter& p, const TraceSet& t) const {
     const TraceCanvas& top = t.canvas[0];
     // Short, to stand right of the title.
-    const QString tag = QStringLiteral("Balayage %1 sur %2 · %3")
+    const QString tag = tr("Balayage %1 sur %2 · %3")
                             .arg(m_viewed + 1)
                             .arg(pastSweeps().size())
                             .arg(m_recorder.record()

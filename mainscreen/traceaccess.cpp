@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QWidget>
 
 namespace noci {
@@ -30,20 +31,25 @@ QAccessibleInterface* traceNodeAccessibility(const QString&, QObject* object) {
 QString traceNodeName(TraceChannel channel) {
     switch (channel) {
     case TraceChannel::Nociceptor:
-        return QStringLiteral("Fibre nociceptive");
+        return QCoreApplication::translate("TraceNodes", "Fibre nociceptive");
     case TraceChannel::Somesthetic:
-        return QStringLiteral("Fibre somesthésique");
+        return QCoreApplication::translate("TraceNodes", "Fibre somesthésique");
     case TraceChannel::Spinal:
         break;
     }
-    return QStringLiteral("Neurone nociceptif médullaire");
+    return QCoreApplication::translate("TraceNodes", "Neurone nociceptif médullaire");
 }
 
+// French writes "0 impulsion" and "1 impulsion", English "0 spikes" and
+// "1 spike": each of the three has its own text.
 QString traceNodeDescription(TraceChannel channel, qint32 rate) {
-    return QStringLiteral("%1\u00A0: %2 %3 par seconde")
-        .arg(traceNodeName(channel))
-        .arg(rate)
-        .arg(rate < 2 ? QStringLiteral("impulsion") : QStringLiteral("impulsions"));
+    const QString text =
+        rate == 0 ? QCoreApplication::translate("TraceNodes", "%1\u00A0: %2 impulsion par seconde",
+                                                "none")
+        : rate == 1
+            ? QCoreApplication::translate("TraceNodes", "%1\u00A0: %2 impulsion par seconde", "one")
+            : QCoreApplication::translate("TraceNodes", "%1\u00A0: %2 impulsions par seconde");
+    return text.arg(traceNodeName(channel)).arg(rate);
 }
 
 TraceNodes::TraceNodes(QWidget* clientArea) {
@@ -54,11 +60,18 @@ TraceNodes::TraceNodes(QWidget* clientArea) {
         node->setAttribute(Qt::WA_TransparentForMouseEvents);
         node->setAttribute(Qt::WA_NoSystemBackground);
         node->setFocusPolicy(Qt::NoFocus);
-        node->setAccessibleName(traceNodeName(channel));
         node->setGeometry(QRect());
         m_nodes[size_t(channel)] = node;
     }
-    follow(NerveRates{});
+    name();
+}
+
+void TraceNodes::name() {
+    for (TraceChannel channel :
+         {TraceChannel::Nociceptor, TraceChannel::Somesthetic, TraceChannel::Spinal})
+        m_nodes[size_t(channel)]->setAccessibleName(traceNodeName(channel));
+    m_rates = {-1, -1, -1};
+    follow(m_shown);
 }
 
 void TraceNodes::place(const BenchLayout& layout) {
@@ -68,6 +81,7 @@ void TraceNodes::place(const BenchLayout& layout) {
 }
 
 void TraceNodes::follow(const NerveRates& rates) {
+    m_shown = rates;
     const std::array<qint32, 3> now{rates.NociceptorRate, rates.SomestheticRate, rates.SpinalRate};
     for (size_t i = 0; i < now.size(); ++i) {
         if (now[i] == m_rates[i])

@@ -36,12 +36,15 @@ public:
     void place(const BenchLayout& layout);
     // The descriptions follow the tick's rates.
     void follow(const NerveRates& rates);
+    // The names and descriptions in the program's language.
+    void name();
 
     QWidget* node(TraceChannel channel) const { return m_nodes[size_t(channel)]; }
 
 private:
     std::array<QWidget*, 3> m_nodes{};
     std::array<qint32, 3> m_rates{-1, -1, -1};
+    NerveRates m_shown;
 };
 
 } // namespace noci

@@ -84,7 +84,6 @@ bool isTextField(const QWidget* w) {
 } // namespace
 
 TFormNoci::TFormNoci(QWidget* parent) : QMainWindow(parent) {
-    setWindowTitle(QStringLiteral("Modèle pour la nociception"));
     setWindowFlag(Qt::FramelessWindowHint);
 
     auto* client = new QWidget(this);
@@ -142,6 +141,7 @@ TFormNoci::TFormNoci(QWidget* parent) : QMainWindow(parent) {
     m_traceNodes = std::make_unique<TraceNodes>(client);
     connect(&m_bench, &Bench::ticked, this,
             [this](const TickResult& tick) { m_traceNodes->follow(tick.rates); });
+    nameEntries();
 
     // Full screen below the task bar; a window manager maximizes it as well.
     setGeometry(screenOf(this)->availableGeometry());
@@ -158,6 +158,8 @@ TFormNoci::TFormNoci(QWidget* parent) : QMainWindow(parent) {
 TFormNoci::~TFormNoci() = default;
 
 bool TFormNoci::event(QEvent* e) {
+    if (e->type() == QEvent::LanguageChange)
+        nameEntries();
     followActivation(this, e, Activation::Once, m_activated, [this] { FormActivate(); });
     if (e->type() != QEvent::UpdateRequest)
         return QMainWindow::event(e);
@@ -244,6 +246,14 @@ void TFormNoci::repaintTraces() {
     const QRect changed = m_bench.takeWindowUpdate();
     if (!changed.isEmpty())
         centralWidget()->update(changed);
+}
+
+void TFormNoci::nameEntries() {
+    setWindowTitle(tr("Modèle pour la nociception"));
+    nameMenu();
+    nameSoundMenu();
+    m_recordView->nameEntries();
+    m_traceNodes->name();
 }
 
 bool TFormNoci::eventFilter(QObject* watched, QEvent* e) {

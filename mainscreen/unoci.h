@@ -153,6 +153,11 @@ protected:
 private:
     void buildMenu();
     void buildSoundMenu();
+    // The window's texts in the program's language: at the start, and again
+    // whenever it changes.
+    void nameEntries();
+    void nameMenu();
+    void nameSoundMenu();
     void setSoundSource(QAction* entry, SoundSource source);
     void hearTick(const TickResult& tick);
     void followSound(bool recording);

@@ -24,43 +24,44 @@
 
 namespace noci {
 
+// The entries are named apart (nameMenu), once built and again whenever the
+// language changes.
 void TFormNoci::buildMenu() {
     QMenuBar* bar = menuBar();
-    auto entry = [this](QMenu* menu, const QString& caption, void (TFormNoci::*handler)()) {
-        QAction* a = menu->addAction(caption);
+    auto entry = [this](QMenu* menu, void (TFormNoci::*handler)()) {
+        QAction* a = menu->addAction(QString());
         connectGuarded(a, &QAction::triggered, this, handler);
         return a;
     };
 
-    Fichier1 = bar->addMenu(QStringLiteral("&Fichier"));
-    Charger1 = entry(Fichier1, QStringLiteral("Charger"), &TFormNoci::Charger1Click);
+    Fichier1 = bar->addMenu(QString());
+    Charger1 = entry(Fichier1, &TFormNoci::Charger1Click);
     Charger1->setVisible(false);
-    Quitter1 = entry(Fichier1, QStringLiteral("&Quitter"), &TFormNoci::Quitter1Click);
+    Quitter1 = entry(Fichier1, &TFormNoci::Quitter1Click);
     // The guided session's entries come after the bench's own.
     Fichier1->addSeparator();
-    Seance1 = entry(Fichier1, QStringLiteral("Séance &guidée…"), &TFormNoci::Seance1Click);
-    Imprimer1 =
-        entry(Fichier1, QStringLiteral("&Imprimer le compte rendu…"), &TFormNoci::Imprimer1Click);
+    Seance1 = entry(Fichier1, &TFormNoci::Seance1Click);
+    Imprimer1 = entry(Fichier1, &TFormNoci::Imprimer1Click);
     Imprimer1->setShortcut(QKeySequence::Print);
     Imprimer1->setEnabled(false);
 
-    Ecran1 = bar->addMenu(QStringLiteral("Ecran"));
-    Reset1 = entry(Ecran1, QStringLiteral("Reset"), &TFormNoci::Reset1Click);
+    Ecran1 = bar->addMenu(QString());
+    Reset1 = entry(Ecran1, &TFormNoci::Reset1Click);
     Reset1->setVisible(false);
-    EffacerEcran1 = entry(Ecran1, QStringLiteral("EffacerEcran"), &TFormNoci::EffacerEcran1Click);
+    EffacerEcran1 = entry(Ecran1, &TFormNoci::EffacerEcran1Click);
     EffacerEcran1->setVisible(false);
 
-    Fonddelcran1 = Ecran1->addMenu(QStringLiteral("Couleur de l'écran"));
-    blanc1 = entry(Fonddelcran1, QStringLiteral("blanc"), &TFormNoci::blanc1Click);
-    noir1 = entry(Fonddelcran1, QStringLiteral("noir"), &TFormNoci::noir1Click);
+    Fonddelcran1 = Ecran1->addMenu(QString());
+    blanc1 = entry(Fonddelcran1, &TFormNoci::blanc1Click);
+    noir1 = entry(Fonddelcran1, &TFormNoci::noir1Click);
     for (QAction* colour : {blanc1, noir1})
         colour->setCheckable(true);
     noir1->setChecked(true);
 
-    Echelletemporelle1 = Ecran1->addMenu(QStringLiteral("Echelle temporelle"));
+    Echelletemporelle1 = Ecran1->addMenu(QString());
     timeScales = new QActionGroup(this);
     for (int i = int(TimeScales.size()) - 1; i >= 0; --i) {
-        QAction* a = Echelletemporelle1->addAction(TimeScales[size_t(i)].captionText());
+        QAction* a = Echelletemporelle1->addAction(QString());
         connect(a, &QAction::triggered, this, [this, i] { guarded([&] { timeScaleClick(i); }); });
         a->setCheckable(true);
         timeScales->addAction(a);
@@ -68,7 +69,7 @@ void TFormNoci::buildMenu() {
     }
     timeScaleEntries[NormalTimeScale]->setChecked(true);
 
-    Tampon1 = entry(Ecran1, QStringLiteral("Tampon"), &TFormNoci::Tampon1Click);
+    Tampon1 = entry(Ecran1, &TFormNoci::Tampon1Click);
     Tampon1->setShortcut(Qt::Key_F5);
     Tampon1->setVisible(false);
     // A hidden action's shortcut never fires in Qt, so the hidden entry's F5
@@ -78,30 +79,61 @@ void TFormNoci::buildMenu() {
     connectGuarded(tamponKey, &QAction::triggered, this, &TFormNoci::Tampon1Click);
     addAction(tamponKey);
 
-    Demarrer1 =
-        entry(Ecran1, QStringLiteral("Demarrer l'enregistrement"), &TFormNoci::Demarrer1Click);
+    Demarrer1 = entry(Ecran1, &TFormNoci::Demarrer1Click);
     Demarrer1->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
-    stop1 = entry(Ecran1, QStringLiteral("Arrêter l'enregistrement"), &TFormNoci::stop1Click);
+    stop1 = entry(Ecran1, &TFormNoci::stop1Click);
     stop1->setShortcut(Qt::Key_Escape);
-    Reprendrelenregistrement1 = entry(Ecran1, QStringLiteral("Pause / Reprendre"),
-                                      &TFormNoci::Reprendrelenregistrement1Click);
+    Reprendrelenregistrement1 = entry(Ecran1, &TFormNoci::Reprendrelenregistrement1Click);
     Reprendrelenregistrement1->setShortcut(Qt::Key_Space);
 
-    Aide1 = bar->addMenu(QStringLiteral("&Aide"));
-    Obtenirdelaide1 =
-        entry(Aide1, QStringLiteral("Obtenir de l'aide"), &TFormNoci::Obtenirdelaide1Click);
+    Aide1 = bar->addMenu(QString());
+    Obtenirdelaide1 = entry(Aide1, &TFormNoci::Obtenirdelaide1Click);
     Obtenirdelaide1->setShortcut(Qt::Key_F1);
-    Ensavoirplus1 = Aide1->addMenu(QStringLiteral("En savoir plus"));
-    limites1 =
-        entry(Ensavoirplus1, QStringLiteral("limites de ce modèle"), &TFormNoci::limites1Click);
+    Ensavoirplus1 = Aide1->addMenu(QString());
+    limites1 = entry(Ensavoirplus1, &TFormNoci::limites1Click);
 
-    Apropos1 = entry(Aide1, QStringLiteral("À propos"), &TFormNoci::Apropos1Click);
+    Apropos1 = entry(Aide1, &TFormNoci::Apropos1Click);
 
-    temps1 = bar->addAction(QStringLiteral("temps"));
+    temps1 = bar->addAction(QString());
 
     // The shortcuts work from anywhere in the window, movies included.
     for (QAction* a : {Demarrer1, stop1, Reprendrelenregistrement1, Obtenirdelaide1, Imprimer1})
         a->setShortcutContext(Qt::WindowShortcut);
+}
+
+void TFormNoci::nameMenu() {
+    const std::pair<QAction*, QString> names[] = {
+        {Fichier1->menuAction(), tr("&Fichier")},
+        {Charger1, tr("Charger")},
+        {Quitter1, tr("&Quitter")},
+        {Seance1, tr("Séance &guidée…")},
+        {Imprimer1, tr("&Imprimer le compte rendu…")},
+        {Ecran1->menuAction(), tr("Ecran")},
+        {Reset1, tr("Reset")},
+        {EffacerEcran1, tr("EffacerEcran")},
+        {Fonddelcran1->menuAction(), tr("Couleur de l'écran")},
+        {blanc1, tr("blanc")},
+        {noir1, tr("noir")},
+        {Echelletemporelle1->menuAction(), tr("Echelle temporelle")},
+        {Tampon1, tr("Tampon")},
+        {Demarrer1, tr("Demarrer l'enregistrement")},
+        {stop1, tr("Arrêter l'enregistrement")},
+        {Reprendrelenregistrement1, tr("Pause / Reprendre")},
+        {Aide1->menuAction(), tr("&Aide")},
+        {Obtenirdelaide1, tr("Obtenir de l'aide")},
+        {Ensavoirplus1->menuAction(), tr("En savoir plus")},
+        {limites1, tr("limites de ce modèle")},
+        {Apropos1, tr("À propos")},
+    };
+    for (const auto& [entry, name] : names)
+        entry->setText(name);
+    for (size_t i = 0; i < TimeScales.size(); ++i)
+        timeScaleEntries[i]->setText(TimeScales[i].captionText());
+    // Once a sweep has begun, the caption is its position.
+    bool position = false;
+    temps1->text().toInt(&position);
+    if (!position)
+        temps1->setText(tr("temps"));
 }
 
 template <std::size_t... Scales>
@@ -145,12 +177,12 @@ void TFormNoci::Imprimer1Click() {
 }
 
 void TFormNoci::Apropos1Click() {
-    QMessageBox::about(this, QStringLiteral("À propos de Nociception"), aboutText());
+    QMessageBox::about(this, tr("À propos de Nociception"), aboutText());
 }
 
 QString TFormNoci::aboutText() const {
-    return QStringLiteral("Nociception\n\nSimulation d’une expérience d’électrophysiologie "
-                          "sur la nociception.\n\n%1")
+    return tr("Nociception\n\nSimulation d’une expérience d’électrophysiologie "
+              "sur la nociception.\n\n%1")
         .arg(sandboxSummary(sandboxStatus()));
 }
 

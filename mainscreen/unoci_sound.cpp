@@ -19,8 +19,8 @@ void TFormNoci::buildSoundMenu() {
     connect(m_sound, &SoundMonitor::unavailable, this,
             [](const QString& message) { reportError(message); });
 
-    Son1 = menuBar()->addMenu(QStringLiteral("&Son"));
-    Ecouter1 = Son1->addAction(QStringLiteral("Écouter les impulsions"));
+    Son1 = menuBar()->addMenu(QString());
+    Ecouter1 = Son1->addAction(QString());
     Ecouter1->setCheckable(true);
     Ecouter1->setShortcut(Qt::Key_S);
     Ecouter1->setShortcutContext(Qt::WindowShortcut);
@@ -29,19 +29,27 @@ void TFormNoci::buildSoundMenu() {
     Son1->addSeparator();
 
     soundSources = new QActionGroup(this);
-    auto source = [this](const QString& caption, void (TFormNoci::*handler)()) {
-        QAction* a = Son1->addAction(caption);
+    auto source = [this](void (TFormNoci::*handler)()) {
+        QAction* a = Son1->addAction(QString());
         a->setCheckable(true);
         soundSources->addAction(a);
         connectGuarded(a, &QAction::triggered, this, handler);
         return a;
     };
-    SonNoci1 = source(QStringLiteral("Fibre nociceptive seule"), &TFormNoci::SonNoci1Click);
-    SonSomesth1 = source(QStringLiteral("Fibre somesthésique seule"), &TFormNoci::SonSomesth1Click);
-    SonMedul1 =
-        source(QStringLiteral("Neurone nociceptif médullaire seul"), &TFormNoci::SonMedul1Click);
-    SonTous1 = source(QStringLiteral("Les trois tracés mélangés"), &TFormNoci::SonTous1Click);
+    SonNoci1 = source(&TFormNoci::SonNoci1Click);
+    SonSomesth1 = source(&TFormNoci::SonSomesth1Click);
+    SonMedul1 = source(&TFormNoci::SonMedul1Click);
+    SonTous1 = source(&TFormNoci::SonTous1Click);
     SonTous1->setChecked(true);
+}
+
+void TFormNoci::nameSoundMenu() {
+    Son1->setTitle(tr("&Son"));
+    Ecouter1->setText(tr("Écouter les impulsions"));
+    SonNoci1->setText(tr("Fibre nociceptive seule"));
+    SonSomesth1->setText(tr("Fibre somesthésique seule"));
+    SonMedul1->setText(tr("Neurone nociceptif médullaire seul"));
+    SonTous1->setText(tr("Les trois tracés mélangés"));
 }
 
 void TFormNoci::Ecouter1Click() {
