@@ -8,6 +8,7 @@
 
 #include "sessionscript.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -33,11 +34,11 @@ inline QString html(const QString& plain) {
 inline QString columnName(TraceChannel c) {
     switch (c) {
     case TraceChannel::Nociceptor:
-        return QStringLiteral("noci&shy;cepteur");
+        return QCoreApplication::translate("noci::SessionPanel", "noci&shy;cepteur");
     case TraceChannel::Somesthetic:
-        return QStringLiteral("somes&shy;thésique");
+        return QCoreApplication::translate("noci::SessionPanel", "somes&shy;thésique");
     case TraceChannel::Spinal:
-        return QStringLiteral("médul&shy;laire");
+        return QCoreApplication::translate("noci::SessionPanel", "médul&shy;laire");
     }
     return {};
 }
@@ -48,10 +49,10 @@ inline QString capitalised(QString s) {
     return s;
 }
 
-// "la fibre nociceptive C", "le neurone nociceptif médullaire".
-inline QString channelWithArticle(TraceChannel c) {
-    return (c == TraceChannel::Spinal ? QStringLiteral("le ") : QStringLiteral("la ")) +
-           channelShortName(c);
+// A text about one trace's element, `feminine` for the fibres (la fibre…),
+// `masculine` for the neuron (le neurone…); the element is their %1.
+inline QString aboutChannel(TraceChannel c, const QString& feminine, const QString& masculine) {
+    return (c == TraceChannel::Spinal ? masculine : feminine).arg(channelShortName(c));
 }
 
 // A radio button whose text wraps: the button, and a label beside it that

@@ -27,7 +27,9 @@ using namespace panel;
 namespace {
 // The record's buttons: caption, and the bench command each sends.
 constexpr std::array<std::pair<const char*, const char*>, 3> RecordButtons{
-    {{"Démarrer", "startrecord"}, {"Pause", "pauserecord"}, {"Arrêter", "stoprecord"}}};
+    {{QT_TRANSLATE_NOOP("noci::SessionPanel", "Démarrer"), "startrecord"},
+     {QT_TRANSLATE_NOOP("noci::SessionPanel", "Pause"), "pauserecord"},
+     {QT_TRANSLATE_NOOP("noci::SessionPanel", "Arrêter"), "stoprecord"}}};
 } // namespace
 
 QStringList SessionPanel::benchCommands() {
@@ -63,7 +65,8 @@ SessionPanel::SessionPanel(QWidget* parent) : QWidget(parent) {
     auto* record = new QHBoxLayout(m_recordRow);
     record->setContentsMargins(0, 0, 0, 0);
     for (const auto& [caption, command] : RecordButtons) {
-        auto* b = new QPushButton(QString::fromUtf8(caption), m_recordRow);
+        auto* b = new QPushButton(m_recordRow);
+        m_recordButtons << b;
         b->setFocusPolicy(Qt::NoFocus); // Entrée, Espace and Échap already do it from the keyboard
         const QString name = QString::fromLatin1(command);
         connect(b, &QPushButton::clicked, this, [this, name] { emit benchCommand(name); });
@@ -72,16 +75,13 @@ SessionPanel::SessionPanel(QWidget* parent) : QWidget(parent) {
     column->addWidget(m_recordRow);
 
     auto* buttons = new QHBoxLayout;
-    m_skip = new QPushButton(QStringLiteral("&Passer l’étape"), this);
-    m_next = new QPushButton(QStringLiteral("S&uivant"), this);
-    m_leave = new QPushButton(QStringLiteral("Fermer la séan&ce"), this);
+    m_skip = new QPushButton(this);
+    m_next = new QPushButton(this);
+    m_leave = new QPushButton(this);
     for (QPushButton* b : {m_skip, m_next, m_leave}) {
         b->setAutoDefault(true);
         keepKeys(b);
     }
-    m_leave->setToolTip(
-        QStringLiteral("Revenir au panneau de commandes\u00a0; la séance reste en cours "
-                       "(menu Fichier, Séance guidée…)."));
     // Two rows, so that the longest captions ("Terminer sans le défi",
     // "Relever le défi") fit the panel's third of a 1024-pixel screen.
     buttons->addWidget(m_skip);
@@ -106,6 +106,24 @@ SessionPanel::SessionPanel(QWidget* parent) : QWidget(parent) {
             m_session->skipDo();
     });
     connect(m_leave, &QPushButton::clicked, this, &SessionPanel::closeRequested);
+    nameButtons();
+}
+
+// The buttons every page has; the page's own are named as it is built.
+void SessionPanel::nameButtons() {
+    for (int i = 0; i < m_recordButtons.size(); ++i)
+        m_recordButtons[i]->setText(tr(RecordButtons[size_t(i)].first));
+    m_leave->setText(tr("Fermer la séan&ce"));
+    m_leave->setToolTip(tr("Revenir au panneau de commandes\u00a0; la séance reste en cours "
+                           "(menu Fichier, Séance guidée…)."));
+}
+
+void SessionPanel::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::LanguageChange) {
+        nameButtons();
+        rebuild();
+    }
+    QWidget::changeEvent(e);
 }
 
 void SessionPanel::setSession(GuidedSession* session) {
@@ -169,21 +187,19 @@ QLabel* SessionPanel::text(const QString& htmlText, bool bold) {
 QString SessionPanel::stepsLine() const {
     const SessionStep s = m_session->step();
     if (s == SessionStep::Identity)
-        return QStringLiteral("Présentation");
+        return tr("Présentation");
     if (s >= SessionStep::ChallengeOffer)
-        return s == SessionStep::Finished ? QStringLiteral("Fin de la séance")
-                                          : QStringLiteral("Défi (facultatif)");
-    const QStringList names{QStringLiteral("Prédire"),  QStringLiteral("Faire"),
-                            QStringLiteral("Observer"), QStringLiteral("Comparer"),
-                            QStringLiteral("Répondre"), QStringLiteral("Expliquer")};
+        return s == SessionStep::Finished ? tr("Fin de la séance") : tr("Défi (facultatif)");
+    const QStringList names{tr("Prédire"),  tr("Faire"),    tr("Observer"),
+                            tr("Comparer"), tr("Répondre"), tr("Expliquer")};
     const int current = int(s) - int(SessionStep::Predict);
     QStringList parts;
     for (int i = 0; i < names.size(); ++i)
         parts << (i == current ? QStringLiteral("<b>[%1]</b>").arg(names[i]) : names[i]);
-    return QStringLiteral("Expérience %1 sur %2\u00a0: ")
-               .arg(m_session->experimentIndex() + 1)
-               .arg(m_session->script().experiments.size()) +
-           parts.join(QStringLiteral(" › "));
+    return tr("Expérience %1 sur %2\u00a0: %3")
+        .arg(m_session->experimentIndex() + 1)
+        .arg(m_session->script().experiments.size())
+        .arg(parts.join(QStringLiteral(" › ")));
 }
 
 void SessionPanel::refresh() {
@@ -210,7 +226,7 @@ void SessionPanel::rebuild() {
         previous->deleteLater();
     m_scroll->setWidget(m_page);
     if (!m_session) {
-        m_title->setText(QStringLiteral("Séance guidée"));
+        m_title->setText(tr("Séance guidée"));
         return;
     }
     const SessionStep step = m_session->step();
@@ -226,11 +242,10 @@ void SessionPanel::rebuild() {
     const bool doing = step == SessionStep::Do || step == SessionStep::ChallengeDo;
     m_recordRow->setVisible(doing);
     m_skip->setVisible(doing || step == SessionStep::ChallengeOffer);
-    m_skip->setText(step == SessionStep::ChallengeOffer ? QStringLiteral("&Terminer sans le défi")
-                                                        : QStringLiteral("&Passer l’étape"));
+    m_skip->setText(step == SessionStep::ChallengeOffer ? tr("&Terminer sans le défi")
+                                                        : tr("&Passer l’étape"));
     m_next->setVisible(step != SessionStep::Finished);
-    m_next->setText(step == SessionStep::ChallengeOffer ? QStringLiteral("&Relever le défi")
-                                                        : QStringLiteral("S&uivant"));
+    m_next->setText(step == SessionStep::ChallengeOffer ? tr("&Relever le défi") : tr("S&uivant"));
     switch (step) {
     case SessionStep::Identity:
         buildIdentity();
@@ -288,8 +303,7 @@ void SessionPanel::rebuild() {
 void SessionPanel::buildIdentity() {
     auto* layout = static_cast<QVBoxLayout*>(m_page->layout());
     if (!m_notice.isEmpty())
-        layout->addWidget(
-            text(QStringLiteral("<b>Fichier de séance\u00a0:</b> ") + html(m_notice)));
+        layout->addWidget(text(tr("<b>Fichier de séance\u00a0:</b> %1").arg(html(m_notice))));
     for (const QString& p : m_session->script().intro.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
         layout->addWidget(text(html(p)));
     auto* form = new QFormLayout;
@@ -297,12 +311,12 @@ void SessionPanel::buildIdentity() {
     auto* group = new QLineEdit(m_page);
     name->setText(m_session->name());
     group->setText(m_session->group());
-    name->setAccessibleName(QStringLiteral("Nom"));
-    group->setAccessibleName(QStringLiteral("Groupe"));
-    form->addRow(QStringLiteral("&Nom\u00a0:"), name);
-    form->addRow(QStringLiteral("&Groupe\u00a0:"), group);
+    name->setAccessibleName(tr("Nom"));
+    group->setAccessibleName(tr("Groupe"));
+    form->addRow(tr("&Nom\u00a0:"), name);
+    form->addRow(tr("&Groupe\u00a0:"), group);
     layout->addLayout(form);
-    layout->addWidget(text(QStringLiteral("Écrivez votre nom (et votre groupe), puis Suivant.")));
+    layout->addWidget(text(tr("Écrivez votre nom (et votre groupe), puis Suivant.")));
     for (QLineEdit* e : {name, group}) {
         keepKeys(e);
         connect(e, &QLineEdit::textChanged, this, [this, name, group] {
@@ -343,7 +357,7 @@ void SessionPanel::buildPredict() {
     const SessionExperiment& x = m_session->experiment();
     const ExperimentRecord& r = m_session->records()[m_session->experimentIndex()];
     layout->addWidget(text(html(x.predict), true));
-    layout->addWidget(text(QStringLiteral("Pour chaque tracé, choisissez et dites pourquoi.")));
+    layout->addWidget(text(tr("Pour chaque tracé, choisissez et dites pourquoi.")));
     QStringList trends;
     for (int t = 0; t < TrendCount; ++t)
         trends << trendText(Trend(t));
@@ -355,10 +369,11 @@ void SessionPanel::buildPredict() {
         };
         QWidget* list =
             choices(trends, int(r.predicted[i]), capitalised(channelShortName(c)), store);
-        list->setAccessibleName(QStringLiteral("Prédiction pour ") + channelWithArticle(c));
+        list->setAccessibleName(
+            aboutChannel(c, tr("Prédiction pour la %1"), tr("Prédiction pour le %1")));
         layout->addWidget(list);
-        why->setPlaceholderText(QStringLiteral("Pourquoi\u00a0?"));
-        why->setAccessibleName(QStringLiteral("Pourquoi, pour ") + channelShortName(c));
+        why->setPlaceholderText(tr("Pourquoi\u00a0?"));
+        why->setAccessibleName(tr("Pourquoi, pour %1").arg(channelShortName(c)));
         connect(why, &QLineEdit::textChanged, this, [this, c, why] {
             const ExperimentRecord& now = m_session->records()[m_session->experimentIndex()];
             m_session->setPrediction(c, now.predicted[size_t(c)], why->text());

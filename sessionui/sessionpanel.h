@@ -49,8 +49,10 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
+    void nameButtons();
     void rebuild();
     void refresh();
     void keepKeys(QWidget* w);
@@ -86,6 +88,7 @@ private:
     QPushButton* m_skip = nullptr;
     QPushButton* m_leave = nullptr;
     QWidget* m_recordRow = nullptr;
+    QList<QPushButton*> m_recordButtons; // as RecordButtons
     QWidget* m_focusFirst = nullptr;
 };
 

@@ -11,6 +11,7 @@
 #include "savedialog.h"
 #include "sessionpanel.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -39,8 +40,13 @@ SessionTick sessionTick(const TickResult& t) {
 }
 
 QString reportFileName(const GuidedSession& s) {
-    QString name = s.name().isEmpty() ? QStringLiteral("compte rendu")
-                                      : QStringLiteral("compte rendu ") + s.name();
+    QString name =
+        s.name().isEmpty()
+            ? QCoreApplication::translate("noci::SessionUi", "compte rendu",
+                                          "the name a save proposes")
+            : QCoreApplication::translate("noci::SessionUi", "compte rendu %1",
+                                          "the name a save proposes, then the learner name")
+                  .arg(s.name());
     name.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|]")), QStringLiteral("-"));
     return name + QStringLiteral(".pdf");
 }
@@ -152,13 +158,13 @@ void SessionUi::close() {
 
 bool SessionUi::startAgain() {
     if (m_session && !m_reportKept && m_session->step() != SessionStep::Identity) {
-        QMessageBox box(QMessageBox::Question, QStringLiteral("Nouvelle séance"),
-                        QStringLiteral("Le compte rendu de cette séance n’a été ni enregistré ni "
-                                       "imprimé. Commencer une nouvelle séance efface celle-ci."),
+        QMessageBox box(QMessageBox::Question, tr("Nouvelle séance"),
+                        tr("Le compte rendu de cette séance n’a été ni enregistré ni "
+                           "imprimé. Commencer une nouvelle séance efface celle-ci."),
                         QMessageBox::NoButton, m_panel);
         QPushButton* drop =
-            box.addButton(QStringLiteral("&Effacer et recommencer"), QMessageBox::DestructiveRole);
-        box.addButton(QStringLiteral("&Garder cette séance"), QMessageBox::RejectRole);
+            box.addButton(tr("&Effacer et recommencer"), QMessageBox::DestructiveRole);
+        box.addButton(tr("&Garder cette séance"), QMessageBox::RejectRole);
         box.exec();
         giveKeyboardBack();
         if (box.clickedButton() != drop)
@@ -253,15 +259,15 @@ void SessionUi::chooseAndSaveReport() {
     if (!m_session)
         return;
     const QString folder = learnerFolder();
-    const QString path = askSaveFileName(m_panel, QStringLiteral("Enregistrer le compte rendu"),
+    const QString path = askSaveFileName(m_panel, tr("Enregistrer le compte rendu"),
                                          folder + QLatin1Char('/') + reportFileName(*m_session),
-                                         QStringLiteral("Document PDF (*.pdf)"));
+                                         tr("Document PDF (*.pdf)"));
     giveKeyboardBack();
     if (path.isEmpty())
         return;
     QString error;
     if (!saveReport(path, &error))
-        QMessageBox::warning(m_panel, QStringLiteral("Compte rendu"), error);
+        QMessageBox::warning(m_panel, tr("Compte rendu"), error);
 }
 
 void SessionUi::printReport() {
@@ -285,7 +291,7 @@ void SessionUi::printReport() {
     printer.setPageOrientation(QPageLayout::Portrait);
     printer.setDocName(reportFileName(*m_session).chopped(4));
     QPrintDialog dialog(&printer, m_panel ? m_panel->window() : nullptr);
-    dialog.setWindowTitle(QStringLiteral("Imprimer le compte rendu"));
+    dialog.setWindowTitle(tr("Imprimer le compte rendu"));
     dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
     const bool accepted = dialog.exec() == QDialog::Accepted;
     giveKeyboardBack();
