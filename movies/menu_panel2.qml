@@ -75,7 +75,7 @@ Rectangle {
         radius: 9
         Accessible.role: Accessible.Button
         Accessible.name: b.nom
-        Accessible.description: b.aide + (b.touche !== "" ? " Touche : " + b.touche + "." : "")
+        Accessible.description: b.aide + (b.touche !== "" ? " " + qsTr("Touche : %1.").arg(b.touche) : "")
         Accessible.onPressAction: movie.commande(b.commande)
         color: zone.pressed ? "#3d5070" : (zone.containsMouse ? "#2f3e56" : "#243044")
         border.color: zone.containsMouse ? b.teinte : "#34455e"
@@ -87,14 +87,28 @@ Rectangle {
             height: 26
             anchors.verticalCenter: parent.verticalCenter
         }
+        // A caption longer than its room, up to the key or to the button's
+        // edge (which a last letter may touch), is drawn smaller to fit: the
+        // captions of another language can run longer.
         Text {
             id: t
+            readonly property real place: (cle.visible ? cle.x - 6 : b.width + 2) - x
             x: case_.width > 0 && case_.children.length > 0 ? 54 : 16
             anchors.verticalCenter: parent.verticalCenter
             color: "#e8edf3"
+            font {
+                family: "DejaVu Sans"
+                pixelSize: mesure.width > t.place ? Math.floor(b.taille * t.place / mesure.width) : b.taille
+                bold: true
+            }
+        }
+        TextMetrics {
+            id: mesure
             font { family: "DejaVu Sans"; pixelSize: b.taille; bold: true }
+            text: t.text
         }
         Touche {
+            id: cle
             visible: b.touche !== ""
             lettre: b.touche
             anchors.right: parent.right
@@ -121,8 +135,8 @@ Rectangle {
         width: 174
         height: 70
         Accessible.role: Accessible.Button
-        Accessible.name: "Échelle " + e.nom.toLowerCase()
-        Accessible.description: e.pas + " pixels par tic, " + e.effet + "\u00A0; efface les tracés."
+        Accessible.name: qsTr("Échelle %1").arg(e.nom.toLowerCase())
+        Accessible.description: qsTr("%1 pixels par tic, %2\u00A0; efface les tracés.").arg(e.pas).arg(e.effet)
         Accessible.onPressAction: movie.commande(e.commande)
         radius: 9
         clip: true
@@ -177,8 +191,8 @@ Rectangle {
         border.color: zone3.containsMouse ? "#4fb3bf" : "#34455e"
         border.width: 1.5
         Accessible.role: Accessible.Button
-        Accessible.name: "Écouter " + ec.quoi
-        Accessible.description: "Le son fait entendre " + ec.quoi + "."
+        Accessible.name: qsTr("Écouter %1").arg(ec.quoi)
+        Accessible.description: qsTr("Le son fait entendre %1.").arg(ec.quoi)
         Accessible.onPressAction: movie.commande(ec.commande)
         Row {
             x: (parent.width - width) / 2; y: 7
@@ -255,21 +269,21 @@ Rectangle {
     }
     Text {
         x: 20; y: 50
-        text: "Commandes de l’enregistrement"
+        text: qsTr("Commandes de l’enregistrement")
         color: "#9fb0c4"
         font { family: "DejaVu Sans"; pixelSize: 16 }
     }
 
     // ---------------------------------------------------------- recording
 
-    Section { y: 86; text: "ENREGISTREMENT" }
+    Section { y: 86; text: qsTr("ENREGISTREMENT") }
     Bouton {
         objectName: "startrecord"
         y: 110
         commande: "startrecord"
-        texte: "Démarrer"
-        aide: "Démarre l’enregistrement sur des tracés effacés."
-        touche: "Entrée"
+        texte: qsTr("Démarrer")
+        aide: qsTr("Démarre l’enregistrement sur des tracés effacés.")
+        touche: qsTr("Entrée")
         Shape {
             anchors.fill: parent
             ShapePath {
@@ -286,9 +300,9 @@ Rectangle {
         objectName: "pauserecord"
         y: 172
         commande: "pauserecord"
-        texte: "Pause / Reprendre"
-        aide: "Met l’enregistrement en pause, ou le reprend là où il s’était arrêté."
-        touche: "Espace"
+        texte: qsTr("Pause / Reprendre")
+        aide: qsTr("Met l’enregistrement en pause, ou le reprend là où il s’était arrêté.")
+        touche: qsTr("Espace")
         Row {
             x: 5; y: 3
             spacing: 6
@@ -300,18 +314,18 @@ Rectangle {
         objectName: "stoprecord"
         y: 234
         commande: "stoprecord"
-        texte: "Arrêter"
-        aide: "Arrête l’enregistrement et efface les tracés."
-        touche: "Échap"
+        texte: qsTr("Arrêter")
+        aide: qsTr("Arrête l’enregistrement et efface les tracés.")
+        touche: qsTr("Échap")
         Rectangle { x: 4; y: 4; width: 18; height: 18; radius: 2; color: "#4fb3bf" }
     }
 
     // ---------------------------------------------------------- time scale
 
-    Section { y: 306; text: "ÉCHELLE TEMPORELLE" }
+    Section { y: 306; text: qsTr("ÉCHELLE TEMPORELLE") }
     Text {
         x: 20; y: 326
-        text: "1 graduation = 1 seconde"
+        text: qsTr("1 graduation = 1 seconde")
         color: "#9fb0c4"
         font { family: "DejaVu Sans"; pixelSize: 14 }
     }
@@ -319,15 +333,15 @@ Rectangle {
         x: 20; y: 350
         columns: 2
         spacing: 12
-        Echelle { objectName: "echelle1"; commande: "echelle1"; nom: "Étroite"; effet: "balayage lent"; pas: 4 }
-        Echelle { objectName: "echelle2"; commande: "echelle2"; nom: "Normale"; effet: "réglage de départ"; pas: 8 }
-        Echelle { objectName: "echelle3"; commande: "echelle3"; nom: "Large"; effet: "balayage rapide"; pas: 12 }
-        Echelle { objectName: "echelle4"; commande: "echelle4"; nom: "Très large"; effet: "potentiels étalés"; pas: 16 }
+        Echelle { objectName: "echelle1"; commande: "echelle1"; nom: qsTr("Étroite"); effet: qsTr("balayage lent"); pas: 4 }
+        Echelle { objectName: "echelle2"; commande: "echelle2"; nom: qsTr("Normale"); effet: qsTr("réglage de départ"); pas: 8 }
+        Echelle { objectName: "echelle3"; commande: "echelle3"; nom: qsTr("Large"); effet: qsTr("balayage rapide"); pas: 12 }
+        Echelle { objectName: "echelle4"; commande: "echelle4"; nom: qsTr("Très large"); effet: qsTr("potentiels étalés"); pas: 16 }
     }
 
     // -------------------------------------------------------------- legend
 
-    Section { y: 514; text: "LÉGENDE DES TRACÉS" }
+    Section { y: 514; text: qsTr("LÉGENDE DES TRACÉS") }
     Rectangle {
         x: 20; y: 538
         width: 360; height: 108
@@ -336,9 +350,9 @@ Rectangle {
         border.color: "#34455e"
         Column {
             y: 9
-            Legende { couleur: "#20a0a0"; couleurTexte: "#3cb8b8"; texte: "Fibre nociceptive C" }
-            Legende { couleur: "#ffff00"; texte: "Fibre somesthésique Aβ" }
-            Legende { couleur: "#ff0000"; couleurTexte: "#ff6b6b"; texte: "Neurone nociceptif médullaire" }
+            Legende { couleur: "#20a0a0"; couleurTexte: "#3cb8b8"; texte: qsTr("Fibre nociceptive C") }
+            Legende { couleur: "#ffff00"; texte: qsTr("Fibre somesthésique Aβ") }
+            Legende { couleur: "#ff0000"; couleurTexte: "#ff6b6b"; texte: qsTr("Neurone nociceptif médullaire") }
         }
     }
 
@@ -356,18 +370,18 @@ Rectangle {
             width: 108
             height: 50
             commande: "son"
-            texte: "Son"
+            texte: qsTr("Son")
             touche: "S"
             taille: 19
-            aide: "Fait entendre ou taire un clic par impulsion dessinée, pendant l’enregistrement."
+            aide: qsTr("Fait entendre ou taire un clic par impulsion dessinée, pendant l’enregistrement.")
         }
-        Ecoute { objectName: "son1"; commande: "son1"; mot: "C"; couleurs: ["#20a0a0"]; quoi: "la fibre nociceptive seule" }
-        Ecoute { objectName: "son2"; commande: "son2"; mot: "Aβ"; couleurs: ["#ffff00"]; quoi: "la fibre somesthésique seule" }
-        Ecoute { objectName: "son3"; commande: "son3"; mot: "moelle"; couleurs: ["#ff0000"]; quoi: "le neurone nociceptif médullaire seul" }
-        Ecoute { objectName: "son4"; commande: "son4"; mot: "tous"; couleurs: ["#20a0a0", "#ffff00", "#ff0000"]; quoi: "les trois tracés mélangés" }
+        Ecoute { objectName: "son1"; commande: "son1"; mot: "C"; couleurs: ["#20a0a0"]; quoi: qsTr("la fibre nociceptive seule") }
+        Ecoute { objectName: "son2"; commande: "son2"; mot: "Aβ"; couleurs: ["#ffff00"]; quoi: qsTr("la fibre somesthésique seule") }
+        Ecoute { objectName: "son3"; commande: "son3"; mot: qsTr("moelle"); couleurs: ["#ff0000"]; quoi: qsTr("le neurone nociceptif médullaire seul") }
+        Ecoute { objectName: "son4"; commande: "son4"; mot: qsTr("tous"); couleurs: ["#20a0a0", "#ffff00", "#ff0000"]; quoi: qsTr("les trois tracés mélangés") }
     }
 
-    Section { y: 728; text: "EN SAVOIR PLUS" }
+    Section { y: 728; text: qsTr("EN SAVOIR PLUS") }
     Row {
         x: 20; y: 752
         spacing: 12
@@ -376,8 +390,8 @@ Rectangle {
             x: 0
             width: 120
             commande: "aide"
-            texte: "Aide"
-            aide: "Ouvre l’aide."
+            texte: qsTr("Aide")
+            aide: qsTr("Ouvre l’aide.")
             touche: "F1"
             taille: 19
         }
@@ -386,8 +400,8 @@ Rectangle {
             x: 0
             width: 228
             commande: "limites"
-            texte: "Limites du modèle"
-            aide: "Ouvre la page sur les limites de ce modèle."
+            texte: qsTr("Limites du modèle")
+            aide: qsTr("Ouvre la page sur les limites de ce modèle.")
             taille: 19
         }
     }
@@ -401,8 +415,8 @@ Rectangle {
             width: 212
             height: 52
             commande: "seance"
-            texte: "Séance guidée"
-            aide: "Ouvre la séance guidée à la place de ce panneau."
+            texte: qsTr("Séance guidée")
+            aide: qsTr("Ouvre la séance guidée à la place de ce panneau.")
             taille: 19
             Shape {
                 anchors.fill: parent
@@ -424,8 +438,8 @@ Rectangle {
             width: 136
             height: 52
             commande: "quitter"
-            texte: "Quitter"
-            aide: "Ferme le programme."
+            texte: qsTr("Quitter")
+            aide: qsTr("Ferme le programme.")
             teinte: "#e06c75"
             taille: 19
             Shape {
@@ -455,8 +469,8 @@ Rectangle {
             width: 112
             height: 52
             commande: "frequences"
-            aide: "Affiche ou cache la fréquence de chaque tracé, comptée sur la dernière seconde. Raccourci : Ctrl+F."
-            texte: "Fréquences"
+            aide: qsTr("Affiche ou cache la fréquence de chaque tracé, comptée sur la dernière seconde. Raccourci : Ctrl+F.")
+            texte: qsTr("Fréquences")
             taille: 15
         }
         Bouton {
@@ -465,8 +479,8 @@ Rectangle {
             width: 52
             height: 52
             commande: "balayageprecedent"
-            nom: "Balayage précédent"
-            aide: "À l’arrêt ou en pause, montre le balayage d’avant. Touche : Page précédente."
+            nom: qsTr("Balayage précédent")
+            aide: qsTr("À l’arrêt ou en pause, montre le balayage d’avant. Touche : Page précédente.")
             texte: ""
             Shape {
                 anchors.fill: parent
@@ -486,8 +500,8 @@ Rectangle {
             width: 52
             height: 52
             commande: "balayagesuivant"
-            nom: "Balayage suivant"
-            aide: "À l’arrêt ou en pause, montre le balayage d’après. Touche : Page suivante."
+            nom: qsTr("Balayage suivant")
+            aide: qsTr("À l’arrêt ou en pause, montre le balayage d’après. Touche : Page suivante.")
             texte: ""
             Shape {
                 anchors.fill: parent
@@ -507,8 +521,8 @@ Rectangle {
             width: 120
             height: 52
             commande: "enregistrertraces"
-            aide: "Enregistre les tracés en image et le relevé en tableau. Raccourci : Ctrl+S."
-            texte: "Enregistrer"
+            aide: qsTr("Enregistre les tracés en image et le relevé en tableau. Raccourci : Ctrl+S.")
+            texte: qsTr("Enregistrer")
             taille: 15
         }
     }

@@ -51,7 +51,7 @@ Rectangle {
     }
 
     Text {
-        x: 40; y: 24; text: "Vue du dispositif expérimental"
+        x: 40; y: 24; text: qsTr("Vue du dispositif expérimental")
         color: "#e8edf3"; font.family: movie.fontName; font.pixelSize: 30; font.bold: true
     }
     Rectangle {
@@ -59,7 +59,7 @@ Rectangle {
         x: 1560 - width; y: 18; width: 150; height: 54; radius: 8
         color: closeArea.pressed ? "#2c6f78" : closeArea.containsMouse ? "#2f5f69" : "#24505a"
         border.color: "#4fb3bf"; border.width: 2
-        Text { anchors.centerIn: parent; text: "Fermer"; color: "#e8edf3"; font.family: movie.fontName; font.pixelSize: 22 }
+        Text { anchors.centerIn: parent; text: qsTr("Fermer"); color: "#e8edf3"; font.family: movie.fontName; font.pixelSize: 22 }
         MouseArea { id: closeArea; anchors.fill: parent; hoverEnabled: true; cursorShape: Qt.PointingHandCursor; onClicked: movie.fsCommand("quitter", "") }
         // Tab reaches the button, Enter or Space presses it, a ring shows it.
         activeFocusOnTab: true
@@ -72,7 +72,7 @@ Rectangle {
             color: "transparent"; border.color: "#ffd24a"; border.width: 3
         }
         Accessible.role: Accessible.Button
-        Accessible.name: "Fermer"
+        Accessible.name: qsTr("Fermer")
         Accessible.onPressAction: movie.fsCommand("quitter", "")
     }
 
@@ -216,7 +216,7 @@ Rectangle {
         // Instrument stack: oscilloscope, amplifier, stimulator, temperature controller.
         Box {
             id: scope
-            x: 620; y: 190; width: 380; height: 250; tint1: "#9ca1a8"; tint2: "#6f747b"; label: "OSCILLOSCOPE"; labelColor: "#10161f"
+            x: 620; y: 190; width: 380; height: 250; tint1: "#9ca1a8"; tint2: "#6f747b"; label: qsTr("OSCILLOSCOPE"); labelColor: "#10161f"
             Rectangle {
                 id: screen
                 x: 18; y: 24; width: 250; height: 200; radius: 6; color: "#050806"; border.color: "#2b2e33"; border.width: 4
@@ -267,7 +267,7 @@ Rectangle {
             }
         }
         Box {
-            x: 620; y: 444; width: 380; height: 56; tint1: "#2c3036"; tint2: "#1a1c20"; label: "AMPLIFICATEUR ×3"
+            x: 620; y: 444; width: 380; height: 56; tint1: "#2c3036"; tint2: "#1a1c20"; label: qsTr("AMPLIFICATEUR ×3")
             Repeater {
                 model: [["#20a0a0", 20], ["#ffff00", 140], ["#ff0000", 260]]
                 Item {
@@ -280,22 +280,22 @@ Rectangle {
             }
         }
         Box {
-            x: 620; y: 504; width: 186; height: 56; tint1: "#3a4a66"; tint2: "#263247"; label: "STIMULATEUR"
-            Lcd { x: 10; y: 20; width: 78; height: 28; text: "0,5 mA" }
+            x: 620; y: 504; width: 186; height: 56; tint1: "#3a4a66"; tint2: "#263247"; label: qsTr("STIMULATEUR")
+            Lcd { x: 10; y: 20; width: 78; height: 28; text: qsTr("0,5 mA") }
             Knob { x: 98; y: 22; size: 26 }
             Bnc { x: 134; y: 28 }
             Bnc { x: 158; y: 28 }
         }
         Box {
-            x: 812; y: 504; width: 188; height: 56; tint1: "#5a3a32"; tint2: "#3c2520"; label: "THERMODE"
-            Lcd { x: 10; y: 20; width: 92; height: 28; text: "32,0 °C" }
+            x: 812; y: 504; width: 188; height: 56; tint1: "#5a3a32"; tint2: "#3c2520"; label: qsTr("THERMODE")
+            Lcd { x: 10; y: 20; width: 92; height: 28; text: qsTr("32,0 °C") }
             Knob { x: 112; y: 22; size: 26 }
             Rectangle { x: 150; y: 28; width: 22; height: 14; radius: 3; color: "#e06a2e" }
         }
         // Syringe pump with the morphine syringe.
         Box {
             x: 1010; y: 500; width: 100; height: 60; tint1: "#d5d9df"; tint2: "#a7adb6"; label: ""
-            Lcd { x: 8; y: 30; width: 84; height: 22; text: "2 μL/min"; textSize: 15 }
+            Lcd { x: 8; y: 30; width: 84; height: 22; text: qsTr("2 μL/min"); textSize: 15 }
         }
         Rectangle { x: 1012; y: 484; width: 84; height: 16; radius: 4; color: "#eef3f8"; opacity: 0.85; border.color: "#9aa1ab" }
         Rectangle { x: 1030; y: 487; width: 50; height: 10; color: "#c49cff"; opacity: 0.7 }
@@ -321,16 +321,16 @@ Rectangle {
             x: 18; y: 16; width: parent.width - 36; spacing: 10
             Repeater {
                 model: [
-                    "Rat anesthésié sur couverture chauffante, sous champ opératoire",
-                    "Patte postérieure : la peau stimulée",
-                    "Thermode : chaleur à 32, 45 ou 52 °C",
-                    "Pinceau (grattage) ; le stimulateur active la voie du toucher",
-                    "Électrodes à crochet, chacune sous un filament du nerf sciatique : fibre C, fibre Aβ",
-                    "Microélectrode dans le cordon antérolatéral (moelle lombaire) : fibre ascendante du neurone nociceptif médullaire",
-                    "Amplificateur à trois voies, stimulateur, régulateur de la thermode",
-                    "Oscilloscope : les trois électroneurogrammes",
-                    "Pousse-seringue et cathéter intrathécal : morphine, puis naloxone",
-                    "Cage de Faraday, table antivibrations"
+                    qsTr("Rat anesthésié sur couverture chauffante, sous champ opératoire"),
+                    qsTr("Patte postérieure : la peau stimulée"),
+                    qsTr("Thermode : chaleur à 32, 45 ou 52 °C"),
+                    qsTr("Pinceau (grattage) ; le stimulateur active la voie du toucher"),
+                    qsTr("Électrodes à crochet, chacune sous un filament du nerf sciatique : fibre C, fibre Aβ"),
+                    qsTr("Microélectrode dans le cordon antérolatéral (moelle lombaire) : fibre ascendante du neurone nociceptif médullaire"),
+                    qsTr("Amplificateur à trois voies, stimulateur, régulateur de la thermode"),
+                    qsTr("Oscilloscope : les trois électroneurogrammes"),
+                    qsTr("Pousse-seringue et cathéter intrathécal : morphine, puis naloxone"),
+                    qsTr("Cage de Faraday, table antivibrations")
                 ]
                 Row {
                     spacing: 12
@@ -346,12 +346,12 @@ Rectangle {
 
     Text {
         x: 40; y: 820; width: 1520
-        text: "« Illustration du dispositif — ce n’est pas une photographie »"
+        text: qsTr("« Illustration du dispositif — ce n’est pas une photographie »")
         color: "#e8edf3"; font.family: movie.fontName; font.pixelSize: 22; font.italic: true
     }
     Text {
         x: 40; y: 856; width: 1520
-        text: "Dessin d’un montage type d’électrophysiologie ; les proportions et les détails sont simplifiés."
+        text: qsTr("Dessin d’un montage type d’électrophysiologie ; les proportions et les détails sont simplifiés.")
         color: "#9fb0c4"; font.family: movie.fontName; font.pixelSize: 18
     }
 }

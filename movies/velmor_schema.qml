@@ -75,7 +75,7 @@ Rectangle {
     }
 
     Text {
-        x: 40; y: 24; text: "Schéma des voies : nocicepteur, toucher et corne dorsale"
+        x: 40; y: 24; text: qsTr("Schéma des voies : nocicepteur, toucher et corne dorsale")
         color: "#e8edf3"; font.family: movie.fontName; font.pixelSize: 30; font.bold: true
     }
     Rectangle {
@@ -84,7 +84,7 @@ Rectangle {
         x: 1560 - width; y: 18; width: 150; height: 54; radius: 8
         color: closeArea.pressed ? "#2c6f78" : closeArea.containsMouse ? "#2f5f69" : "#24505a"
         border.color: "#4fb3bf"; border.width: 2
-        Text { anchors.centerIn: parent; text: "Fermer"; color: "#e8edf3"; font.family: movie.fontName; font.pixelSize: 22 }
+        Text { anchors.centerIn: parent; text: qsTr("Fermer"); color: "#e8edf3"; font.family: movie.fontName; font.pixelSize: 22 }
         MouseArea { id: closeArea; anchors.fill: parent; hoverEnabled: true; cursorShape: Qt.PointingHandCursor; onClicked: movie.fsCommand("quitter", "") }
         // Tab reaches the button, Enter or Space presses it, a ring shows it.
         activeFocusOnTab: true
@@ -97,16 +97,16 @@ Rectangle {
             color: "transparent"; border.color: "#ffd24a"; border.width: 3
         }
         Accessible.role: Accessible.Button
-        Accessible.name: "Fermer"
+        Accessible.name: qsTr("Fermer")
         Accessible.onPressAction: movie.fsCommand("quitter", "")
     }
 
     // Skin: epidermis and dermis.
     Rectangle { x: 40; y: 230; width: 480; height: 200; radius: 6; color: "#7a4e45" }
     Rectangle { x: 40; y: 230; width: 480; height: 40; radius: 6; color: "#c08d78" }
-    Caption { x: 56; y: 238; text: "épiderme"; font.pixelSize: 17; color: "#3a2420" }
-    Caption { x: 56; y: 400; text: "derme"; font.pixelSize: 17; color: "#f4e0d8" }
-    Caption { x: 40; y: 96; text: "Peau de la patte"; font.pixelSize: 24; font.bold: true }
+    Caption { x: 56; y: 238; text: qsTr("épiderme"); font.pixelSize: 17; color: "#3a2420" }
+    Caption { x: 56; y: 400; text: qsTr("derme"); font.pixelSize: 17; color: "#f4e0d8" }
+    Caption { x: 40; y: 96; text: qsTr("Peau de la patte"); font.pixelSize: 24; font.bold: true }
 
     Shape {
         anchors.fill: parent
@@ -246,21 +246,21 @@ Rectangle {
     Sign { x: 1010; y: 420; sign: "+" }
     Sign { x: 1076; y: 462; sign: "−" }
 
-    Caption { x: 196; y: 160; text: "Chaleur\n(thermode)"; color: "#ff9a3c" }
-    Caption { x: 396; y: 150; text: "Toucher,\ngrattage"; color: "#f0d6c8" }
-    Caption { x: 160; y: 296; text: "nocicepteur\n(terminaison libre)"; color: "#8ee0e0"; font.pixelSize: 18 }
-    Caption { x: 394; y: 300; text: "mécanorécepteur"; color: "#fff7a0"; font.pixelSize: 18 }
-    Caption { x: 170; y: 444; text: "fibre C (nociceptive)"; color: movie.teal; font.pixelSize: 18 }
-    Caption { x: 230; y: 514; text: "fibre Aβ (toucher)"; color: movie.touch; font.pixelSize: 18 }
-    Caption { x: 708; y: 542; text: "ganglion spinal"; font.pixelSize: 19 }
-    Caption { x: 652; y: 320; width: 100; text: "nerf\npériphérique"; color: "#9fb0c4"; font.pixelSize: 17 }
-    Caption { x: 896; y: 276; text: "racine\ndorsale"; color: "#9fb0c4"; font.pixelSize: 17 }
-    Caption { x: 900; y: 220; text: "corne dorsale"; font.pixelSize: 19 }
-    Caption { x: 1120; y: 150; text: "récepteurs opioïdes μ\n(site d’action de la morphine)"; color: movie.opioid; font.pixelSize: 19 }
-    Caption { x: 700; y: 568; text: "interneurone\ninhibiteur"; color: movie.inter; font.pixelSize: 19; horizontalAlignment: Text.AlignRight; width: 220 }
-    Caption { x: 700; y: 624; text: "neurone nociceptif\nmédullaire"; color: "#ff6a6a"; font.pixelSize: 19; horizontalAlignment: Text.AlignRight; width: 220 }
-    Caption { x: 1444; y: 604; text: "faisceau\nspinothalamique,\nvers le thalamus"; color: "#ffa0a0"; font.pixelSize: 16 }
-    Caption { x: 1070; y: 814; text: "Moelle lombaire, coupe transversale"; color: "#9fb0c4"; font.pixelSize: 18 }
+    Caption { x: 196; y: 160; text: qsTr("Chaleur\n(thermode)"); color: "#ff9a3c" }
+    Caption { x: 396; y: 150; text: qsTr("Toucher,\ngrattage"); color: "#f0d6c8" }
+    Caption { x: 160; y: 296; text: qsTr("nocicepteur\n(terminaison libre)"); color: "#8ee0e0"; font.pixelSize: 18 }
+    Caption { x: 394; y: 300; text: qsTr("mécanorécepteur"); color: "#fff7a0"; font.pixelSize: 18 }
+    Caption { x: 170; y: 444; text: qsTr("fibre C (nociceptive)"); color: movie.teal; font.pixelSize: 18 }
+    Caption { x: 230; y: 514; text: qsTr("fibre Aβ (toucher)"); color: movie.touch; font.pixelSize: 18 }
+    Caption { x: 708; y: 542; text: qsTr("ganglion spinal"); font.pixelSize: 19 }
+    Caption { x: 652; y: 320; width: 100; text: qsTr("nerf\npériphérique"); color: "#9fb0c4"; font.pixelSize: 17 }
+    Caption { x: 896; y: 276; text: qsTr("racine\ndorsale"); color: "#9fb0c4"; font.pixelSize: 17 }
+    Caption { x: 900; y: 220; text: qsTr("corne dorsale"); font.pixelSize: 19 }
+    Caption { x: 1120; y: 150; text: qsTr("récepteurs opioïdes μ\n(site d’action de la morphine)"); color: movie.opioid; font.pixelSize: 19 }
+    Caption { x: 700; y: 568; text: qsTr("interneurone\ninhibiteur"); color: movie.inter; font.pixelSize: 19; horizontalAlignment: Text.AlignRight; width: 220 }
+    Caption { x: 700; y: 624; text: qsTr("neurone nociceptif\nmédullaire"); color: "#ff6a6a"; font.pixelSize: 19; horizontalAlignment: Text.AlignRight; width: 220 }
+    Caption { x: 1444; y: 604; text: qsTr("faisceau\nspinothalamique,\nvers le thalamus"); color: "#ffa0a0"; font.pixelSize: 16 }
+    Caption { x: 1070; y: 814; text: qsTr("Moelle lombaire, coupe transversale"); color: "#9fb0c4"; font.pixelSize: 18 }
 
     // Gate control and legend.
     Rectangle {
@@ -268,16 +268,16 @@ Rectangle {
         Text {
             x: 22; y: 14; width: parent.width - 44; wrapMode: Text.WordWrap; textFormat: Text.StyledText
             font.family: movie.fontName; font.pixelSize: 18; color: "#e8edf3"; lineHeight: 1.05
-            text: ("<b><font color='#4fb3bf'>Contrôle de la porte</font></b> : la fibre C excite le neurone nociceptif médullaire, un neurone de projection (+). "
+            text: qsTr("<b><font color='#4fb3bf'>Contrôle de la porte</font></b> : la fibre C excite le neurone nociceptif médullaire, un neurone de projection (+). "
                 + "La fibre Aβ du toucher excite l’interneurone inhibiteur (+), qui freine ce neurone (−) : "
                 + "le message nociceptif transmis vers le thalamus diminue. La morphine agit sur les récepteurs opioïdes μ des deux côtés de la synapse entre la fibre C et ce neurone.<br><font color='#9fb0c4'>(+) synapse excitatrice, (−) synapse inhibitrice.</font>").replace(/\u00a0/g, "&nbsp;")
         }
         Column {
             x: 22; y: 168; spacing: 8
             Repeater {
-                model: [["1", movie.teal, "filament du nerf : fibre C d’un nocicepteur"], ["2", movie.touch, "filament du nerf : fibre somesthésique Aβ"],
+                model: [["1", movie.teal, qsTr("filament du nerf : fibre C d’un nocicepteur")], ["2", movie.touch, qsTr("filament du nerf : fibre somesthésique Aβ")],
                     // The red’s number is written lighter, to be read on the dark disc.
-                    ["3", movie.spinal, "microélectrode : fibre du neurone nociceptif médullaire", "#ff6b6b"]]
+                    ["3", movie.spinal, qsTr("microélectrode : fibre du neurone nociceptif médullaire"), "#ff6b6b"]]
                 Row {
                     spacing: 12
                     Rectangle {

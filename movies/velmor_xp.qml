@@ -61,23 +61,23 @@ Rectangle {
     }
 
     Text {
-        x: 40; y: 24; text: "Présentation de l’expérience"
+        x: 40; y: 24; text: qsTr("Présentation de l’expérience")
         color: "#9fb0c4"; font.family: movie.fontName; font.pixelSize: 24
     }
-    Bouton { objectName: "fermer_xp"; x: 1560 - width; y: 18; text: "Fermer"; primary: true; onClicked: movie.fsCommand("fermer_xp", "") }
+    Bouton { objectName: "fermer_xp"; x: 1560 - width; y: 18; text: qsTr("Fermer"); primary: true; onClicked: movie.fsCommand("fermer_xp", "") }
 
     Rectangle {
         x: 40; y: 96; width: 1520; height: 700; radius: 12; color: "#243044"
 
         Slide {
             index: 0
-            heading: "Nociception : une expérience d’électrophysiologie"
+            heading: qsTr("Nociception : une expérience d’électrophysiologie")
             Text {
                 x: 60; y: 110; width: 1400; wrapMode: Text.WordWrap; lineHeight: 1.2
                 color: "#e8edf3"; font.family: movie.fontName; font.pixelSize: 26
-                text: "Chez un rat anesthésié, on chauffe la peau de la patte postérieure avec une thermode, on stimule la voie du toucher, on donne de la morphine puis de la naloxone "
+                text: qsTr("Chez un rat anesthésié, on chauffe la peau de la patte postérieure avec une thermode, on stimule la voie du toucher, on donne de la morphine puis de la naloxone "
                     + "par un cathéter intrathécal, et l’on enregistre trois éléments nerveux : une fibre C de nocicepteur et une fibre Aβ du toucher, chacune sur un filament du nerf sciatique, "
-                    + "et, par une microélectrode dans le cordon antérolatéral de la moelle, la fibre ascendante d’un neurone nociceptif médullaire de la corne dorsale."
+                    + "et, par une microélectrode dans le cordon antérolatéral de la moelle, la fibre ascendante d’un neurone nociceptif médullaire de la corne dorsale.")
             }
             // Pathway: skin, nociceptive fibre, dorsal horn, projection neuron.
             Item {
@@ -86,11 +86,11 @@ Rectangle {
                 property real phase: 0
                 Rectangle { x: 0; y: 60; width: 180; height: 260; radius: 8; color: "#7a4e45" }
                 Rectangle { x: 0; y: 60; width: 40; height: 260; radius: 8; color: "#c08d78" }
-                Text { x: 50; y: 330; text: "peau de la patte"; color: "#9fb0c4"; font.family: movie.fontName; font.pixelSize: 22 }
+                Text { x: 50; y: 330; text: qsTr("peau de la patte"); color: "#9fb0c4"; font.family: movie.fontName; font.pixelSize: 22 }
                 Rectangle { x: 900; y: 20; width: 360; height: 340; radius: 170; color: "#3a4a63"; border.color: "#6f819b"; border.width: 2 }
                 Rectangle { x: 960; y: 70; width: 160; height: 150; radius: 75; color: "#56657d" }
-                Text { x: 950; y: 370; text: "moelle épinière"; color: "#9fb0c4"; font.family: movie.fontName; font.pixelSize: 22 }
-                Text { x: 1290; y: 300; width: 120; text: "vers\nl’encéphale"; color: "#9fb0c4"; font.family: movie.fontName; font.pixelSize: 20 }
+                Text { x: 950; y: 370; text: qsTr("moelle épinière"); color: "#9fb0c4"; font.family: movie.fontName; font.pixelSize: 22 }
+                Text { x: 1290; y: 300; width: 120; text: qsTr("vers\nl’encéphale"); color: "#9fb0c4"; font.family: movie.fontName; font.pixelSize: 20 }
                 Shape {
                     anchors.fill: parent
                     ShapePath { strokeColor: movie.teal; strokeWidth: 6; fillColor: "transparent"; capStyle: ShapePath.RoundCap; PathSvg { path: "M 30 150 L 1030 150" } }
@@ -101,9 +101,9 @@ Rectangle {
                 Rectangle { x: 982; y: 180; width: 20; height: 20; radius: 10; color: "#d6dde6" }
                 Rectangle { x: 998; y: 181; width: 40; height: 4; rotation: -20; color: "#d6dde6" }
                 Text { x: 990; y: 206; text: "−"; color: "#e8edf3"; font.family: movie.fontName; font.pixelSize: 28; font.bold: true }
-                Text { x: 220; y: 110; text: "fibre C"; color: "#3cb8b8"; font.family: movie.fontName; font.pixelSize: 22 }
-                Text { x: 220; y: 262; text: "fibre Aβ"; color: "#ffff00"; font.family: movie.fontName; font.pixelSize: 22 }
-                Text { x: 1090; y: 140; text: "neurone nociceptif\nmédullaire"; color: "#ffa0a0"; font.family: movie.fontName; font.pixelSize: 20 }
+                Text { x: 220; y: 110; text: qsTr("fibre C"); color: "#3cb8b8"; font.family: movie.fontName; font.pixelSize: 22 }
+                Text { x: 220; y: 262; text: qsTr("fibre Aβ"); color: "#ffff00"; font.family: movie.fontName; font.pixelSize: 22 }
+                Text { x: 1090; y: 140; text: qsTr("neurone nociceptif\nmédullaire"); color: "#ffa0a0"; font.family: movie.fontName; font.pixelSize: 20 }
                 // Impulses: three on the nociceptive fibre, their relay on the projection neuron.
                 Repeater {
                     model: 3
@@ -130,12 +130,12 @@ Rectangle {
 
         Slide {
             index: 1
-            heading: "Le rat anesthésié et ce que l’on applique"
+            heading: qsTr("Le rat anesthésié et ce que l’on applique")
             Row {
                 x: 60; y: 150; spacing: 28
                 Card {
-                    width: 330; height: 420; title: "Chaleur"; accent: "#ff9a3c"
-                    body: "Une thermode sous la patte : 32 °C (peau au repos), 45 °C (chaleur modérée), 52 °C (chaleur forte)."
+                    width: 330; height: 420; title: qsTr("Chaleur"); accent: "#ff9a3c"
+                    body: qsTr("Une thermode sous la patte : 32 °C (peau au repos), 45 °C (chaleur modérée), 52 °C (chaleur forte).")
                     Repeater {
                         model: [["#5b7fa6", 40], ["#e08a2e", 80], ["#e0412e", 120]]
                         Rectangle {
@@ -145,18 +145,18 @@ Rectangle {
                     }
                 }
                 Card {
-                    width: 330; height: 420; title: "Toucher"; accent: "#ffff00"
-                    body: "Une stimulation de la voie du toucher active la fibre somesthésique Aβ."
+                    width: 330; height: 420; title: qsTr("Toucher"); accent: "#ffff00"
+                    body: qsTr("Une stimulation de la voie du toucher active la fibre somesthésique Aβ.")
                     Train { tint: "#ffff00"; spacing: 14 }
                 }
                 Card {
-                    width: 330; height: 420; title: "Grattage"; accent: "#e0b050"
-                    body: "Le grattage active la même fibre, moins fortement."
+                    width: 330; height: 420; title: qsTr("Grattage"); accent: "#e0b050"
+                    body: qsTr("Le grattage active la même fibre, moins fortement.")
                     Train { tint: "#e0b050"; spacing: 26 }
                 }
                 Card {
-                    width: 330; height: 420; title: "Morphine"; accent: "#c49cff"
-                    body: "Par le cathéter intrathécal, elle agit sur les récepteurs opioïdes μ de la corne dorsale ; la naloxone lève son effet."
+                    width: 330; height: 420; title: qsTr("Morphine"); accent: "#c49cff"
+                    body: qsTr("Par le cathéter intrathécal, elle agit sur les récepteurs opioïdes μ de la corne dorsale ; la naloxone lève son effet.")
                     Rectangle { x: 20; y: 50; width: 200; height: 36; radius: 6; color: "#eef3f8"; opacity: 0.85 }
                     Rectangle { x: 40; y: 56; width: 120; height: 24; color: "#c49cff" }
                     Rectangle { x: 220; y: 62; width: 50; height: 12; color: "#9aa1ab" }
@@ -166,22 +166,22 @@ Rectangle {
 
         Slide {
             index: 2
-            heading: "Trois électroneurogrammes"
+            heading: qsTr("Trois électroneurogrammes")
             Row {
                 x: 60; y: 150; spacing: 30
                 Card {
-                    width: 448; height: 420; title: "1. Fibre nociceptive C"; accent: movie.teal
-                    body: "Fibre C issue d’une terminaison libre de l’épiderme, isolée sur un filament : sa fréquence de décharge code l’intensité de la chaleur."
+                    width: 448; height: 420; title: qsTr("1. Fibre nociceptive C"); accent: movie.teal
+                    body: qsTr("Fibre C issue d’une terminaison libre de l’épiderme, isolée sur un filament : sa fréquence de décharge code l’intensité de la chaleur.")
                     Train { tint: movie.teal; spacing: 16 }
                 }
                 Card {
-                    width: 448; height: 420; title: "2. Fibre somesthésique Aβ"; accent: "#ffff00"
-                    body: "Fibre Aβ issue d’un mécanorécepteur, isolée sur un filament : elle répond au toucher et au grattage ; au repos, 1 impulsion par seconde."
+                    width: 448; height: 420; title: qsTr("2. Fibre somesthésique Aβ"); accent: "#ffff00"
+                    body: qsTr("Fibre Aβ issue d’un mécanorécepteur, isolée sur un filament : elle répond au toucher et au grattage ; au repos, 1 impulsion par seconde.")
                     Train { tint: "#ffff00"; spacing: 60 }
                 }
                 Card {
-                    width: 448; height: 420; title: "3. Fibre d’un neurone nociceptif médullaire"; accent: "#ff0000"
-                    body: "Fibre ascendante d’un neurone de projection de la corne dorsale, enregistrée par une microélectrode dans le cordon antérolatéral : elle porte le message nociceptif vers le thalamus."
+                    width: 448; height: 420; title: qsTr("3. Fibre d’un neurone nociceptif médullaire"); accent: "#ff0000"
+                    body: qsTr("Fibre ascendante d’un neurone de projection de la corne dorsale, enregistrée par une microélectrode dans le cordon antérolatéral : elle porte le message nociceptif vers le thalamus.")
                     Train { tint: "#ff0000"; spacing: 22 }
                 }
             }
@@ -189,14 +189,14 @@ Rectangle {
 
         Slide {
             index: 3
-            heading: "Trois expériences"
+            heading: qsTr("Trois expériences")
             Column {
                 x: 60; y: 130; width: 1400; spacing: 24
                 Repeater {
                     model: [
-                        ["Chaleur seule", "Muet au repos, le nocicepteur décharge d’autant plus vite que la chaleur est forte ; le niveau de stimulation monte en 3,4 s environ. Le neurone nociceptif médullaire le suit."],
-                        ["Chaleur et toucher", "Dès que la chaleur fait décharger le neurone nociceptif médullaire, le toucher ou le grattage réduit sa décharge, pas celle du nocicepteur : à 45 °C, le toucher le fait taire. C’est le contrôle de la porte."],
-                        ["Chaleur, morphine et naloxone", "La morphine ralentit le neurone nociceptif médullaire, d’autant plus que la dose est forte ; le nocicepteur, enregistré en amont, continue de décharger. La naloxone, l’antagoniste, rétablit la décharge."]
+                        [qsTr("Chaleur seule"), qsTr("Muet au repos, le nocicepteur décharge d’autant plus vite que la chaleur est forte ; le niveau de stimulation monte en 3,4 s environ. Le neurone nociceptif médullaire le suit.")],
+                        [qsTr("Chaleur et toucher"), qsTr("Dès que la chaleur fait décharger le neurone nociceptif médullaire, le toucher ou le grattage réduit sa décharge, pas celle du nocicepteur : à 45 °C, le toucher le fait taire. C’est le contrôle de la porte.")],
+                        [qsTr("Chaleur, morphine et naloxone"), qsTr("La morphine ralentit le neurone nociceptif médullaire, d’autant plus que la dose est forte ; le nocicepteur, enregistré en amont, continue de décharger. La naloxone, l’antagoniste, rétablit la décharge.")]
                     ]
                     Rectangle {
                         width: 1400; height: 140; radius: 12; color: "#1b2330"
@@ -205,7 +205,7 @@ Rectangle {
                     }
                 }
                 Text {
-                    text: "L’aide du banc (touche F1) guide pas à pas ces trois expériences."
+                    text: qsTr("L’aide du banc (touche F1) guide pas à pas ces trois expériences.")
                     color: "#9fb0c4"; font.family: movie.fontName; font.pixelSize: 22
                 }
             }

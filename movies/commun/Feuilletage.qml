@@ -43,7 +43,7 @@ Item {
 
     Bouton {
         objectName: "precedent"
-        text: "‹\u00a0 Précédent"
+        text: qsTr("‹\u00a0 Précédent")
         enabled: feuilletage.page > 0
         onClicked: feuilletage.go(feuilletage.page - 1)
     }
@@ -78,7 +78,7 @@ Item {
     Bouton {
         objectName: "suivant"
         x: parent.width - width
-        text: "Suivant\u00a0 ›"
+        text: qsTr("Suivant\u00a0 ›")
         primary: true
         enabled: feuilletage.page < feuilletage.pageCount - 1
         onClicked: feuilletage.go(feuilletage.page + 1)

@@ -108,15 +108,16 @@ Item {
     }
     Etiquette {
         x: 1044; y: 84
-        text: outils.naloxone === 1 ? "Naloxone" : "Morphine"
+        text: outils.naloxone === 1 ? qsTr("Naloxone") : qsTr("Morphine")
         color: outils.naloxone === 1 ? "#7ddc9a" : "#b9a8ff"
         font.pixelSize: 17
     }
     Text {
         x: 1044; y: 106
-        text: outils.naloxone === 1 ? "la morphine n’agit plus"
-            : outils.morphine === 0 ? "aucune"
-            : "dose " + outils.morphine + (outils.morphine === 3 ? " (maximum)" : "")
+        text: outils.naloxone === 1 ? qsTr("la morphine n’agit plus")
+            : outils.morphine === 0 ? qsTr("aucune")
+            : outils.morphine === 3 ? qsTr("dose %1 (maximum)").arg(outils.morphine)
+            : qsTr("dose %1").arg(outils.morphine)
         color: outils.naloxone === 1 ? "#7ddc9a" : "#b9a8ff"
         font { family: "DejaVu Sans"; pixelSize: 16 }
         style: Text.Outline

@@ -105,7 +105,7 @@ Item {
         border.color: mobiles.stim > 0 ? mobiles.jaune : "#46546a"
         Text {
             x: 10; y: 6
-            text: "Stimulateur (Aβ)"
+            text: qsTr("Stimulateur (Aβ)")
             color: mobiles.texte
             font { family: "DejaVu Sans"; pixelSize: 17 }
         }
@@ -123,7 +123,7 @@ Item {
                 }
             }
             Text {
-                text: ["arrêt", "faible", "forte"][mobiles.stim]
+                text: [qsTr("arrêt"), qsTr("faible"), qsTr("forte")][mobiles.stim]
                 color: mobiles.stim > 0 ? mobiles.jaune : mobiles.texte2
                 font { family: "DejaVu Sans"; pixelSize: 16 }
                 anchors.verticalCenter: parent.verticalCenter

@@ -280,16 +280,16 @@ Item {
         color: "#9fb0c4"
         font { family: "DejaVu Sans"; pixelSize: 17 }
     }
-    Etiquette { x: 318; y: 96; text: "Fibre nociceptive C"; color: voie.teal }
-    Etiquette { x: 330; y: 172; text: "Fibre somesthésique Aβ"; color: voie.jaune }
-    Etiquette { x: 890; y: 364; text: "Neurone nociceptif médullaire"; color: "#ff4040" }
-    Note { x: 890; y: 390; text: "Moelle lombaire, coupe transversale" }
-    Note { x: 854 - width / 2; y: 88; text: "Ganglion spinal" }
-    Note { x: 1012 - width; y: 24; text: "cordon dorsal" }
-    Note { x: 1276 - width; y: 4; text: "cordon antérolatéral,\nvers le thalamus"; horizontalAlignment: Text.AlignRight }
-    Note { x: 586; y: 50; text: "filaments du nerf sciatique" }
-    Note { x: 1228 - width; y: 146; text: "microélectrode"; font.pixelSize: 15 }
-    Note { x: 800; y: 196; text: "corne dorsale"; font.pixelSize: 16 }
+    Etiquette { x: 318; y: 96; text: qsTr("Fibre nociceptive C"); color: voie.teal }
+    Etiquette { x: 330; y: 172; text: qsTr("Fibre somesthésique Aβ"); color: voie.jaune }
+    Etiquette { x: 890; y: 364; text: qsTr("Neurone nociceptif médullaire"); color: "#ff4040" }
+    Note { x: 890; y: 390; text: qsTr("Moelle lombaire, coupe transversale") }
+    Note { x: 854 - width / 2; y: 88; text: qsTr("Ganglion spinal") }
+    Note { x: 1012 - width; y: 24; text: qsTr("cordon dorsal") }
+    Note { x: 1276 - width; y: 4; text: qsTr("cordon antérolatéral,\nvers le thalamus"); horizontalAlignment: Text.AlignRight }
+    Note { x: 586; y: 50; text: qsTr("filaments du nerf sciatique") }
+    Note { x: 1228 - width; y: 146; text: qsTr("microélectrode"); font.pixelSize: 15 }
+    Note { x: 800; y: 196; text: qsTr("corne dorsale"); font.pixelSize: 16 }
     Shape {
         anchors.fill: parent
         ShapePath {

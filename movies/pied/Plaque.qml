@@ -138,7 +138,7 @@ Item {
         Text {
             x: 12
             anchors.verticalCenter: parent.verticalCenter
-            text: "Thermode de contact"
+            text: qsTr("Thermode de contact")
             color: scene.texte2
             font { family: "DejaVu Sans"; pixelSize: 17 }
         }
@@ -155,7 +155,7 @@ Item {
             border.color: scene.feu > 0 ? scene.chaud : "#46546a"
             Text {
                 anchors.centerIn: parent
-                text: scene.temperatures[scene.feu] + " · " + ["peau au repos", "chaleur modérée", "chaleur forte"][scene.feu]
+                text: scene.temperatures[scene.feu] + " · " + [qsTr("peau au repos"), qsTr("chaleur modérée"), qsTr("chaleur forte")][scene.feu]
                 color: scene.feu > 0 ? "#ffb070" : scene.texte
                 font { family: "DejaVu Sans"; pixelSize: 15; bold: true }
             }
@@ -164,7 +164,7 @@ Item {
     Text {
         x: 316
         y: 8
-        text: "Rat anesthésié : patte postérieure sur la thermode"
+        text: qsTr("Rat anesthésié : patte postérieure sur la thermode")
         color: scene.texte2
         font { family: "DejaVu Sans"; pixelSize: 17 }
     }
