@@ -52,7 +52,7 @@ Rectangle {
         id: sc
         property var events: []
         property int seconds: 8
-        property string barLabel: "Toucher"
+        property string barLabel: qsTr("Toucher")
         readonly property int pas: 8
         readonly property int margin: 8 // the bench draws the sweep 8 pixels right of the graduations
         readonly property var echantillons: {
@@ -106,9 +106,9 @@ Rectangle {
         // What stays: background, labels, graduations.
         Rectangle { x: sc.x0 - 10; y: -14; width: sc.width - sc.x0 + 20; height: sc.height + 4; radius: 6; color: "#11161f" }
         Repeater {
-            model: [[sc.barLabel, 6, "#9fb0c4"], ["52 °C", 30, "#9fb0c4"], ["Chaleur", 62, "#ff9a3c"], ["32 °C", 98, "#9fb0c4"],
+            model: [[sc.barLabel, 6, "#9fb0c4"], [qsTr("52 °C"), 30, "#9fb0c4"], [qsTr("Chaleur"), 62, "#ff9a3c"], [qsTr("32 °C"), 98, "#9fb0c4"],
                 // The traces' names in lighter tints of their colours, to be read on the dark card.
-                ["Fibre C (nocicepteur)", 206, "#3cb8b8"], ["Fibre somesthésique Aβ", 326, "#ffff00"], ["Neurone nociceptif médullaire", 440, "#ff6b6b"]]
+                [qsTr("Fibre C (nocicepteur)"), 206, "#3cb8b8"], [qsTr("Fibre somesthésique Aβ"), 326, "#ffff00"], [qsTr("Neurone nociceptif médullaire"), 440, "#ff6b6b"]]
             Text {
                 required property var modelData
                 x: 0; y: modelData[1] - 14; width: sc.x0 - 20; text: modelData[0]; color: modelData[2]
@@ -124,7 +124,7 @@ Rectangle {
         }
         Text {
             x: sc.x0; y: 514; width: sc.width - sc.x0; color: "#9fb0c4"; font.family: movie.fontName; font.pixelSize: 17
-            text: "1 graduation = 1 s — calculé par le banc, échelle normale"
+            text: qsTr("1 graduation = 1 s — calculé par le banc, échelle normale")
         }
         // What the bench computed.
         Shape {
@@ -171,14 +171,14 @@ Rectangle {
 
     // Header: title and the buttons that leave the help.
     Text {
-        x: 40; y: 24; text: "Aide — Modèle pour la nociception"
+        x: 40; y: 24; text: qsTr("Aide — Modèle pour la nociception")
         color: "#e8edf3"; font.family: movie.fontName; font.pixelSize: 30; font.bold: true
     }
     Row {
         x: 1560 - width; y: 18; spacing: 14
-        Bouton { objectName: "showschema"; text: "Schéma des voies"; onClicked: movie.fsCommand("showschema", "") }
-        Bouton { objectName: "showphoto"; text: "Vue du dispositif"; onClicked: movie.fsCommand("showphoto", "") }
-        Bouton { objectName: "quitter"; text: "Fermer"; primary: true; onClicked: movie.fsCommand("quitter", "") }
+        Bouton { objectName: "showschema"; text: qsTr("Schéma des voies"); onClicked: movie.fsCommand("showschema", "") }
+        Bouton { objectName: "showphoto"; text: qsTr("Vue du dispositif"); onClicked: movie.fsCommand("showphoto", "") }
+        Bouton { objectName: "quitter"; text: qsTr("Fermer"); primary: true; onClicked: movie.fsCommand("quitter", "") }
     }
 
     Rectangle {
@@ -191,16 +191,16 @@ Rectangle {
     readonly property list<Component> pages: [
         Component {
             Page {
-                heading: "Le banc d’expérience"
-                body: "L’écran principal réunit trois zones :<br><br>"
-                    + "• <b>en haut à gauche</b>, les trois <b>électroneurogrammes</b> : chaque trait vertical est un potentiel d’action enregistré ;<br>"
-                    + "• <b>en bas à gauche</b>, l’<b>image de l’expérience</b> : c’est là que l’on agit sur la préparation (chaleur, toucher, grattage, morphine, naloxone) ;<br>"
-                    + "• <b>à droite</b>, le <b>panneau de commandes</b> : démarrer, mettre en pause, arrêter l’enregistrement, choisir l’échelle de temps, ouvrir l’aide ou les limites du modèle.<br><br>"
-                    + "<font color='#9fb0c4'>Pages suivantes : flèches du clavier, Page\u00a0préc. / Page\u00a0suiv., ou boutons en bas.</font>"
+                heading: qsTr("Le banc d’expérience")
+                body: qsTr("L’écran principal réunit trois zones :") + "<br><br>"
+                    + qsTr("• <b>en haut à gauche</b>, les trois <b>électroneurogrammes</b> : chaque trait vertical est un potentiel d’action enregistré ;") + "<br>"
+                    + qsTr("• <b>en bas à gauche</b>, l’<b>image de l’expérience</b> : c’est là que l’on agit sur la préparation (chaleur, toucher, grattage, morphine, naloxone) ;") + "<br>"
+                    + qsTr("• <b>à droite</b>, le <b>panneau de commandes</b> : démarrer, mettre en pause, arrêter l’enregistrement, choisir l’échelle de temps, ouvrir l’aide ou les limites du modèle.") + "<br><br>"
+                    + qsTr("<font color='#9fb0c4'>Pages suivantes : flèches du clavier, Page\u00a0préc. / Page\u00a0suiv., ou boutons en bas.</font>")
                 Rectangle {
                     width: 720; height: 460; y: 20; color: "#1b2330"; border.color: "#3b4c66"; border.width: 2; radius: 6
                     Repeater {
-                        model: [["Fibre issue d’un récepteur nociceptif", movie.teal, 12], ["Fibre somesthésique", "#ffff00", 80], ["Neurone nociceptif médullaire", "#ff0000", 24]]
+                        model: [[qsTr("Fibre issue d’un récepteur nociceptif"), movie.teal, 12], [qsTr("Fibre somesthésique"), "#ffff00", 80], [qsTr("Neurone nociceptif médullaire"), "#ff0000", 24]]
                         Rectangle {
                             required property int index
                             required property var modelData
@@ -224,11 +224,11 @@ Rectangle {
                     }
                     Rectangle {
                         x: 12; y: 238; width: 460; height: 210; color: "#2d3a4f"
-                        Text { anchors.centerIn: parent; text: "Image de l’expérience\n(patte du rat, chaleur, toucher,\ngrattage, morphine, naloxone)"; horizontalAlignment: Text.AlignHCenter; color: "#e8edf3"; font.family: movie.fontName; font.pixelSize: 20 }
+                        Text { anchors.centerIn: parent; text: qsTr("Image de l’expérience\n(patte du rat, chaleur, toucher,\ngrattage, morphine, naloxone)"); horizontalAlignment: Text.AlignHCenter; color: "#e8edf3"; font.family: movie.fontName; font.pixelSize: 20 }
                     }
                     Rectangle {
                         x: 484; y: 12; width: 224; height: 436; color: "#2d3a4f"
-                        Text { anchors.centerIn: parent; text: "Panneau\nde commande"; horizontalAlignment: Text.AlignHCenter; color: "#e8edf3"; font.family: movie.fontName; font.pixelSize: 20 }
+                        Text { anchors.centerIn: parent; text: qsTr("Panneau\nde commande"); horizontalAlignment: Text.AlignHCenter; color: "#e8edf3"; font.family: movie.fontName; font.pixelSize: 20 }
                     }
                 }
             }
@@ -236,34 +236,34 @@ Rectangle {
 
         Component {
             Page {
-                heading: "La préparation et ce que l’on y fait"
+                heading: qsTr("La préparation et ce que l’on y fait")
                 bodySize: 20
-                body: "Un <b>rat anesthésié</b> : sa patte postérieure repose sur une <b>thermode</b> ; deux fibres du nerf sciatique, isolées sur des <b>filaments</b>, sont enregistrées, et une <b>microélectrode</b> enregistre, dans le cordon antérolatéral de la moelle, la fibre ascendante d’un neurone nociceptif médullaire de la corne dorsale, en route vers le thalamus. Un <b>cathéter intrathécal</b> amène les produits à la moelle lombaire.<br><br>"
-                    + "• <b>Chaleur</b> (0, 1, 2 ou C) : trois niveaux de la thermode ;<br>"
-                    + "• <b>Stimulation</b> (T) de la voie du toucher : elle active la fibre somesthésique Aβ ;<br>"
-                    + "• <b>Grattage</b> (G) : il active la même fibre, moins fortement ;<br>"
-                    + "• <b>Morphine</b> (M) : une dose de plus à chaque appui, trois au plus ;<br>"
-                    + "• <b>Naloxone</b> (N) : l’antagoniste ; elle lève l’effet de la morphine, et aucune dose n’agit plus ensuite ;<br>"
-                    + "• <b>Repos</b> (R) : chaleur, toucher, grattage, morphine et naloxone reviennent à zéro.<br><br>"
-                    + "Le niveau de chaleur suit la consigne en 3,4 s environ."
+                body: qsTr("Un <b>rat anesthésié</b> : sa patte postérieure repose sur une <b>thermode</b> ; deux fibres du nerf sciatique, isolées sur des <b>filaments</b>, sont enregistrées, et une <b>microélectrode</b> enregistre, dans le cordon antérolatéral de la moelle, la fibre ascendante d’un neurone nociceptif médullaire de la corne dorsale, en route vers le thalamus. Un <b>cathéter intrathécal</b> amène les produits à la moelle lombaire.") + "<br><br>"
+                    + qsTr("• <b>Chaleur</b> (0, 1, 2 ou C) : trois niveaux de la thermode ;") + "<br>"
+                    + qsTr("• <b>Stimulation</b> (T) de la voie du toucher : elle active la fibre somesthésique Aβ ;") + "<br>"
+                    + qsTr("• <b>Grattage</b> (G) : il active la même fibre, moins fortement ;") + "<br>"
+                    + qsTr("• <b>Morphine</b> (M) : une dose de plus à chaque appui, trois au plus ;") + "<br>"
+                    + qsTr("• <b>Naloxone</b> (N) : l’antagoniste ; elle lève l’effet de la morphine, et aucune dose n’agit plus ensuite ;") + "<br>"
+                    + qsTr("• <b>Repos</b> (R) : chaleur, toucher, grattage, morphine et naloxone reviennent à zéro.") + "<br><br>"
+                    + qsTr("Le niveau de chaleur suit la consigne en 3,4 s environ.")
                 Column {
                     y: 10; spacing: 16
-                    Text { text: "Les trois niveaux de chaleur"; color: "#9fb0c4"; font.family: movie.fontName; font.pixelSize: 22 }
+                    Text { text: qsTr("Les trois niveaux de chaleur"); color: "#9fb0c4"; font.family: movie.fontName; font.pixelSize: 22 }
                     Repeater {
-                        model: [["0", "32 °C", "peau au repos", "#5b7fa6"], ["1", "45 °C", "chaleur modérée", "#e08a2e"], ["2", "52 °C", "chaleur forte", "#e0412e"]]
+                        model: [["0", qsTr("32 °C"), qsTr("peau au repos"), "#5b7fa6"], ["1", qsTr("45 °C"), qsTr("chaleur modérée"), "#e08a2e"], ["2", qsTr("52 °C"), qsTr("chaleur forte"), "#e0412e"]]
                         Rectangle {
                             required property var modelData
                             width: 700; height: 96; radius: 8; color: "#1b2330"
                             Rectangle { width: 16; height: parent.height; radius: 4; color: modelData[3] }
-                            Text { x: 40; y: 14; text: "niveau " + modelData[0]; color: "#9fb0c4"; font.family: movie.fontName; font.pixelSize: 20 }
+                            Text { x: 40; y: 14; text: qsTr("niveau %1").arg(modelData[0]); color: "#9fb0c4"; font.family: movie.fontName; font.pixelSize: 20 }
                             Text { x: 40; y: 44; text: modelData[2]; color: "#e8edf3"; font.family: movie.fontName; font.pixelSize: 26 }
                             Text { x: 690 - width; anchors.verticalCenter: parent.verticalCenter; text: modelData[1]; color: modelData[3]; font.family: movie.fontName; font.pixelSize: 40; font.bold: true }
                         }
                     }
                     Paragraphe {
                         width: 700; font.pixelSize: 20; color: "#9fb0c4"
-                        content: "Au-delà d’environ 43 °C, la chaleur active les nocicepteurs (canal TRPV1). Chez l’homme éveillé, 45 °C est déjà douloureux ; "
-                            + "chez ce rat anesthésié, le message nociceptif est transmis mais il n’y a pas de douleur : c’est la nociception."
+                        content: qsTr("Au-delà d’environ 43 °C, la chaleur active les nocicepteurs (canal TRPV1). Chez l’homme éveillé, 45 °C est déjà douloureux ; "
+                            + "chez ce rat anesthésié, le message nociceptif est transmis mais il n’y a pas de douleur : c’est la nociception.")
                     }
                 }
             }
@@ -271,23 +271,23 @@ Rectangle {
 
         Component {
             Page {
-                heading: "Enregistrer"
+                heading: qsTr("Enregistrer")
                 bodySize: 21
-                body: "Le panneau de commandes, à droite, et le clavier pilotent l’enregistrement comme un oscilloscope.<br><br>"
-                    + "<b>Démarrer</b> efface les tracés et repart du bord gauche. <b>Pause</b> fige le balayage, <b>Reprendre</b> le poursuit au même endroit. <b>Arrêter</b> efface les tracés.<br><br>"
-                    + "Une graduation vaut toujours 1 seconde : le nombre de potentiels d’action entre deux graduations donne la fréquence de décharge, en impulsions par seconde. "
+                body: qsTr("Le panneau de commandes, à droite, et le clavier pilotent l’enregistrement comme un oscilloscope.") + "<br><br>"
+                    + qsTr("<b>Démarrer</b> efface les tracés et repart du bord gauche. <b>Pause</b> fige le balayage, <b>Reprendre</b> le poursuit au même endroit. <b>Arrêter</b> efface les tracés.") + "<br><br>"
+                    + qsTr("Une graduation vaut toujours 1 seconde : le nombre de potentiels d’action entre deux graduations donne la fréquence de décharge, en impulsions par seconde. "
                     + "Les quatre <b>échelles de temps</b> écartent plus ou moins les graduations ; changer d’échelle efface les tracés. "
-                    + "Chaque graduation porte exactement autant de potentiels que la fréquence, chacun sur un pixel entier ; dès un potentiel par pixel (40 impulsions par seconde sur l’échelle étroite, 80 sur la normale), la trace devient une bande.<br><br>"
-                    + "<font color='#9fb0c4'>Le fond noir ou blanc des tracés se choisit dans le menu Ecran.</font>"
+                    + "Chaque graduation porte exactement autant de potentiels que la fréquence, chacun sur un pixel entier ; dès un potentiel par pixel (40 impulsions par seconde sur l’échelle étroite, 80 sur la normale), la trace devient une bande.") + "<br><br>"
+                    + qsTr("<font color='#9fb0c4'>Le fond noir ou blanc des tracés se choisit dans le menu Ecran.</font>")
                 Column {
                     y: 6; spacing: 12
-                    KeyCap { key: "Entrée"; action: "démarrer l’enregistrement" }
-                    KeyCap { key: "Espace"; action: "pause / reprendre" }
-                    KeyCap { key: "Échap"; action: "arrêter l’enregistrement" }
-                    KeyCap { key: "F1"; action: "ouvrir cette aide" }
+                    KeyCap { key: qsTr("Entrée"); action: qsTr("démarrer l’enregistrement") }
+                    KeyCap { key: qsTr("Espace"); action: qsTr("pause / reprendre") }
+                    KeyCap { key: qsTr("Échap"); action: qsTr("arrêter l’enregistrement") }
+                    KeyCap { key: "F1"; action: qsTr("ouvrir cette aide") }
                     Item { width: 1; height: 10 }
                     Repeater {
-                        model: [["Étroite", 40], ["Normale", 80], ["Large", 120], ["Très large", 160]]
+                        model: [[qsTr("Étroite"), 40], [qsTr("Normale"), 80], [qsTr("Large"), 120], [qsTr("Très large"), 160]]
                         Row {
                             id: ruler
                             required property var modelData
@@ -304,53 +304,53 @@ Rectangle {
                             }
                         }
                     }
-                    Text { x: 168; text: "1 graduation = 1 s, de la plus serrée à la plus étalée"; color: "#9fb0c4"; font.family: movie.fontName; font.pixelSize: 18 }
+                    Text { x: 168; text: qsTr("1 graduation = 1 s, de la plus serrée à la plus étalée"); color: "#9fb0c4"; font.family: movie.fontName; font.pixelSize: 18 }
                 }
             }
         },
 
         Component {
             Page {
-                heading: "Expérience 1 — la chaleur seule"
+                heading: qsTr("Expérience 1 — la chaleur seule")
                 textWidth: 560
                 bodySize: 21
-                body: "Démarrez l’enregistrement, puis appliquez la chaleur forte (52 °C) quelques secondes avant de revenir au repos.<br><br>"
-                    + "• La <b>fibre C</b> du nocicepteur (bleu-vert) se tait au repos et décharge d’autant plus vite que la chaleur est forte : à 45 °C quelques impulsions par seconde, à 52 °C une vingtaine.<br>"
-                    + "• La montée n’est pas instantanée : le niveau de stimulation suit la consigne en 3,4 s environ, et redescend de même.<br>"
-                    + "• Le <b>neurone nociceptif médullaire</b> (rouge) suit ici exactement le nocicepteur.<br>"
-                    + "• La <b>fibre somesthésique</b> (jaune) garde sa décharge de repos, 1 impulsion par seconde.<br><br>"
-                    + "<font color='#9fb0c4'>Comparez ensuite 32 °C, 45 °C et 52 °C.</font>"
+                body: qsTr("Démarrez l’enregistrement, puis appliquez la chaleur forte (52 °C) quelques secondes avant de revenir au repos.") + "<br><br>"
+                    + qsTr("• La <b>fibre C</b> du nocicepteur (bleu-vert) se tait au repos et décharge d’autant plus vite que la chaleur est forte : à 45 °C quelques impulsions par seconde, à 52 °C une vingtaine.") + "<br>"
+                    + qsTr("• La montée n’est pas instantanée : le niveau de stimulation suit la consigne en 3,4 s environ, et redescend de même.") + "<br>"
+                    + qsTr("• Le <b>neurone nociceptif médullaire</b> (rouge) suit ici exactement le nocicepteur.") + "<br>"
+                    + qsTr("• La <b>fibre somesthésique</b> (jaune) garde sa décharge de repos, 1 impulsion par seconde.") + "<br><br>"
+                    + qsTr("<font color='#9fb0c4'>Comparez ensuite 32 °C, 45 °C et 52 °C.</font>")
                 Scenario { objectName: "experience1"; width: parent.width; barLabel: ""; events: [[0.5, 4.5, "feu", 2]] }
             }
         },
 
         Component {
             Page {
-                heading: "Expérience 2 — la chaleur et le toucher"
+                heading: qsTr("Expérience 2 — la chaleur et le toucher")
                 textWidth: 560
                 bodySize: 21
-                body: "Appliquez la chaleur forte, puis stimulez la voie du toucher (T) ou grattez (G).<br><br>"
-                    + "• À 52 °C, la stimulation d’intensité 1 <b>divise par deux</b> la décharge du neurone nociceptif médullaire : l’écart entre ses potentiels double. L’intensité 2 le fait taire. "
-                    + "À 45 °C (chaleur modérée), la stimulation d’intensité 1 suffit à le faire taire. La fibre C ne change pas.<br>"
-                    + "• C’est le <b>contrôle de la porte</b> : la fibre Aβ active un interneurone inhibiteur de la corne dorsale, qui freine le neurone.<br>"
-                    + "• Au repos (32 °C), le neurone nociceptif médullaire est muet : le toucher n’a rien à freiner.<br><br>"
-                    + "<font color='#9fb0c4'>Le grattage agit comme la stimulation, moins fortement.</font>"
+                body: qsTr("Appliquez la chaleur forte, puis stimulez la voie du toucher (T) ou grattez (G).") + "<br><br>"
+                    + qsTr("• À 52 °C, la stimulation d’intensité 1 <b>divise par deux</b> la décharge du neurone nociceptif médullaire : l’écart entre ses potentiels double. L’intensité 2 le fait taire. "
+                    + "À 45 °C (chaleur modérée), la stimulation d’intensité 1 suffit à le faire taire. La fibre C ne change pas.") + "<br>"
+                    + qsTr("• C’est le <b>contrôle de la porte</b> : la fibre Aβ active un interneurone inhibiteur de la corne dorsale, qui freine le neurone.") + "<br>"
+                    + qsTr("• Au repos (32 °C), le neurone nociceptif médullaire est muet : le toucher n’a rien à freiner.") + "<br><br>"
+                    + qsTr("<font color='#9fb0c4'>Le grattage agit comme la stimulation, moins fortement.</font>")
                 Scenario { objectName: "experience2"; width: parent.width; events: [[0.5, 8, "feu", 2], [5, 6.5, "stim", 1], [6.5, 8, "stim", 2]] }
             }
         },
 
         Component {
             Page {
-                heading: "Expérience 3 — la morphine et la naloxone"
+                heading: qsTr("Expérience 3 — la morphine et la naloxone")
                 textWidth: 560
                 bodySize: 20
-                body: "Appliquez la chaleur forte, attendez une décharge stable, donnez une dose de morphine après l’autre (M), puis la naloxone (N).<br><br>"
-                    + "• À 52 °C, chaque dose <b>ralentit</b> le neurone nociceptif médullaire : les doses 1, 2 et 3 donnent trois écarts différents entre potentiels. À 45 °C, deux doses le font taire.<br>"
-                    + "• La <b>fibre C</b> décharge au même rythme : son électrode est sur le nerf, en amont de la moelle. La morphine agit dans la corne dorsale, sur les <b>récepteurs opioïdes μ</b> des terminaisons centrales de la fibre (moins de glutamate et de substance P libérés) et du neurone.<br>"
-                    + "• La <b>naloxone</b>, antagoniste des récepteurs opioïdes, est une contre-épreuve pharmacologique : la décharge revient, et la morphine n’agit plus.<br><br>"
-                    + "<font color='#9fb0c4'>Dans ce modèle, l’effet est immédiat ; voir « Limites du modèle ».</font>"
+                body: qsTr("Appliquez la chaleur forte, attendez une décharge stable, donnez une dose de morphine après l’autre (M), puis la naloxone (N).") + "<br><br>"
+                    + qsTr("• À 52 °C, chaque dose <b>ralentit</b> le neurone nociceptif médullaire : les doses 1, 2 et 3 donnent trois écarts différents entre potentiels. À 45 °C, deux doses le font taire.") + "<br>"
+                    + qsTr("• La <b>fibre C</b> décharge au même rythme : son électrode est sur le nerf, en amont de la moelle. La morphine agit dans la corne dorsale, sur les <b>récepteurs opioïdes μ</b> des terminaisons centrales de la fibre (moins de glutamate et de substance P libérés) et du neurone.") + "<br>"
+                    + qsTr("• La <b>naloxone</b>, antagoniste des récepteurs opioïdes, est une contre-épreuve pharmacologique : la décharge revient, et la morphine n’agit plus.") + "<br><br>"
+                    + qsTr("<font color='#9fb0c4'>Dans ce modèle, l’effet est immédiat ; voir « Limites du modèle ».</font>")
                 Scenario {
-                    objectName: "experience3"; width: parent.width; barLabel: "Produits"
+                    objectName: "experience3"; width: parent.width; barLabel: qsTr("Produits")
                     events: [[0.5, 8, "feu", 2], [4, 5, "morphine", 1], [5, 6, "morphine", 2], [6, 7, "morphine", 3], [7, 8, "morphine", 3], [7, 8, "naloxone", 1]]
                 }
             }
@@ -358,37 +358,37 @@ Rectangle {
 
         Component {
             Page {
-                heading: "Nociception et douleur"
+                heading: qsTr("Nociception et douleur")
                 textWidth: 0
                 Row {
                     x: -84 + 36; y: 0; spacing: 20
                     Column {
                         width: 714; spacing: 14
                         Notion {
-                            heading: "La nociception n’est pas la douleur"
-                            body: "La nociception est la détection et la transmission des stimulus qui menacent les tissus ; la douleur est une perception, consciente, qui demande un cerveau éveillé. "
-                                + "Chez ce rat anesthésié, il y a nociception (ses nocicepteurs et ses neurones médullaires déchargent), pas de douleur."
+                            heading: qsTr("La nociception n’est pas la douleur")
+                            body: qsTr("La nociception est la détection et la transmission des stimulus qui menacent les tissus ; la douleur est une perception, consciente, qui demande un cerveau éveillé. "
+                                + "Chez ce rat anesthésié, il y a nociception (ses nocicepteurs et ses neurones médullaires déchargent), pas de douleur.")
                         }
                         Notion {
-                            heading: "Fibres Aδ et C : première et seconde douleur"
-                            body: "Les fibres <b>Aδ</b>, fines et myélinisées (5 à 30 m/s), portent une première douleur, vive et localisée ; les fibres <b>C</b>, amyéliniques (0,5 à 2 m/s), une seconde douleur, sourde et brûlante. "
-                                + "La fibre enregistrée ici est une fibre C : les nocicepteurs C polymodaux sont les plus nombreux et répondent à la chaleur dès 43 °C environ, à quelques dizaines d’impulsions par seconde au plus, comme la courbe du banc."
+                            heading: qsTr("Fibres Aδ et C : première et seconde douleur")
+                            body: qsTr("Les fibres <b>Aδ</b>, fines et myélinisées (5 à 30 m/s), portent une première douleur, vive et localisée ; les fibres <b>C</b>, amyéliniques (0,5 à 2 m/s), une seconde douleur, sourde et brûlante. "
+                                + "La fibre enregistrée ici est une fibre C : les nocicepteurs C polymodaux sont les plus nombreux et répondent à la chaleur dès 43 °C environ, à quelques dizaines d’impulsions par seconde au plus, comme la courbe du banc.")
                         }
                         Notion {
-                            heading: "TRPV1, le capteur de la chaleur"
-                            body: "Le canal <b>TRPV1</b> des terminaisons libres, dans l’épiderme, s’ouvre au-delà de 43 °C environ (et avec la capsaïcine du piment) : il dépolarise la terminaison, qui émet des potentiels d’action."
+                            heading: qsTr("TRPV1, le capteur de la chaleur")
+                            body: qsTr("Le canal <b>TRPV1</b> des terminaisons libres, dans l’épiderme, s’ouvre au-delà de 43 °C environ (et avec la capsaïcine du piment) : il dépolarise la terminaison, qui émet des potentiels d’action.")
                         }
                     }
                     Column {
                         width: 714; spacing: 14
                         Notion {
-                            heading: "Vers le cerveau : le faisceau spinothalamique"
-                            body: "Le neurone nociceptif médullaire est un neurone de projection de la corne dorsale : son axone croise la ligne médiane et monte dans le <b>faisceau spinothalamique</b>, dans le cordon antérolatéral, vers le thalamus puis le cortex. C’est cette fibre que la microélectrode enregistre."
+                            heading: qsTr("Vers le cerveau : le faisceau spinothalamique")
+                            body: qsTr("Le neurone nociceptif médullaire est un neurone de projection de la corne dorsale : son axone croise la ligne médiane et monte dans le <b>faisceau spinothalamique</b>, dans le cordon antérolatéral, vers le thalamus puis le cortex. C’est cette fibre que la microélectrode enregistre.")
                         }
                         Notion {
-                            heading: "En clinique"
-                            body: "Frotter la peau là où l’on s’est cogné atténue la douleur : les fibres Aβ ferment la porte. La <b>neurostimulation transcutanée</b> (TENS) agit de même. "
-                                + "La <b>morphine intrathécale</b> soulage des douleurs sévères en agissant sur la corne dorsale ; la <b>naloxone</b> corrige un surdosage d’opioïdes."
+                            heading: qsTr("En clinique")
+                            body: qsTr("Frotter la peau là où l’on s’est cogné atténue la douleur : les fibres Aβ ferment la porte. La <b>neurostimulation transcutanée</b> (TENS) agit de même. "
+                                + "La <b>morphine intrathécale</b> soulage des douleurs sévères en agissant sur la corne dorsale ; la <b>naloxone</b> corrige un surdosage d’opioïdes.")
                         }
                     }
                 }
@@ -397,42 +397,43 @@ Rectangle {
 
         Component {
             Page {
-                heading: "À retenir"
+                heading: qsTr("À retenir")
                 textWidth: 1380
-                body: "• La fréquence de décharge du <b>nocicepteur</b> (une fibre C) code l’intensité de la chaleur : muet au repos (32 °C), il décharge à 45 °C et plus vite à 52 °C.<br><br>"
-                    + "• Le <b>neurone nociceptif médullaire</b>, neurone de projection de la corne dorsale, relaie ce message vers le thalamus ; sans toucher ni morphine, il suit ici le nocicepteur.<br><br>"
-                    + "• L’activité des fibres <b>Aβ</b> du toucher ferme la « porte » : elle diminue la transmission du message nociceptif dans la corne dorsale, sans agir sur le nocicepteur lui-même : à 45 °C, le toucher fait déjà taire le neurone médullaire.<br><br>"
-                    + "• La <b>morphine</b> diminue la transmission dans la corne dorsale ; le nocicepteur, enregistré en amont, continue de décharger. La <b>naloxone</b> lève cet effet.<br><br>"
-                    + "Le <b>schéma des voies</b> et la <b>vue du dispositif</b> s’ouvrent par les boutons en haut à droite. "
-                    + "Ce modèle simplifie beaucoup : ses limites sont décrites par le bouton « Limites du modèle » du panneau de commandes (menu Aide, En savoir plus)."
+                body: qsTr("• La fréquence de décharge du <b>nocicepteur</b> (une fibre C) code l’intensité de la chaleur : muet au repos (32 °C), il décharge à 45 °C et plus vite à 52 °C.") + "<br><br>"
+                    + qsTr("• Le <b>neurone nociceptif médullaire</b>, neurone de projection de la corne dorsale, relaie ce message vers le thalamus ; sans toucher ni morphine, il suit ici le nocicepteur.") + "<br><br>"
+                    + qsTr("• L’activité des fibres <b>Aβ</b> du toucher ferme la « porte » : elle diminue la transmission du message nociceptif dans la corne dorsale, sans agir sur le nocicepteur lui-même : à 45 °C, le toucher fait déjà taire le neurone médullaire.") + "<br><br>"
+                    + qsTr("• La <b>morphine</b> diminue la transmission dans la corne dorsale ; le nocicepteur, enregistré en amont, continue de décharger. La <b>naloxone</b> lève cet effet.") + "<br><br>"
+                    + qsTr("Le <b>schéma des voies</b> et la <b>vue du dispositif</b> s’ouvrent par les boutons en haut à droite. "
+                    + "Ce modèle simplifie beaucoup : ses limites sont décrites par le bouton « Limites du modèle » du panneau de commandes (menu Aide, En savoir plus).")
             }
         },
 
         Component {
             Page {
-                heading: "Le clavier"
+                heading: qsTr("Le clavier")
                 textWidth: 600
                 bodySize: 20
-                body: "Tout se fait aussi au clavier.<br><br>"
-                    + "<b>L’expérience</b>\u00a0: 0, 1, 2 (ou à, &amp;, é) choisissent 32, 45 ou 52\u00a0°C, C passe à la chaleur suivante\u00a0; "
-                    + "T stimule la voie du toucher, G gratte, M donne une dose de morphine, N la naloxone, P le sérum physiologique (NaCl 0,9\u00a0%, le témoin de l’injection), R ramène tout au repos.<br><br>"
-                    + "<b>Les menus</b>\u00a0: Alt+F (Fichier), Alt+A (Aide) ou Alt+S (Son) ouvrent un menu\u00a0; les flèches passent aux autres menus, "
-                    + "dont Ecran (couleur de l’écran, échelle temporelle)\u00a0; Entrée choisit.<br><br>"
-                    + "<b>L’aide, les limites, le schéma, la vue du dispositif</b>\u00a0: les flèches, Page\u00a0préc. et Page\u00a0suiv., Origine et Fin tournent les pages\u00a0; "
-                    + "Tab passe d’un bouton à l’autre (un cadre jaune montre lequel), Entrée ou Espace l’actionne\u00a0; Échap ferme."
+                body: qsTr("Tout se fait aussi au clavier.") + "<br><br>"
+                    + qsTr("<b>L’expérience</b>\u00a0: 0, 1, 2 (ou à, &amp;, é) choisissent 32, 45 ou 52\u00a0°C, C passe à la chaleur suivante\u00a0; "
+                    + "T stimule la voie du toucher, G gratte, M donne une dose de morphine, N la naloxone, P le sérum physiologique (NaCl 0,9\u00a0%, le témoin de l’injection), R ramène tout au repos. "
+                    + "Ces touches restent les mêmes quelle que soit la langue du programme\u00a0: ce sont les lettres inscrites sur les boutons de l’expérience.") + "<br><br>"
+                    + qsTr("<b>Les menus</b>\u00a0: Alt+F (Fichier), Alt+A (Aide) ou Alt+S (Son) ouvrent un menu\u00a0; les flèches passent aux autres menus, "
+                    + "dont Ecran (couleur de l’écran, échelle temporelle)\u00a0; Entrée choisit.") + "<br><br>"
+                    + qsTr("<b>L’aide, les limites, le schéma, la vue du dispositif</b>\u00a0: les flèches, Page\u00a0préc. et Page\u00a0suiv., Origine et Fin tournent les pages\u00a0; "
+                    + "Tab passe d’un bouton à l’autre (un cadre jaune montre lequel), Entrée ou Espace l’actionne\u00a0; Échap ferme.")
                 Column {
                     spacing: 8
-                    KeyLine { key: "Entrée"; action: "démarrer l’enregistrement" }
-                    KeyLine { key: "Espace"; action: "pause / reprendre" }
-                    KeyLine { key: "Échap"; action: "arrêter l’enregistrement" }
-                    KeyLine { key: "F1"; action: "ouvrir cette aide" }
-                    KeyLine { key: "F5"; action: "recopier les tracés à l’écran" }
-                    KeyLine { key: "S"; action: "entendre les impulsions, ou les faire taire" }
-                    KeyLine { key: "Ctrl+F"; action: "fréquences sur les tracés" }
-                    KeyLine { key: "← →, Maj+← →"; action: "curseur sur les tracés (en pause)" }
-                    KeyLine { key: "Page préc. / suiv."; action: "balayages d’avant, d’après (en pause)" }
-                    KeyLine { key: "Ctrl+S"; action: "enregistrer les tracés" }
-                    KeyLine { key: "Ctrl+P"; action: "imprimer le compte rendu" }
+                    KeyLine { key: qsTr("Entrée"); action: qsTr("démarrer l’enregistrement") }
+                    KeyLine { key: qsTr("Espace"); action: qsTr("pause / reprendre") }
+                    KeyLine { key: qsTr("Échap"); action: qsTr("arrêter l’enregistrement") }
+                    KeyLine { key: "F1"; action: qsTr("ouvrir cette aide") }
+                    KeyLine { key: "F5"; action: qsTr("recopier les tracés à l’écran") }
+                    KeyLine { key: "S"; action: qsTr("entendre les impulsions, ou les faire taire") }
+                    KeyLine { key: "Ctrl+F"; action: qsTr("fréquences sur les tracés") }
+                    KeyLine { key: qsTr("← →, Maj+← →"); action: qsTr("curseur sur les tracés (en pause)") }
+                    KeyLine { key: qsTr("Page préc. / suiv."); action: qsTr("balayages d’avant, d’après (en pause)") }
+                    KeyLine { key: "Ctrl+S"; action: qsTr("enregistrer les tracés") }
+                    KeyLine { key: "Ctrl+P"; action: qsTr("imprimer le compte rendu") }
                 }
             }
         }
