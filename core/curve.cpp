@@ -7,6 +7,7 @@
 #include "convert.h"
 #include "error.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -66,10 +67,12 @@ struct CurveInput {
     }
     QString readErrorMessage() const {
         if (const auto* file = qobject_cast<const QFileDevice*>(&device))
-            return QStringLiteral(
+            return QCoreApplication::translate(
+                       "CurveFile",
                        "Erreur de lecture du fichier de courbe «\u00a0%1\u00a0»\u00a0: %2")
                 .arg(QFileInfo(file->fileName()).fileName(), device.errorString());
-        return QStringLiteral("Erreur de lecture du fichier de courbe\u00a0: %1")
+        return QCoreApplication::translate("CurveFile",
+                                           "Erreur de lecture du fichier de courbe\u00a0: %1")
             .arg(device.errorString());
     }
 };
@@ -77,26 +80,30 @@ struct CurveInput {
 void openCurveFile(QFile& file) {
     const QFileInfo info(file.fileName());
     if (!info.exists())
-        throw Error(QStringLiteral("Fichier introuvable"));
+        throw Error(QCoreApplication::translate("CurveFile", "Fichier introuvable"));
     if (info.isDir())
-        throw Error(QStringLiteral("«\u00a0%1\u00a0» est un dossier et non un fichier de courbe")
+        throw Error(QCoreApplication::translate(
+                        "CurveFile", "«\u00a0%1\u00a0» est un dossier et non un fichier de courbe")
                         .arg(info.fileName()));
     // A named pipe would block the opening until a writer comes, and a device
     // such as /dev/zero would never end: only a plain file is read.
     if (!info.isFile())
-        throw Error(
-            QStringLiteral("«\u00a0%1\u00a0» n’est pas un fichier ordinaire").arg(info.fileName()));
+        throw Error(QCoreApplication::translate("CurveFile",
+                                                "«\u00a0%1\u00a0» n’est pas un fichier ordinaire")
+                        .arg(info.fileName()));
     if (info.size() > MaxCurveFileSize)
-        throw Error(QStringLiteral("Le fichier de courbe «\u00A0%1\u00A0» est bien trop grand "
-                                   "(%2\u00A0Mo)\u00A0: une courbe tient en quelques kilo-octets")
-                        .arg(info.fileName())
-                        .arg(info.size() >> 20));
+        throw Error(QCoreApplication::translate(
+                        "CurveFile", "Le fichier de courbe «\u00A0%1\u00A0» est bien trop grand "
+                                     "(%2\u00A0Mo)\u00A0: une courbe tient en quelques kilo-octets")
+                        .arg(info.fileName(), QString::number(info.size() >> 20)));
     if (!file.open(QIODevice::ReadOnly)) {
         if (file.error() == QFile::OpenError && !info.isReadable())
-            throw Error(QStringLiteral("Accès refusé au fichier de courbe «\u00a0%1\u00a0»")
+            throw Error(QCoreApplication::translate(
+                            "CurveFile", "Accès refusé au fichier de courbe «\u00a0%1\u00a0»")
                             .arg(info.fileName()));
         throw Error(
-            QStringLiteral("Impossible d’ouvrir le fichier de courbe «\u00a0%1\u00a0»\u00a0: %2")
+            QCoreApplication::translate(
+                "CurveFile", "Impossible d’ouvrir le fichier de courbe «\u00a0%1\u00a0»\u00a0: %2")
                 .arg(info.fileName(), file.errorString()));
     }
 }
@@ -131,7 +138,7 @@ void loadResponseCurve(QIODevice& in, ResponseCurveTable& curve) {
         }
         const ParsedInt parsed = parseInteger(QString::fromLatin1(token));
         if (!parsed.complete)
-            throw Error(QStringLiteral("Saisie numérique incorrecte"));
+            throw Error(QCoreApplication::translate("CurveFile", "Saisie numérique incorrecte"));
         curve[i] = parsed.value;
 
         // The rest of the line is ignored; a lone CR ends a line too, so that

@@ -21,7 +21,7 @@ namespace noci {
 // Throws Error: "Fichier introuvable" when the file is missing (the curve is
 // left as it was), "Saisie numérique incorrecte" at a token that is not a
 // 32-bit integer (entries before it hold the new values, it and those after
-// it keep theirs), and a French message for any other failure to read and for
+// it keep theirs), and a message for any other failure to read and for
 // a file far larger than any curve (more than 1 MiB), left unread.
 void loadResponseCurve(const QString& path, ResponseCurveTable& curve);
 

@@ -8,6 +8,7 @@
 #include "variables.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -39,13 +40,17 @@ QByteArray recordCsv(const SessionRecord& record) {
     QByteArray out("\xEF\xBB\xBF");
     out.reserve(out.size() + 64 * (record.size() + 1));
     // The cells named as the traces' legend names them.
-    QStringList head{QStringLiteral("temps (s)")};
+    QStringList head{QCoreApplication::translate("Export", "temps (s)")};
     for (const StimulusVariable& v : stimulusVariables())
-        head << v.csvHeader;
-    head << QStringLiteral("niveau") << QStringLiteral("fibre nociceptive C (imp/s)")
-         << QStringLiteral("fibre somesthésique Aβ (imp/s)")
-         << QStringLiteral("neurone nociceptif médullaire (imp/s)") << QStringLiteral("enregistré")
-         << QStringLiteral("repère");
+        head << shownText(v.csvHeader);
+    head << QCoreApplication::translate("Export", "niveau")
+         << QCoreApplication::translate("Export", "fibre nociceptive C (imp/s)")
+         << QCoreApplication::translate("Export", "fibre somesthésique Aβ (imp/s)")
+         << QCoreApplication::translate("Export", "neurone nociceptif médullaire (imp/s)")
+         << QCoreApplication::translate("Export", "enregistré")
+         << QCoreApplication::translate("Export", "repère");
+    const QByteArray recorded = field(QCoreApplication::translate("Export", "oui"));
+    const QByteArray notRecorded = field(QCoreApplication::translate("Export", "non"));
     for (qsizetype i = 0; i < head.size(); ++i)
         out += (i ? ";" : "") + field(head[i]);
     out += "\r\n";
@@ -57,7 +62,7 @@ QByteArray recordCsv(const SessionRecord& record) {
                      for (qint32 v : {e.level, e.rates.NociceptorRate, e.rates.SomestheticRate,
                                       e.rates.SpinalRate})
                          out += ';' + QByteArray::number(v);
-                     out += e.has(TickRecorded) ? ";oui;" : ";non;";
+                     out += ';' + (e.has(TickRecorded) ? recorded : notRecorded) + ';';
                      out += field(label);
                      out += "\r\n";
                  });
@@ -66,14 +71,17 @@ QByteArray recordCsv(const SessionRecord& record) {
 
 QString timeScaleText(qint32 sweepStep) {
     const int scale = timeScaleOfStep(sweepStep);
-    const QString name = scale >= 0
-                             ? TimeScales[size_t(scale)].captionText()
-                             : QStringLiteral("%1 pixels par dixième de seconde").arg(sweepStep);
-    return QStringLiteral("Echelle temporelle\u00a0: %1 (1 graduation = 1 seconde)").arg(name);
+    const QString name =
+        scale >= 0 ? TimeScales[size_t(scale)].captionText()
+                   : QCoreApplication::translate("Export", "%1 pixels par dixième de seconde")
+                         .arg(sweepStep);
+    return QCoreApplication::translate("Export",
+                                       "Echelle temporelle\u00a0: %1 (1 graduation = 1 seconde)")
+        .arg(name);
 }
 
 QString sweepCaption(const QDateTime& begun, qint32 sweepStep) {
-    return QStringLiteral("Nociception, balayage du %1 à %2 — %3")
+    return QCoreApplication::translate("Export", "Nociception, balayage du %1 à %2 — %3")
         .arg(begun.toString(QStringLiteral("dd/MM/yyyy")),
              begun.toString(QStringLiteral("HH:mm:ss")), timeScaleText(sweepStep));
 }

@@ -22,7 +22,8 @@ namespace noci {
 // ";" and decimals written with a comma, as a French-locale spreadsheet reads
 // them; fields holding a comma or a quote are quoted. UTF-8 with a byte-order
 // mark, which LibreOffice Calc and Excel take as UTF-8 for the accents; lines
-// end in CR LF.
+// end in CR LF. The headers, « oui », « non » and the markers are in the
+// program's language.
 QByteArray recordCsv(const SessionRecord& record);
 
 // "Echelle temporelle : Normale (1 graduation = 1 seconde)" and the like.

@@ -10,6 +10,7 @@
 #include "variables.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -211,7 +212,8 @@ void JournalWriter::close() {
 void JournalWriter::fail(const QString& what) {
     if (!m_failed)
         m_error =
-            QStringLiteral("Le journal de la séance ne peut plus être écrit dans «\u00a0%1\u00a0» "
+            QCoreApplication::translate(
+                "Journal", "Le journal de la séance ne peut plus être écrit dans «\u00a0%1\u00a0» "
                            "(%2)\u00a0: l’enregistrement continue, mais un arrêt brutal du "
                            "programme le perdrait")
                 .arg(QFileInfo(m_path).absolutePath(), what);
@@ -407,7 +409,8 @@ JournalContents readJournal(const QString& path) {
     // sparse file fill the memory. The exact bound depends on the header.
     const BoundedRead read = readBoundedFile(path, maxJournalBytes(MaxSlots));
     if (!read.ok)
-        return damaged(QStringLiteral("impossible de le lire, %1").arg(read.problem));
+        return damaged(
+            QCoreApplication::translate("Journal", "impossible de le lire, %1").arg(read.problem));
     const QByteArray& bytes = read.bytes;
 
     // The header: the version, and so how many variables a tick holds.
@@ -416,12 +419,13 @@ JournalContents readJournal(const QString& path) {
     if (bytes.size() < headerSize ||
         (!firstVersion && !bytes.startsWith(QByteArray(Magic, MagicSize))) ||
         !frameIntact(bytes.constData(), headerSize))
-        return damaged(
-            QStringLiteral("ce n’est pas un journal de séance, ou son en-tête est abîmé"));
+        return damaged(QCoreApplication::translate(
+            "Journal", "ce n’est pas un journal de séance, ou son en-tête est abîmé"));
     const int slotsHeld = firstVersion ? FirstSlots : quint8(bytes[MagicSize + 8]);
     const int tickSize = tickFrame(slotsHeld);
     if (bytes.size() > maxJournalBytes(slotsHeld))
-        return damaged(QStringLiteral("bien plus grand que quatre heures de séance (%1)")
+        return damaged(QCoreApplication::translate(
+                           "Journal", "bien plus grand que quatre heures de séance (%1)")
                            .arg(megabytesText(bytes.size())));
     // Each slot's variable in this program's table; none for a slot it does
     // not know (a journal of a later program), whose values are passed over.
@@ -499,9 +503,9 @@ JournalContents readJournal(const QString& path) {
     }
     const qint64 lost = bytes.size() - pos;
     if (lost > tailBytes(slotsHeld))
-        return damaged(QStringLiteral("illisible à partir de l’octet %1 sur %2, bien avant sa fin")
-                           .arg(pos)
-                           .arg(bytes.size()));
+        return damaged(QCoreApplication::translate(
+                           "Journal", "illisible à partir de l’octet %1 sur %2, bien avant sa fin")
+                           .arg(QString::number(pos), QString::number(bytes.size())));
     result.state = JournalContents::State::Intact;
     result.record = std::move(record);
     result.lostBytes = lost;

@@ -53,7 +53,7 @@ public:
     ~JournalWriter();
 
     // Writes the whole record to `path` (a temporary file renamed into place)
-    // and keeps the file open to append to it. False, with a French message
+    // and keeps the file open to append to it. False, with a message
     // in error(), when it cannot.
     bool start(const QString& path, const SessionRecord& record);
     // Writes the whole record anew in place of the file, off the calling
@@ -109,7 +109,7 @@ struct JournalContents {
     std::unique_ptr<SessionRecord> record; // Intact: the session, up to its last whole tick
     qint64 lostBytes = 0;                  // Intact: the unfinished write at the end
     bool closed = false;                   // Intact: the program closed it; false after a crash
-    QString problem;                       // Damaged: what was wrong, in French
+    QString problem;                       // Damaged: what was wrong, in the program’s language
 };
 
 // Reads a journal. A file that is not a journal, or whose damage lies before

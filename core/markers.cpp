@@ -6,6 +6,7 @@
 
 #include "variables.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QStringList>
@@ -25,16 +26,24 @@ int textBoxHeight(const QFont& font, const QImage& image) {
     return QFontMetrics(font, const_cast<QImage*>(&image)).height();
 }
 
+QString restWord() {
+    return QCoreApplication::translate("Markers", "repos");
+}
+
 // Rows the labels' ink takes, from the tallest letter to the lowest descender,
-// relative to the baseline.
+// relative to the baseline: of the French words and of those shown, so that
+// the French labels keep their size whatever the language.
 QRect labelInk(const QFont& font) {
-    static const QString letters = [] {
+    static const QString french = [] {
         QString all = QStringLiteral("0123456789\u00a0°C, · repos");
         for (const StimulusVariable& v : stimulusVariables())
             all += v.markerEnd + v.markerOne + v.markerSet;
         return all;
     }();
-    return QFontMetrics(font).tightBoundingRect(letters);
+    QString shown = restWord();
+    for (const StimulusVariable& v : stimulusVariables())
+        shown += shownText(v.markerEnd) + shownText(v.markerOne) + shownText(v.markerSet);
+    return QFontMetrics(font).tightBoundingRect(french + shown);
 }
 
 } // namespace
@@ -58,7 +67,7 @@ QString markerLabel(const StimulusSample& before, const StimulusSample& after) {
     // Several things, or what only R ends, brought back to rest at once: what
     // R (Repos) does. Heat alone brought back to 32 °C says so.
     if (cancelled.isEmpty() && atRest(after) && (changes >= 2 || endedByRest))
-        return QStringLiteral("repos");
+        return restWord();
     QStringList parts;
     for (const StimulusVariable& v : table)
         if (v.of(before) != v.of(after) && !cancelled.contains(v.field))
@@ -76,7 +85,7 @@ QStringList conditionWords(const StimulusSample& s) {
 
 QString conditionLabel(const StimulusSample& s) {
     const QStringList words = conditionWords(s);
-    return words.isEmpty() ? QStringLiteral("repos") : words.join(QStringLiteral(" · "));
+    return words.isEmpty() ? restWord() : words.join(QStringLiteral(" · "));
 }
 
 QFont markerFont(int pixels) {

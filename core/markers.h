@@ -3,8 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// Stimulus markers: a short French label where what the learner does changes
-// between two recorded ticks, drawn at that tick's column in the band above
+// Stimulus markers: a short label, in the program's language, where what the
+// learner does changes between two recorded ticks, drawn at that tick's column in the band above
 // the spikes' reach, below the trace's title.
 
 #include "model.h"

@@ -29,7 +29,7 @@ public:
     const LiveRates& liveRates() const { return m_live; }
 
     // Writes the journal at `path` from now on, the record so far first.
-    // False, with a French message in journalError(), if it cannot.
+    // False, with a message in journalError(), if it cannot.
     bool startJournal(const QString& path);
     bool journalFailed() const { return m_journal.failed(); }
     // The journal is being written anew off the GUI thread (the record's bound).

@@ -8,6 +8,7 @@
 // the movies' rehearsal, the sound's clicks and the benchmarks' rows all
 // loop over it.
 
+#include <QCoreApplication>
 #include <QString>
 #include <QtGlobal>
 #include <array>
@@ -18,23 +19,28 @@ namespace noci {
 struct TimeScale {
     const char* name;    // as the benchmarks name their rows
     qint32 sweepStep;    // pixels the sweep advances per tick
-    const char* caption; // the menu entry's text and the exported caption's, UTF-8
+    const char* caption; // the menu entry's text and the exported caption's, in French, UTF-8
     const char* command; // the panel movie's command
-    const char* help;    // what the panel's button says the scale does, UTF-8
+    const char* help;    // what the panel's button says the scale does, in French, UTF-8
 
     // The columns one tick's sound shares its 100 ms among: the column it
     // shares with the tick before, then its own.
     constexpr int soundColumns() const { return sweepStep + 1; }
-    QString captionText() const { return QString::fromUtf8(caption); }
+    // The texts as shown, in the program's language.
+    QString captionText() const { return QCoreApplication::translate("TimeScale", caption); }
     QString commandText() const { return QString::fromLatin1(command); }
-    QString helpText() const { return QString::fromUtf8(help); }
+    QString helpText() const { return QCoreApplication::translate("TimeScale", help); }
 };
 
 inline constexpr std::array TimeScales{
-    TimeScale{"etroite", 4, "Etroite", "echelle1", "balayage lent"},
-    TimeScale{"normale", 8, "Normale", "echelle2", "réglage de départ"},
-    TimeScale{"large", 12, "Large", "echelle3", "balayage rapide"},
-    TimeScale{"tres-large", 16, "Très large", "echelle4", "potentiels étalés"},
+    TimeScale{"etroite", 4, QT_TRANSLATE_NOOP("TimeScale", "Etroite"), "echelle1",
+              QT_TRANSLATE_NOOP("TimeScale", "balayage lent")},
+    TimeScale{"normale", 8, QT_TRANSLATE_NOOP("TimeScale", "Normale"), "echelle2",
+              QT_TRANSLATE_NOOP("TimeScale", "réglage de départ")},
+    TimeScale{"large", 12, QT_TRANSLATE_NOOP("TimeScale", "Large"), "echelle3",
+              QT_TRANSLATE_NOOP("TimeScale", "balayage rapide")},
+    TimeScale{"tres-large", 16, QT_TRANSLATE_NOOP("TimeScale", "Très large"), "echelle4",
+              QT_TRANSLATE_NOOP("TimeScale", "potentiels étalés")},
 };
 
 // The index in TimeScales of the scale named `name`, or of the one that

@@ -4,6 +4,7 @@
 
 #include "traces.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
@@ -76,7 +77,8 @@ void textOut(TraceCanvas& canvas, int y, const QString& text) {
 }
 
 void drawLabels(TraceSet& traces) {
-    const QString scale = QStringLiteral("Echelle temporelle\u00a0: 1 graduation = 1 seconde");
+    const QString scale =
+        QCoreApplication::translate("Traces", "Echelle temporelle\u00a0: 1 graduation = 1 seconde");
     for (TraceChannel channel : {TraceChannel::Spinal, TraceChannel::Somesthetic}) {
         TraceCanvas& c = canvasOf(traces, channel);
         const int h = c.image.height();
@@ -144,12 +146,13 @@ QString tickSeconds(qint64 ticks) {
 QString traceTitle(TraceChannel channel) {
     switch (channel) {
     case TraceChannel::Nociceptor:
-        return QStringLiteral("Electroneurogramme (fibre issue d'un récepteur nociceptif)");
+        return QCoreApplication::translate(
+            "Traces", "Electroneurogramme (fibre issue d'un récepteur nociceptif)");
     case TraceChannel::Somesthetic:
-        return QStringLiteral("Electroneurogramme (fibre somesthésique)");
+        return QCoreApplication::translate("Traces", "Electroneurogramme (fibre somesthésique)");
     case TraceChannel::Spinal:
-        return QStringLiteral(
-            "Electroneurogramme (fibre issue d'un neurone nociceptif médullaire)");
+        return QCoreApplication::translate(
+            "Traces", "Electroneurogramme (fibre issue d'un neurone nociceptif médullaire)");
     }
     return {};
 }

@@ -4,6 +4,8 @@
 
 #include "variables.h"
 
+#include <QCoreApplication>
+
 namespace noci {
 
 namespace {
@@ -129,6 +131,12 @@ QVector<StimulusVariable> makeTable() {
 
 } // namespace
 
+QString shownText(const QString& tableText) {
+    if (tableText.isEmpty())
+        return tableText;
+    return QCoreApplication::translate("StimulusVariable", tableText.toUtf8().constData());
+}
+
 const QVector<StimulusVariable>& stimulusVariables() {
     static const QVector<StimulusVariable> table = makeTable();
     return table;
@@ -147,7 +155,8 @@ QString stimulusNames() {
         names << v.name;
     const QString last = names.takeLast();
     return names.isEmpty() ? last
-                           : names.join(QStringLiteral(", ")) + QStringLiteral(" et ") + last;
+                           : QCoreApplication::translate("StimulusVariable", "%1 et %2")
+                                 .arg(names.join(QStringLiteral(", ")), last);
 }
 
 StimulusSample restSample() {
@@ -176,17 +185,18 @@ QString valueText(const StimulusVariable& v, qint32 value) {
         return QString::number(value);
     if (value >= 0 && value < v.degrees.size())
         return v.degrees[value] + QStringLiteral("\u00a0°C");
-    return v.markerSet.arg(value);
+    return shownText(v.markerSet).arg(value);
 }
 
 QString markerWord(const StimulusVariable& v, qint32 value) {
     if (!v.degrees.isEmpty())
         return valueText(v, value);
     if (value == v.rest && !v.markerEnd.isEmpty())
-        return v.markerEnd;
+        return shownText(v.markerEnd);
     if (value == 1 && !v.markerOne.isEmpty())
-        return v.markerOne;
-    return v.markerSet.contains(QLatin1String("%1")) ? v.markerSet.arg(value) : v.markerSet;
+        return shownText(v.markerOne);
+    const QString set = shownText(v.markerSet);
+    return set.contains(QLatin1String("%1")) ? set.arg(value) : set;
 }
 
 QString csvText(const StimulusVariable& v, qint32 value) {

@@ -91,12 +91,17 @@ struct StimulusVariable {
 // The key that sets every variable back to rest.
 constexpr int RestKey = Qt::Key_R;
 
+// A text of the table as the learner reads it, in the program's language:
+// the entries hold their texts in French, each marked for translation in the
+// "StimulusVariable" context, and are translated where they are shown.
+QString shownText(const QString& tableText);
+
 // The table, in the order the markers, the columns and the words follow.
 const QVector<StimulusVariable>& stimulusVariables();
 // The entry named `name` (exactly), or nullptr.
 const StimulusVariable* stimulusVariable(const QString& name);
 
-// The variables' names as a French list ("a, b et c"), for messages.
+// The variables' names as a list ("a, b et c"), for messages.
 QString stimulusNames();
 
 // Every variable at rest.

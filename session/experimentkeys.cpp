@@ -6,6 +6,7 @@
 
 #include "sessionscript.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace noci {
@@ -57,9 +58,12 @@ QChar typed(int key) {
 }
 
 QString timesText(int times) {
-    static const char* const words[] = {"", "une fois", "deux fois", "trois fois"};
-    return times >= 1 && times <= 3 ? QString::fromUtf8(words[times])
-                                    : QStringLiteral("%1 fois").arg(times);
+    static const char* const words[] = {"", QT_TRANSLATE_NOOP("ExperimentKeys", "une fois"),
+                                        QT_TRANSLATE_NOOP("ExperimentKeys", "deux fois"),
+                                        QT_TRANSLATE_NOOP("ExperimentKeys", "trois fois")};
+    return times >= 1 && times <= 3
+               ? QCoreApplication::translate("ExperimentKeys", words[times])
+               : QCoreApplication::translate("ExperimentKeys", "%n fois", nullptr, times);
 }
 
 } // namespace
@@ -102,17 +106,17 @@ QString keysText(const StimulusSample& now, const QVector<int>& keys) {
             s = pressed(s, key);
         const StimulusVariable* v = owner(key);
         if (!v) {
-            parts << QStringLiteral("R remet tout au repos");
+            parts << QCoreApplication::translate("ExperimentKeys", "R remet tout au repos");
             continue;
         }
-        const QString& words =
-            v->atRest(s) && !v->keyWordsEnd.isEmpty() ? v->keyWordsEnd : v->keyWords;
+        const QString words =
+            shownText(v->atRest(s) && !v->keyWordsEnd.isEmpty() ? v->keyWordsEnd : v->keyWords);
         parts << QString(words)
                      .replace(QLatin1String("%1"), typed(key))
                      .replace(QLatin1String("%2"), valueText(*v, v->of(s)))
                      .replace(QLatin1String("%3"), timesText(run));
     }
-    return parts.join(QStringLiteral(", puis "));
+    return parts.join(QCoreApplication::translate("ExperimentKeys", ", puis "));
 }
 
 } // namespace noci

@@ -24,7 +24,8 @@ struct SessionMeasure;
 // rising. The experiment has no other way back.
 QVector<int> keysTo(const StimulusSample& now, const SessionMeasure& wanted);
 
-// Those keys in French: "R remet tout au repos, puis 2, puis M deux fois".
+// Those keys in words, in the program's language: "R remet tout au repos, puis 2, puis M deux
+// fois".
 QString keysText(const StimulusSample& now, const QVector<int>& keys);
 
 } // namespace noci

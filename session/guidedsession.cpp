@@ -6,6 +6,7 @@
 
 #include "experimentkeys.h"
 
+#include <QCoreApplication>
 #include <QRandomGenerator>
 #include <QStringList>
 #include <cmath>
@@ -383,18 +384,20 @@ QString mismatchText(const StimulusSample& now, const SessionMeasure& measure) {
         if (!measure.checks(i) || is == should)
             continue;
         if (!v.hintSet.isEmpty()) {
-            parts << (should != v.rest ? v.hintSet : v.hintEnd);
+            parts << shownText(should != v.rest ? v.hintSet : v.hintEnd);
             continue;
         }
         // What keeps it from rising, when it must rise: a variable given that cancels it.
         QString kept;
         for (const StimulusVariable& other : table)
             if (other.cancels == v.field && !other.atRest(now) && should > is)
-                kept += QStringLiteral(", et ") + other.hintBlocks;
-        parts << v.hint.arg(v.screenName, valueText(v, should), valueText(v, is), kept);
+                kept += QCoreApplication::translate("GuidedSession", ", et %1")
+                            .arg(shownText(other.hintBlocks));
+        parts << shownText(v.hint).arg(shownText(v.screenName), valueText(v, should),
+                                       valueText(v, is), kept);
     }
-    return QStringLiteral("Il faut ") + parts.join(QStringLiteral(", ")) +
-           QStringLiteral("\u00a0: ") + keysText(now, keysTo(now, measure)) + QLatin1Char('.');
+    return QCoreApplication::translate("GuidedSession", "Il faut %1\u00a0: %2.")
+        .arg(parts.join(QStringLiteral(", ")), keysText(now, keysTo(now, measure)));
 }
 
 } // namespace noci

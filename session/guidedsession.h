@@ -114,7 +114,7 @@ bool observationDiffers(const SessionExperiment& x, const ExperimentRecord& r,
 bool thresholdAsked(const SessionExperiment& x, const ExperimentRecord& r);
 
 // What to change for the experiment to do what a measure asks, in the order
-// of the table, and the keys that do it, in French ("Il faut le toucher à
+// of the table, and the keys that do it, in the program's language ("Il faut le toucher à
 // l’intensité 0 (il est à 1) : T jusqu’à Intensité 0."), or empty when it does.
 QString mismatchText(const StimulusSample& now, const SessionMeasure& wanted);
 

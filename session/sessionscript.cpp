@@ -6,6 +6,7 @@
 
 #include "error.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -23,10 +24,10 @@ namespace noci {
 
 namespace {
 
-const QString Nbsp = QStringLiteral("\u00a0");
-
+// A literal goes on in a new one after a no-break space followed by a letter
+// that is a hex digit: lupdate would read that letter as part of the escape.
 QString quoted(const QString& text) {
-    return QStringLiteral("«\u00a0%1\u00a0»").arg(text);
+    return QCoreApplication::translate("SessionScript", "«\u00a0%1\u00a0»").arg(text);
 }
 
 // Lower case without accents, so that "Prédire", "predire" and "PRÉDIRE" name one key.
@@ -46,6 +47,8 @@ struct Problem {
 };
 
 class Parser {
+    Q_DECLARE_TR_FUNCTIONS(SessionScript)
+
 public:
     Parser(const QString& fileName) : m_fileName(fileName) {}
     SessionScript parse(const QString& text);
@@ -54,8 +57,7 @@ private:
     enum class Section { Head, Experiment, Challenge };
 
     [[noreturn]] void fail(int line, const QString& message) const {
-        throw Error(
-            QStringLiteral("%1, ligne %2%3: %4").arg(m_fileName).arg(line).arg(Nbsp, message));
+        throw Error(tr("%1, ligne %2\u00a0: %3").arg(m_fileName, QString::number(line), message));
     }
     void openSection(Section section, int line);
     void closeSection();
@@ -80,16 +82,14 @@ private:
 
 void Parser::require(const QString& key, const QString& what) const {
     if (!m_seen.contains(key))
-        fail(m_sectionLine, QStringLiteral("%1 n’a pas de ligne %2.")
-                                .arg(what, quoted(key + QStringLiteral("\u00a0: …"))));
+        fail(m_sectionLine, tr("%1 n’a pas de ligne «\u00a0%2\u00a0: …\u00a0».").arg(what, key));
 }
 
 bool Parser::once(int line, const QString& key) {
     const auto it = m_seen.constFind(key);
     if (it != m_seen.constEnd())
-        fail(line, QStringLiteral("la clé %1 est déjà donnée ligne %2 dans cette partie.")
-                       .arg(quoted(key))
-                       .arg(*it));
+        fail(line,
+             tr("la clé %1 est déjà donnée ligne %2 dans cette partie.").arg(quoted(key)).arg(*it));
     m_seen.insert(key, line);
     return true;
 }
@@ -98,7 +98,7 @@ int Parser::number(int line, const QString& text, int min, int max, const QStrin
     bool ok = false;
     const int n = text.trimmed().toInt(&ok);
     if (!ok || n < min || n > max)
-        fail(line, QStringLiteral("%1 doit être un nombre entier de %2 à %3, pas %4.")
+        fail(line, tr("%1 doit être un nombre entier de %2 à %3, pas %4.")
                        .arg(what)
                        .arg(min)
                        .arg(max)
@@ -111,10 +111,10 @@ QStringList Parser::list(int line, const QString& value, int min) const {
     for (QString& item : items) {
         item = item.trimmed();
         if (item.isEmpty())
-            fail(line, QStringLiteral("un des choix, entre deux « | », est vide."));
+            fail(line, tr("un des choix, entre deux « | », est vide."));
     }
     if (items.size() < min)
-        fail(line, QStringLiteral("il faut au moins %1 choix séparés par « | ».").arg(min));
+        fail(line, tr("il faut au moins %n choix séparés par « | ».", nullptr, min));
     return items;
 }
 
@@ -124,22 +124,20 @@ StimulusSample Parser::condition(int line, const QString& text, quint64* named) 
     const QString spaced = QString(text).replace(QLatin1Char(','), QLatin1Char(' '));
     const QStringList tokens = spaced.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (tokens.isEmpty())
-        fail(line,
-             QStringLiteral(
-                 "la condition de la mesure est vide (par exemple «\u00a0feu=2 stim=1\u00a0»)."));
+        fail(line, tr("la condition de la mesure est vide (par exemple «\u00a0"
+                      "feu=2 stim=1\u00a0»)."));
     const QVector<StimulusVariable>& table = stimulusVariables();
     for (const QString& token : tokens) {
         const int eq = token.indexOf(QLatin1Char('='));
         const QString name = folded(token.left(eq));
         if (eq <= 0)
-            fail(line,
-                 QStringLiteral("%1 n’est pas de la forme «\u00a0variable=valeur\u00a0» (%2).")
-                     .arg(quoted(token), stimulusNames()));
+            fail(line, tr("%1 n’est pas de la forme «\u00a0variable=valeur\u00a0» (%2).")
+                           .arg(quoted(token), stimulusNames()));
         qsizetype place = 0;
         while (place < table.size() && table[place].name != name)
             ++place;
         if (place == table.size())
-            fail(line, QStringLiteral("variable %1 inconnue\u00a0: les variables sont %2.")
+            fail(line, tr("variable %1 inconnue\u00a0: les variables sont %2.")
                            .arg(quoted(token.left(eq)), stimulusNames()));
         const StimulusVariable& v = table[place];
         v.set(s, number(line, token.mid(eq + 1), v.min, v.max, v.name));
@@ -149,8 +147,8 @@ StimulusSample Parser::condition(int line, const QString& text, quint64* named) 
     for (const StimulusVariable& v : table)
         for (const StimulusVariable& cancelled : table)
             if (v.cancels == cancelled.field && !v.atRest(s) && !cancelled.atRest(s))
-                fail(line, QStringLiteral("«\u00a0%1=%2\u00a0» et «\u00a0%3=%4\u00a0» ne vont pas "
-                                          "ensemble\u00a0: %5")
+                fail(line, tr("«\u00a0%1=%2\u00a0» et «\u00a0%3=%4\u00a0» ne vont pas "
+                              "ensemble\u00a0: %5")
                                .arg(cancelled.name)
                                .arg(cancelled.of(s))
                                .arg(v.name)
@@ -162,20 +160,18 @@ StimulusSample Parser::condition(int line, const QString& text, quint64* named) 
 SessionMeasure Parser::measure(int line, const QString& value) const {
     const QStringList parts = value.split(QLatin1Char('|'));
     if (parts.size() != 4)
-        fail(line,
-             QStringLiteral("une mesure a quatre parties séparées par « | » : nom | condition | "
-                            "secondes | consigne (%1 trouvée(s)).")
-                 .arg(parts.size()));
+        fail(line, tr("une mesure a quatre parties séparées par « | » : nom | condition | "
+                      "secondes | consigne (%n trouvée(s)).",
+                      nullptr, int(parts.size())));
     SessionMeasure m;
     m.label = parts[0].trimmed();
     if (m.label.isEmpty())
-        fail(line, QStringLiteral("la mesure n’a pas de nom."));
+        fail(line, tr("la mesure n’a pas de nom."));
     m.condition = condition(line, parts[1], &m.named);
-    m.seconds =
-        number(line, parts[2], 1, MaxMeasureSeconds, QStringLiteral("la durée en secondes"));
+    m.seconds = number(line, parts[2], 1, MaxMeasureSeconds, tr("la durée en secondes"));
     m.instruction = parts[3].trimmed();
     if (m.instruction.isEmpty())
-        fail(line, QStringLiteral("la mesure %1 n’a pas de consigne.").arg(quoted(m.label)));
+        fail(line, tr("la mesure %1 n’a pas de consigne.").arg(quoted(m.label)));
     return m;
 }
 
@@ -188,12 +184,12 @@ void Parser::openSection(Section section, int line) {
     m_challenge = SessionChallenge();
     m_compare.clear();
     if (section == Section::Challenge && m_script.challenge)
-        fail(line, QStringLiteral("la séance a déjà un défi : il ne peut y en avoir qu’un."));
+        fail(line, tr("la séance a déjà un défi : il ne peut y en avoir qu’un."));
 }
 
 void Parser::closeSection() {
     if (m_section == Section::Experiment) {
-        const QString what = QStringLiteral("l’expérience commencée ici");
+        const QString what = tr("l’expérience commencée ici");
         require(QStringLiteral("titre"), what);
         require(QStringLiteral("prédire"), what);
         require(QStringLiteral("expliquer"), what);
@@ -202,38 +198,37 @@ void Parser::closeSection() {
         if (m_seen.contains(QStringLiteral("bonne réponse")) !=
             m_seen.contains(QStringLiteral("mauvaise réponse")))
             fail(m_sectionLine,
-                 QStringLiteral("l’expérience %1 a besoin d’une ligne «\u00a0bonne réponse\u00a0: "
-                                "…\u00a0» et d’au moins une ligne «\u00a0mauvaise réponse\u00a0: "
-                                "…\u00a0».")
+                 tr("l’expérience %1 a besoin d’une ligne «\u00a0"
+                    "bonne réponse\u00a0: "
+                    "…\u00a0» et d’au moins une ligne «\u00a0mauvaise réponse\u00a0: "
+                    "…\u00a0».")
                      .arg(quoted(e.title)));
         if (e.measures.size() < 2)
-            fail(m_sectionLine, QStringLiteral("l’expérience %1 doit avoir au moins deux lignes "
-                                               "« mesure : … » à comparer.")
+            fail(m_sectionLine, tr("l’expérience %1 doit avoir au moins deux lignes "
+                                   "« mesure : … » à comparer.")
                                     .arg(quoted(e.title)));
         if (!m_compare.isEmpty()) {
             const QStringList n = m_compare.split(QLatin1Char(' '), Qt::SkipEmptyParts);
             if (n.size() != 2)
-                fail(m_compareLine, QStringLiteral("« comparer » attend deux numéros de mesure, "
-                                                   "par exemple « comparer : 1 3 »."));
-            e.compareFrom = number(m_compareLine, n[0], 1, int(e.measures.size()),
-                                   QStringLiteral("le numéro de mesure")) -
-                            1;
-            e.compareTo = number(m_compareLine, n[1], 1, int(e.measures.size()),
-                                 QStringLiteral("le numéro de mesure")) -
-                          1;
+                fail(m_compareLine, tr("« comparer » attend deux numéros de mesure, "
+                                       "par exemple « comparer : 1 3 »."));
+            e.compareFrom =
+                number(m_compareLine, n[0], 1, int(e.measures.size()), tr("le numéro de mesure")) -
+                1;
+            e.compareTo =
+                number(m_compareLine, n[1], 1, int(e.measures.size()), tr("le numéro de mesure")) -
+                1;
             if (e.compareFrom == e.compareTo)
-                fail(m_compareLine,
-                     QStringLiteral("les deux mesures à comparer doivent être différentes."));
+                fail(m_compareLine, tr("les deux mesures à comparer doivent être différentes."));
         }
         m_script.experiments.append(e);
     } else if (m_section == Section::Challenge) {
-        const QString what = QStringLiteral("le défi commencé ici");
+        const QString what = tr("le défi commencé ici");
         require(QStringLiteral("titre"), what);
         require(QStringLiteral("question"), what);
         require(QStringLiteral("expliquer"), what);
         if (m_challenge.measures.isEmpty())
-            fail(m_sectionLine,
-                 QStringLiteral("le défi doit avoir au moins une ligne « mesure : … »."));
+            fail(m_sectionLine, tr("le défi doit avoir au moins une ligne « mesure : … »."));
         m_script.challenge = m_challenge;
     }
     m_section = Section::Head;
@@ -286,11 +281,10 @@ void Parser::keyValue(int line, const QString& rawKey, const QString& rawValue) 
     }
     const QString name = spelled.value(key);
     if (!allowed.contains(name)) {
-        const QString where = m_section == Section::Head ? QStringLiteral("en tête du fichier")
-                              : m_section == Section::Experiment
-                                  ? QStringLiteral("dans une expérience")
-                                  : QStringLiteral("dans le défi");
-        fail(line, QStringLiteral("clé %1 inconnue %2 ; les clés possibles sont : %3.")
+        const QString where = m_section == Section::Head         ? tr("en tête du fichier")
+                              : m_section == Section::Experiment ? tr("dans une expérience")
+                                                                 : tr("dans le défi");
+        fail(line, tr("clé %1 inconnue %2 ; les clés possibles sont : %3.")
                        .arg(quoted(rawKey.trimmed()), where, allowed.join(QStringLiteral(", "))));
     }
     const bool repeats = name == QLatin1String("mesure") || name == QLatin1String("expliquer") ||
@@ -301,7 +295,7 @@ void Parser::keyValue(int line, const QString& rawKey, const QString& rawValue) 
     else
         m_seen.insert(name, line);
     if (value.isEmpty())
-        fail(line, QStringLiteral("la clé %1 n’a pas de texte après « : ».").arg(quoted(name)));
+        fail(line, tr("la clé %1 n’a pas de texte après « : ».").arg(quoted(name)));
 
     const auto paragraph = [](QString& text, const QString& more) {
         text = text.isEmpty() ? more : text + QLatin1Char('\n') + more;
@@ -328,10 +322,9 @@ void Parser::keyValue(int line, const QString& rawKey, const QString& rawValue) 
                      v.startsWith(QLatin1String("spinal")))
                 c.hidden = TraceChannel::Spinal;
             else
-                fail(line,
-                     QStringLiteral("le tracé caché est 1 (nocicepteur), 2 (somesthésique) ou 3 "
-                                    "(médullaire), pas %1.")
-                         .arg(quoted(value)));
+                fail(line, tr("le tracé caché est 1 (nocicepteur), 2 (somesthésique) ou 3 "
+                              "(médullaire), pas %1.")
+                               .arg(quoted(value)));
         } else if (name == QLatin1String("mesure")) {
             c.measures.append(measure(line, value));
         } else if (name == QLatin1String("question")) {
@@ -354,8 +347,7 @@ void Parser::keyValue(int line, const QString& rawKey, const QString& rawValue) 
     } else if (name == QLatin1String("tableau")) {
         const QString v = folded(value);
         if (v != QLatin1String("oui") && v != QLatin1String("non"))
-            fail(line,
-                 QStringLiteral("« tableau » vaut « oui » ou « non », pas %1.").arg(quoted(value)));
+            fail(line, tr("« tableau » vaut « oui » ou « non », pas %1.").arg(quoted(value)));
         e.rateTable = v == QLatin1String("oui");
     } else if (name == QLatin1String("expliquer")) {
         paragraph(e.explanation, value);
@@ -364,21 +356,21 @@ void Parser::keyValue(int line, const QString& rawKey, const QString& rawValue) 
     } else if (name == QStringLiteral("réponses")) {
         if (m_seen.contains(QStringLiteral("bonne réponse")) ||
             m_seen.contains(QStringLiteral("mauvaise réponse")))
-            fail(line, QStringLiteral("«\u00a0réponses\u00a0» et «\u00a0bonne réponse\u00a0», "
-                                      "«\u00a0mauvaise réponse\u00a0» ne vont pas ensemble dans "
-                                      "une expérience."));
+            fail(line, tr("«\u00a0réponses\u00a0» et «\u00a0"
+                          "bonne réponse\u00a0», "
+                          "«\u00a0mauvaise réponse\u00a0» ne vont pas ensemble dans "
+                          "une expérience."));
         for (const QString& text : list(line, value, 2))
             e.choices.append({text, false, QString()});
     } else {
         if (m_seen.contains(QStringLiteral("réponses")))
-            fail(line, QStringLiteral("«\u00a0réponses\u00a0» et «\u00a0%1\u00a0» ne vont pas "
-                                      "ensemble dans une expérience.")
+            fail(line, tr("«\u00a0réponses\u00a0» et «\u00a0%1\u00a0» ne vont pas "
+                          "ensemble dans une expérience.")
                            .arg(name));
         const QStringList parts = list(line, value, 1);
         if (parts.size() != 2)
-            fail(line,
-                 QStringLiteral("une réponse a deux parties séparées par «\u00a0|\u00a0»\u00a0: "
-                                "la réponse | ce que l’élève lit s’il la choisit."));
+            fail(line, tr("une réponse a deux parties séparées par «\u00a0|\u00a0»\u00a0: "
+                          "la réponse | ce que l’élève lit s’il la choisit."));
         e.choices.append({parts[0], name == QStringLiteral("bonne réponse"), parts[1]});
     }
 }
@@ -397,25 +389,22 @@ SessionScript Parser::parse(const QString& text) {
             else if (section == QLatin1String("[defi]"))
                 openSection(Section::Challenge, line);
             else
-                fail(line,
-                     QStringLiteral("partie %1 inconnue : les parties sont [expérience] et [défi].")
-                         .arg(quoted(l)));
+                fail(line, tr("partie %1 inconnue : les parties sont [expérience] et [défi].")
+                               .arg(quoted(l)));
             continue;
         }
         const int colon = l.indexOf(QLatin1Char(':'));
         if (colon <= 0)
-            fail(line,
-                 QStringLiteral("%1 n’est ni un commentaire (# …), ni une partie ([expérience], "
-                                "[défi]), ni une ligne « clé : texte ».")
-                     .arg(quoted(l.left(60))));
+            fail(line, tr("%1 n’est ni un commentaire (# …), ni une partie ([expérience], "
+                          "[défi]), ni une ligne « clé : texte ».")
+                           .arg(quoted(l.left(60))));
         keyValue(line, l.left(colon), l.mid(colon + 1).trimmed());
     }
     closeSection();
     if (m_script.experiments.isEmpty())
-        fail(int(lines.size()),
-             QStringLiteral("le fichier ne contient aucune expérience ([expérience])."));
+        fail(int(lines.size()), tr("le fichier ne contient aucune expérience ([expérience])."));
     if (m_script.title.isEmpty())
-        m_script.title = QStringLiteral("Séance guidée");
+        m_script.title = tr("Séance guidée");
     return m_script;
 }
 
@@ -424,27 +413,27 @@ SessionScript Parser::parse(const QString& text) {
 QString trendText(Trend trend) {
     switch (trend) {
     case Trend::Rises:
-        return QStringLiteral("augmente");
+        return QCoreApplication::translate("SessionScript", "augmente");
     case Trend::Same:
-        return QStringLiteral("ne change pas");
+        return QCoreApplication::translate("SessionScript", "ne change pas");
     case Trend::Falls:
-        return QStringLiteral("diminue");
+        return QCoreApplication::translate("SessionScript", "diminue");
     case Trend::Silenced:
-        return QStringLiteral("s’éteint");
+        return QCoreApplication::translate("SessionScript", "s’éteint");
     case Trend::None:
         break;
     }
-    return QStringLiteral("sans réponse");
+    return QCoreApplication::translate("SessionScript", "sans réponse");
 }
 
 QString channelShortName(TraceChannel channel) {
     switch (channel) {
     case TraceChannel::Nociceptor:
-        return QStringLiteral("fibre nociceptive C");
+        return QCoreApplication::translate("SessionScript", "fibre nociceptive C");
     case TraceChannel::Somesthetic:
-        return QStringLiteral("fibre somesthésique Aβ");
+        return QCoreApplication::translate("SessionScript", "fibre somesthésique Aβ");
     case TraceChannel::Spinal:
-        return QStringLiteral("neurone nociceptif médullaire");
+        return QCoreApplication::translate("SessionScript", "neurone nociceptif médullaire");
     }
     return {};
 }
@@ -452,18 +441,19 @@ QString channelShortName(TraceChannel channel) {
 QString challengePlace(int place) {
     switch (place) {
     case 0:
-        return QStringLiteral("tracé du haut");
+        return QCoreApplication::translate("SessionScript", "tracé du haut");
     case 1:
-        return QStringLiteral("tracé du milieu");
+        return QCoreApplication::translate("SessionScript", "tracé du milieu");
     default:
-        return QStringLiteral("tracé du bas");
+        return QCoreApplication::translate("SessionScript", "tracé du bas");
     }
 }
 
 QString channelTrace(TraceChannel channel) {
-    return (channel == TraceChannel::Spinal ? QStringLiteral("le tracé du ")
-                                            : QStringLiteral("le tracé de la ")) +
-           channelShortName(channel);
+    return (channel == TraceChannel::Spinal
+                ? QCoreApplication::translate("SessionScript", "le tracé du %1")
+                : QCoreApplication::translate("SessionScript", "le tracé de la %1"))
+        .arg(channelShortName(channel));
 }
 
 QString sessionFileName() {
@@ -484,21 +474,27 @@ SessionScript readSessionScript(const QString& path) {
     const QString name = info.fileName();
     // Opening a named pipe would hold the program until something writes to it.
     if (info.exists() && !info.isFile())
-        throw Error(QStringLiteral("%1 ne peut pas être lu\u00A0: ce n’est pas un fichier "
-                                   "ordinaire.")
+        throw Error(QCoreApplication::translate(
+                        "SessionScript", "%1 ne peut pas être lu\u00A0: ce n’est pas un fichier "
+                                         "ordinaire.")
                         .arg(name));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw Error(QStringLiteral("%1 ne peut pas être lu : %2").arg(name, file.errorString()));
+        throw Error(QCoreApplication::translate("SessionScript", "%1 ne peut pas être lu : %2")
+                        .arg(name, file.errorString()));
     if (file.size() > MaxSessionFileSize)
-        throw Error(QStringLiteral("%1 est trop long (plus de %2 Kio) pour un fichier de séance.")
-                        .arg(name)
-                        .arg(MaxSessionFileSize / 1024));
+        throw Error(
+            QCoreApplication::translate(
+                "SessionScript", "%1 est trop long (plus de %2 Kio) pour un fichier de séance.")
+                .arg(name)
+                .arg(MaxSessionFileSize / 1024));
     const QByteArray bytes = file.read(MaxSessionFileSize + 1);
     if (bytes.size() > MaxSessionFileSize)
-        throw Error(QStringLiteral("%1 est trop long (plus de %2 Kio) pour un fichier de séance.")
-                        .arg(name)
-                        .arg(MaxSessionFileSize / 1024));
+        throw Error(
+            QCoreApplication::translate(
+                "SessionScript", "%1 est trop long (plus de %2 Kio) pour un fichier de séance.")
+                .arg(name)
+                .arg(MaxSessionFileSize / 1024));
     // Decoded line by line, so that a byte that is not UTF-8 is reported at its line.
     QString text;
     const QList<QByteArray> lines = bytes.split('\n');
@@ -506,11 +502,12 @@ SessionScript readSessionScript(const QString& path) {
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         const QString decoded = utf8.decode(lines[i]);
         if (utf8.hasError())
-            throw Error(
-                QStringLiteral("%1, ligne %2\u00a0: caractères illisibles\u00a0; enregistrez le "
-                               "fichier en UTF-8.")
-                    .arg(name)
-                    .arg(i + 1));
+            throw Error(QCoreApplication::translate(
+                            "SessionScript",
+                            "%1, ligne %2\u00a0: caractères illisibles\u00a0; enregistrez le "
+                            "fichier en UTF-8.")
+                            .arg(name)
+                            .arg(i + 1));
         if (i > 0)
             text.append(QLatin1Char('\n'));
         text.append(decoded);
@@ -532,13 +529,14 @@ LoadedSession loadSession(const QString& workingFolder) {
             loaded.source = own;
             return loaded;
         } catch (const Error& e) {
-            loaded.problem =
-                e.message() +
-                QStringLiteral("\nLa séance fournie avec le programme est utilisée à la place.");
+            loaded.problem = e.message() + QLatin1Char('\n') +
+                             QCoreApplication::translate(
+                                 "SessionScript",
+                                 "La séance fournie avec le programme est utilisée à la place.");
         }
     }
     loaded.script = shippedSessionScript();
-    loaded.source = QStringLiteral("séance fournie");
+    loaded.source = QCoreApplication::translate("SessionScript", "séance fournie");
     return loaded;
 }
 

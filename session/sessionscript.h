@@ -5,7 +5,8 @@
 #pragma once
 // The guided session's script: its experiments, their steps and texts, read
 // from a plain text file ("seance.txt") that a teacher can write. The format
-// is documented in French at the head of the shipped file.
+// is documented at the head of the shipped file, in French in the French one
+// and in English in the English one; its keys are French in both.
 
 #include "model.h"
 #include "traces.h"
@@ -92,7 +93,7 @@ constexpr int MaxMeasureSeconds = 120;
 // The file's name in the working folder and in the program's resources.
 QString sessionFileName();
 
-// Parses the text of a session file. Throws Error with a French message that
+// Parses the text of a session file. Throws Error with a message that
 // names the file and the line: "seance.txt, ligne 12 : …".
 SessionScript parseSessionScript(const QString& text, const QString& fileName);
 
@@ -107,14 +108,14 @@ SessionScript shippedSessionScript();
 struct LoadedSession {
     SessionScript script;
     QString source;  // the file read, or the shipped session's name
-    QString problem; // why the working folder's file was not used (French), or empty
+    QString problem; // why the working folder's file was not used, or empty
 };
 
 // The working folder's file when there is one and it is right, otherwise the
 // shipped session, with the teacher's file's mistake in `problem`.
 LoadedSession loadSession(const QString& workingFolder);
 
-// French name of a trace, as the bench's legend gives it: "fibre nociceptive C",
+// Name of a trace, as the bench's legend gives it: "fibre nociceptive C",
 // "fibre somesthésique Aβ", "neurone nociceptif médullaire".
 QString channelShortName(TraceChannel channel);
 // Where a trace stands on the bench, for the challenge: "tracé du haut",

@@ -9,6 +9,7 @@
 #include "replay.h"
 #include "variables.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QStringList>
@@ -34,7 +35,7 @@ QVector<SessionTick> StepLog::range(qint64 from, qint64 to) const {
 
 QString sampleLabel(const StimulusSample& s) {
     if (atRest(s))
-        return QStringLiteral("repos");
+        return QCoreApplication::translate("StepLog", "repos");
     return conditionWords(s).join(QStringLiteral(", "));
 }
 
