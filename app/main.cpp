@@ -6,8 +6,8 @@
 #include "chosenfile.h"
 #include "commandline.h"
 #include "datafolder.h"
-#include "frenchtexts.h"
 #include "journal.h"
+#include "language.h"
 #include "movieengine.h"
 #include "movieplayer.h"
 #include "recordview.h"
@@ -47,9 +47,10 @@ namespace {
 // property, converted through the C library's character set: without a UTF-8
 // one (LANG unset, or naming a language the machine lacks) the accented title
 // arrives as mangled bytes. Qt relies on UTF-8 anyway, and the program's texts
-// are French whatever the machine's language, so the character set is
-// switched to UTF-8; a language the machine lacks is not used at all, so then
-// everything is.
+// come from its own translations whatever the machine has installed, so the
+// character set is switched to UTF-8; a language the machine lacks is not used
+// at all, so then everything is. The program's language is read from the
+// environment as it stands (language.h).
 void useUtf8Characters() {
     const bool known = std::setlocale(LC_ALL, "") != nullptr;
     if (known && std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0)
@@ -206,6 +207,8 @@ int main(int argc, char* argv[]) {
     // Forked while the process is a single thread, before Qt starts any.
     noci::startFileWriter();
     noci::fixDataFolder();
+    // Read before the character set is switched, which may set LC_ALL.
+    const noci::Language asked = noci::languageOfEnvironment();
     useUtf8Characters();
     // The software scene graph: on machines without a graphics card it costs a
     // fraction of what OpenGL through a software rasteriser does (see
@@ -217,9 +220,12 @@ int main(int argc, char* argv[]) {
     displayCheck.done();
     quitOnTerminate(app);
     QApplication::setApplicationName(QStringLiteral("Nociception"));
-    // The program speaks French whatever the machine's language: Qt's own
-    // texts too (key names in the menus, the dialogs and their buttons).
-    noci::installFrenchQtTexts();
+    // French, or English where the locale asks for it or the learner chose
+    // it; Qt's own texts follow (key names in the menus, the dialogs and their
+    // buttons). Every translation is read now, before the confinement.
+    noci::startLanguage(QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
+                            .filePath(QStringLiteral("langue")),
+                        asked);
     // Qt reads the machine's fonts (fontconfig's set-up and the list of the
     // fonts, about ten milliseconds) when a text is first measured, while the
     // screens are built; a helper thread reads them meanwhile. The helper

@@ -23,6 +23,9 @@ build=(
   # The movie view draws through Qt Quick's private software renderer.
   qt6-declarative-private-dev
   qml6-module-qtquick-controls qml6-module-qtquick-templates qml6-module-qtquick-layouts
+  # The translations: lrelease builds them, lupdate checks them against the
+  # sources, Qt6LinguistTools hands both to CMake.
+  qt6-l10n-tools qt6-tools-dev
   pkg-config libseccomp-dev
   libpulse-dev
   # dpkg-buildflags: Debian's hardening flags for every build.
