@@ -8,8 +8,9 @@
 # from their sources with lupdate (French the source language, messages no
 # longer in the sources dropped), or, with --check, changes nothing and fails
 # when one of them is not what lupdate would make of its sources or holds an
-# English text left unfinished (lrelease says so).
-# Usage: scripts/translations.sh [--check] [AREA...]
+# English text left unfinished (lrelease says so); --report says the same and
+# succeeds, while the areas' files are being written.
+# Usage: scripts/translations.sh [--check|--report] [AREA...]
 #   with no area, every area that has a file in some language; an area named
 #   that has none gets its English file (translations/en/AREA.ts).
 # LUPDATE and LRELEASE name the tools where they are not in Qt's folder.
@@ -18,8 +19,8 @@ cd "$(dirname "$0")/.."
 lupdate=${LUPDATE:-/usr/lib/qt6/bin/lupdate}
 lrelease=${LRELEASE:-/usr/lib/qt6/bin/lrelease}
 check=no
-if [[ ${1:-} == --check ]]; then
-  check=yes
+if [[ ${1:-} == --check || ${1:-} == --report ]]; then
+  check=${1#--}
   shift
 fi
 
@@ -29,7 +30,7 @@ cpp_areas=(app base core mainscreen player sandbox screens session sessionui sou
 sources() {
   case $1 in
     movies-help) echo movies/aide.qml movies/limites.qml ;;
-    movies) find movies -name '*.qml' ! -path movies/aide.qml ! -path movies/limites.qml | sort ;;
+    movies) find -L movies -name '*.qml' ! -path movies/aide.qml ! -path movies/limites.qml | sort ;;
     *) echo "$1" ;;
   esac
 }
@@ -124,4 +125,4 @@ for area in "${areas_all[@]}"; do
   [[ -e translations/en/$area.ts ]] || missing+=("$area")
 done
 [[ ${#missing[@]} -eq 0 ]] || echo "Sans fichier de traduction anglais : ${missing[*]}"
-exit $failed
+[[ $check == report ]] || exit $failed
