@@ -284,7 +284,7 @@ Rectangle {
                     KeyCap { key: qsTr("Entrée"); action: qsTr("démarrer l’enregistrement") }
                     KeyCap { key: qsTr("Espace"); action: qsTr("pause / reprendre") }
                     KeyCap { key: qsTr("Échap"); action: qsTr("arrêter l’enregistrement") }
-                    KeyCap { key: "F1"; action: qsTr("ouvrir cette aide") }
+                    KeyCap { key: qsTr("F1"); action: qsTr("ouvrir cette aide") }
                     Item { width: 1; height: 10 }
                     Repeater {
                         model: [[qsTr("Étroite"), 40], [qsTr("Normale"), 80], [qsTr("Large"), 120], [qsTr("Très large"), 160]]
@@ -426,14 +426,15 @@ Rectangle {
                     KeyLine { key: qsTr("Entrée"); action: qsTr("démarrer l’enregistrement") }
                     KeyLine { key: qsTr("Espace"); action: qsTr("pause / reprendre") }
                     KeyLine { key: qsTr("Échap"); action: qsTr("arrêter l’enregistrement") }
-                    KeyLine { key: "F1"; action: qsTr("ouvrir cette aide") }
-                    KeyLine { key: "F5"; action: qsTr("recopier les tracés à l’écran") }
-                    KeyLine { key: "S"; action: qsTr("entendre les impulsions, ou les faire taire") }
-                    KeyLine { key: "Ctrl+F"; action: qsTr("fréquences sur les tracés") }
+                    KeyLine { key: qsTr("F1"); action: qsTr("ouvrir cette aide") }
+                    KeyLine { key: qsTr("F5"); action: qsTr("recopier les tracés à l’écran") }
+                    //: The sound key: the letter stays S in every language.
+                    KeyLine { key: qsTr("S"); action: qsTr("entendre les impulsions, ou les faire taire") }
+                    KeyLine { key: qsTr("Ctrl+F"); action: qsTr("fréquences sur les tracés") }
                     KeyLine { key: qsTr("← →, Maj+← →"); action: qsTr("curseur sur les tracés (en pause)") }
                     KeyLine { key: qsTr("Page préc. / suiv."); action: qsTr("balayages d’avant, d’après (en pause)") }
-                    KeyLine { key: "Ctrl+S"; action: qsTr("enregistrer les tracés") }
-                    KeyLine { key: "Ctrl+P"; action: qsTr("imprimer le compte rendu") }
+                    KeyLine { key: qsTr("Ctrl+S"); action: qsTr("enregistrer les tracés") }
+                    KeyLine { key: qsTr("Ctrl+P"); action: qsTr("imprimer le compte rendu") }
                 }
             }
         }

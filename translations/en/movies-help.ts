@@ -275,6 +275,12 @@ panel</translation>
         <translation>open this help</translation>
     </message>
     <message>
+        <location line="-142"/>
+        <location line="+142"/>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
         <location line="-139"/>
         <source>Étroite</source>
         <translation>Narrow</translation>
@@ -512,17 +518,33 @@ panel</translation>
     <message>
         <location line="+8"/>
         <source>recopier les tracés à l’écran</source>
-        <translation>copy the traces back to the screen</translation>
+        <translation>redraw the traces on the screen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>entendre les impulsions, ou les faire taire</source>
         <translation>hear the spikes, or silence them</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>S</source>
+        <extracomment>The sound key: the letter stays S in every language.</extracomment>
+        <translation>S</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>fréquences sur les tracés</source>
         <translation>firing rates on the traces</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ctrl+F</source>
+        <translation>Ctrl+F</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -550,9 +572,19 @@ panel</translation>
         <translation>save the traces</translation>
     </message>
     <message>
+        <location line="+0"/>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>imprimer le compte rendu</source>
         <translation>print the report</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ctrl+P</source>
+        <translation>Ctrl+P</translation>
     </message>
 </context>
 <context>
