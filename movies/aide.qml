@@ -182,6 +182,7 @@ Rectangle {
     }
 
     Rectangle {
+        objectName: "carte"
         x: 40; y: 96; width: 1520; height: 700; radius: 12; color: "#243044"
         // Only the page shown is made: turning to a page makes it anew, as it was.
         Loader { anchors.fill: parent; sourceComponent: movie.pages[movie.page] }

@@ -110,10 +110,10 @@ Rectangle {
         property color accent
         default property alias content: inner.data
         radius: 10; color: "#1b2330"
-        height: inner.childrenRect.height + 84
+        height: inner.childrenRect.height + 74
         Rectangle { width: 8; height: parent.height; radius: 4; color: accent }
-        Text { x: 32; y: 18; text: heading; color: accent; font.family: movie.fontName; font.pixelSize: 22; font.bold: true }
-        Item { id: inner; x: 32; y: 60; width: parent.width - 64 }
+        Text { x: 32; y: 16; text: heading; color: accent; font.family: movie.fontName; font.pixelSize: 22; font.bold: true }
+        Item { id: inner; x: 32; y: 54; width: parent.width - 64 }
     }
 
     Text {
@@ -129,6 +129,7 @@ Rectangle {
 
     // Topic list.
     Rectangle {
+        objectName: "carte"
         x: 40; y: 96; width: 440; height: 700; radius: 12; color: "#243044"
         Column {
             x: 12; y: 14; width: parent.width - 24; spacing: 6
@@ -157,6 +158,7 @@ Rectangle {
     // The chosen topic.
     Rectangle {
         id: detail
+        objectName: "carte"
         readonly property var topic: movie.topics[movie.page]
         x: 500; y: 96; width: 1060; height: 700; radius: 12; color: "#243044"
         Text {
@@ -164,7 +166,7 @@ Rectangle {
             color: "#4fb3bf"; font.family: movie.fontName; font.pixelSize: 32; font.bold: true
         }
         Column {
-            x: 36; y: 88; width: parent.width - 72; spacing: 20
+            x: 36; y: 84; width: parent.width - 72; spacing: 14
             Box {
                 width: parent.width; heading: movie.page === 0 ? qsTr("Ce que montre le banc") : qsTr("Dans le modèle"); accent: "#4fb3bf"
                 Column {

@@ -75,6 +75,26 @@ void textsOutside(QQuickItem* item, QQuickItem* root, const QRectF& area, QStrin
         textsOutside(child, root, area, out);
 }
 
+// What of `item`'s tree reaches out of `card`'s own rectangle, with its place.
+void outsideCard(QQuickItem* item, QQuickItem* card, QStringList& out) {
+    for (QQuickItem* child : item->childItems()) {
+        if (!child->isVisible() || child->opacity() <= 0)
+            continue;
+        const QRectF drawn = child->mapRectToItem(card, child->boundingRect());
+        const QRectF inside = QRectF(QPointF(0, 0), card->size());
+        if (drawn.width() > 0 && drawn.height() > 0 && !inside.contains(drawn)) {
+            const QString text = child->property("text").toString();
+            out << QStringLiteral("%1 «\u00A0%2\u00A0» at %3,%4 to %5,%6")
+                       .arg(QString::fromLatin1(child->metaObject()->className()), text.left(40))
+                       .arg(drawn.left())
+                       .arg(drawn.top())
+                       .arg(drawn.right())
+                       .arg(drawn.bottom());
+        }
+        outsideCard(child, card, out);
+    }
+}
+
 int page(MoviePlayer* player) {
     return player->rootItem()->property("page").toInt();
 }
@@ -108,6 +128,8 @@ private slots:
     void helpRecordsAreTheBenchs();
     void textsStayInside_data();
     void textsStayInside();
+    void pagesStayInTheirCards_data();
+    void pagesStayInTheirCards();
 };
 
 void TestMoviesScreens::loadsCleanly_data() {
@@ -336,6 +358,35 @@ void TestMoviesScreens::textsStayInside() {
             QVERIFY(root->setProperty("page", p));
         QStringList outside;
         textsOutside(root, root, area, outside);
+        QVERIFY2(outside.isEmpty(), qPrintable(QStringLiteral("page %1: ").arg(p) +
+                                               outside.join(QStringLiteral("; "))));
+    }
+}
+
+void TestMoviesScreens::pagesStayInTheirCards_data() {
+    QTest::addColumn<QString>("movie");
+    for (const char* name : {"aide", "limites"})
+        QTest::addRow("%s", name) << QString::fromLatin1(name) + QStringLiteral(".swf");
+}
+
+// What a page shows, its texts and their boxes, stays inside the card that
+// holds it: a long page would run over the card's edge and the buttons below.
+void TestMoviesScreens::pagesStayInTheirCards() {
+    QFETCH(QString, movie);
+    auto stage = open(movie, Small);
+    QQuickItem* root = stage->player->rootItem();
+    QList<QQuickItem*> cards;
+    for (QQuickItem* item : root->findChildren<QQuickItem*>())
+        if (item->objectName() == QLatin1String("carte"))
+            cards << item;
+    QVERIFY(!cards.isEmpty());
+    for (int p = 0; p < root->property("pageCount").toInt(); ++p) {
+        QVERIFY(root->setProperty("page", p));
+        // Columns place their items as the frame is drawn.
+        QVERIFY(!stage->player->view()->grabFramebuffer().isNull());
+        QStringList outside;
+        for (QQuickItem* card : cards)
+            outsideCard(card, card, outside);
         QVERIFY2(outside.isEmpty(), qPrintable(QStringLiteral("page %1: ").arg(p) +
                                                outside.join(QStringLiteral("; "))));
     }

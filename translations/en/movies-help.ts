@@ -15,23 +15,23 @@ SPDX-License-Identifier: GPL-3.0-or-later
     </message>
     <message>
         <location line="+54"/>
-        <location line="+144"/>
+        <location line="+145"/>
         <source>52&#xa0;°C</source>
         <translation>52&#xa0;°C</translation>
     </message>
     <message>
-        <location line="-144"/>
+        <location line="-145"/>
         <source>Chaleur</source>
         <translation>Heat</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+144"/>
+        <location line="+145"/>
         <source>32&#xa0;°C</source>
         <translation>32&#xa0;°C</translation>
     </message>
     <message>
-        <location line="-142"/>
+        <location line="-143"/>
         <source>Fibre C (nocicepteur)</source>
         <translation>C fibre (nociceptor)</translation>
     </message>
@@ -42,12 +42,12 @@ SPDX-License-Identifier: GPL-3.0-or-later
     </message>
     <message>
         <location line="+0"/>
-        <location line="+92"/>
+        <location line="+93"/>
         <source>Neurone nociceptif médullaire</source>
         <translation>Spinal nociceptive neuron</translation>
     </message>
     <message>
-        <location line="-76"/>
+        <location line="-77"/>
         <source>1 graduation = 1&#xa0;s — calculé par le banc, échelle normale</source>
         <translation>1 division = 1&#xa0;s — computed by the bench, normal time scale</translation>
     </message>
@@ -72,7 +72,7 @@ SPDX-License-Identifier: GPL-3.0-or-later
         <translation>Close</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Le banc d’expérience</source>
         <translation>The experimental bench</translation>
     </message>
@@ -765,7 +765,7 @@ panel</translation>
         <translation>Close</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+44"/>
         <source>Ce que montre le banc</source>
         <translation>What the bench shows</translation>
     </message>
