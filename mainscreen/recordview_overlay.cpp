@@ -28,7 +28,7 @@ int titleRowTop(const TraceSet& traces, const TraceCanvas& c, int h) {
 }
 
 QString impulses(int n) {
-    return QCoreApplication::translate("noci::RecordView", "%1\u00a0imp/s").arg(n);
+    return QCoreApplication::translate("noci::RecordView", "%n\u00a0imp/s", nullptr, n);
 }
 
 QLocale numberLocale() {

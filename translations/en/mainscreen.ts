@@ -149,11 +149,6 @@ Part of the recording is not in any file: if you quit without saving, it will be
         <translation>The session’s recording is intact: you can try again somewhere else.</translation>
     </message>
     <message>
-        <location filename="../../mainscreen/recordview_overlay.cpp" line="+31"/>
-        <source>%1&#xa0;imp/s</source>
-        <translation>%1&#xa0;spikes/s</translation>
-    </message>
-    <message>
         <location filename="../../mainscreen/recordview_readouts.cpp" line="+44"/>
         <source>…&#xa0;imp/s</source>
         <translation>…&#xa0;spikes/s</translation>
@@ -212,6 +207,14 @@ Started on %1 at %2 and stopped at %3, it holds %4 of recording. If you do not r
         <location filename="../../mainscreen/recordview_sweeps.cpp" line="+88"/>
         <source>Balayage %1 sur %2 · %3</source>
         <translation>Sweep %1 of %2 · %3</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../mainscreen/recordview_overlay.cpp" line="+31"/>
+        <source>%n&#xa0;imp/s</source>
+        <translation>
+            <numerusform>%n&#xa0;spike/s</numerusform>
+            <numerusform>%n&#xa0;spikes/s</numerusform>
+        </translation>
     </message>
 </context>
 <context>
