@@ -211,7 +211,7 @@ void SessionUi::updateMask() {
         m_grey[p]->show();
         m_grey[p]->raise();
         if (!m_mask[p]) {
-            auto* mask = new QLabel(panel::capitalised(challengePlace(int(p))), m_host.traceArea);
+            auto* mask = new QLabel(m_host.traceArea);
             mask->setAutoFillBackground(true);
             mask->setBackgroundRole(QPalette::Window);
             mask->setContentsMargins(2, 0, 0, 0);
@@ -219,6 +219,8 @@ void SessionUi::updateMask() {
             m_mask[p] = mask;
         }
         QLabel* mask = m_mask[p];
+        // Named at each change: the language may have changed meanwhile.
+        mask->setText(panel::capitalised(challengePlace(int(p))));
         QPalette palette = mask->palette();
         palette.setColor(QPalette::Window, black ? Qt::black : Qt::white);
         palette.setColor(QPalette::WindowText, black ? QColor(220, 220, 220) : Qt::black);
