@@ -17,10 +17,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 using namespace noci;
 using namespace noci::test;
@@ -93,6 +96,40 @@ void toDo(GuidedSession& s) {
     s.advance();
 }
 
+// A language that marks every text it is asked for.
+class Marked : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* source, const char*, int) const override {
+        return QStringLiteral("[%1]").arg(QString::fromUtf8(source));
+    }
+};
+
+// The window's texts a learner reads without opening anything else: the
+// menus' entries, the traces' names for a screen reader, the session panel's
+// buttons and its line of steps.
+QStringList windowTexts(const TFormNoci& form) {
+    QCoreApplication::processEvents(); // the language's change is posted to the window
+    QStringList texts{form.windowTitle()};
+    QList<QAction*> entries = form.menuBar()->actions();
+    while (!entries.isEmpty()) {
+        QAction* a = entries.takeFirst();
+        if (a->isSeparator() || !a->isVisible())
+            continue;
+        texts << a->text();
+        if (a->menu())
+            entries << a->menu()->actions();
+    }
+    for (TraceChannel c :
+         {TraceChannel::Nociceptor, TraceChannel::Somesthetic, TraceChannel::Spinal})
+        texts << form.traceNodes().node(c)->accessibleName()
+              << form.traceNodes().node(c)->accessibleDescription();
+    for (const QPushButton* b : form.Session->panel()->findChildren<QPushButton*>())
+        if (b->isVisibleTo(form.Session->panel()))
+            texts << b->text();
+    return texts;
+}
+
 } // namespace
 
 class TestSessionUi : public QObject {
@@ -108,6 +145,7 @@ private slots:
     void benchTicksFeedTheSession();
     void closedSessionWaits();
     void newSessionAsksAndRests();
+    void textsFollowTheLanguage();
 };
 
 void TestSessionUi::opensBesideTheBench() {
@@ -457,6 +495,35 @@ void TestSessionUi::newSessionAsksAndRests() {
              qPrintable(error));
     QVERIFY(form.Session->startAgain());
     QCOMPARE(form.Session->session()->step(), SessionStep::Identity);
+}
+
+// The language changes while the program runs: every text of the window and
+// of the session's page is named again in it, and back in French as it was.
+void TestSessionUi::textsFollowTheLanguage() {
+    MainScreenFixture fx;
+    TFormNoci form;
+    QVERIFY(bringUp(form));
+    form.Timer1->stop();
+    form.Seance1->trigger();
+    GuidedSession& s = *form.Session->session();
+    toDo(s); // Faire: the record's buttons show too
+    QCOMPARE(s.step(), SessionStep::Do);
+    SessionPanel* panel = form.Session->panel();
+    const QStringList french = windowTexts(form);
+    QVERIFY(french.contains(QStringLiteral("&Fichier")));
+    QVERIFY(panelSays(panel, QStringLiteral("Réalisez chaque mesure")));
+
+    Marked marked;
+    QCoreApplication::installTranslator(&marked);
+    const QStringList shown = windowTexts(form);
+    QCOMPARE(shown.size(), french.size());
+    for (const QString& text : shown)
+        QVERIFY2(text.startsWith(u'[') && text.contains(u']'), qPrintable(text));
+    QVERIFY(panelSays(panel, QStringLiteral("[Réalisez chaque mesure")));
+    QCOMPARE(s.step(), SessionStep::Do);
+
+    QCoreApplication::removeTranslator(&marked);
+    QCOMPARE(windowTexts(form), french);
 }
 
 QTEST_MAIN(TestSessionUi)
