@@ -6,6 +6,7 @@
 // time since the sweep began and the three counts around it.
 #include "recordview.h"
 
+#include "language.h"
 #include "liverates.h"
 #include "recordview_overlay.h"
 
@@ -50,7 +51,7 @@ QStringList RecordView::cursorTexts() const {
     const qint32 step = qMax(1, shownSweepStep());
     const int row = spikeRowOf(t.canvas[0].image.height());
     const double seconds = double(qMax(0, m_cursor - SweepMargin)) / (step * TicksPerSecond);
-    QStringList texts{tr("%1\u00a0s").arg(overlay::numberLocale().toString(seconds, 'f', 1))};
+    QStringList texts{tr("%1\u00a0s").arg(languageLocale().toString(seconds, 'f', 1))};
     // The second around the cursor: ten ticks of sweep, half on each side.
     const int half = step * TicksPerSecond / 2;
     for (const TraceCanvas& c : t.canvas)

@@ -31,11 +31,6 @@ QString impulses(int n) {
     return QCoreApplication::translate("noci::RecordView", "%n\u00a0imp/s", nullptr, n);
 }
 
-QLocale numberLocale() {
-    const QLocale shown;
-    return shown.language() == QLocale::English ? shown : QLocale(QLocale::French);
-}
-
 void drawTag(QPainter& p, const QRect& box, const QString& text, QRgb background, QColor ink,
              const QColor& frame) {
     p.fillRect(box, QColor::fromRgb(background));

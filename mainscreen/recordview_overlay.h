@@ -11,7 +11,6 @@
 
 #include <QColor>
 #include <QFont>
-#include <QLocale>
 #include <QPainter>
 #include <QString>
 
@@ -25,9 +24,6 @@ QFont font();
 // the markers' band, so that no label under it loses its top.
 int titleRowTop(const TraceSet& traces, const TraceCanvas& c, int h);
 QString impulses(int n);
-// The locale the overlay writes its numbers in: the English edition's, with a
-// decimal point, and the French one's otherwise.
-QLocale numberLocale();
 // A text on a box of the trace's background, framed in `frame` when given.
 void drawTag(QPainter& p, const QRect& box, const QString& text, QRgb background, QColor ink,
              const QColor& frame = QColor());

@@ -64,7 +64,7 @@ SPDX-License-Identifier: GPL-3.0-or-later
         <translation>Next sweep</translation>
     </message>
     <message>
-        <location filename="../../mainscreen/recordview_cursor.cpp" line="+53"/>
+        <location filename="../../mainscreen/recordview_cursor.cpp" line="+54"/>
         <location filename="../../mainscreen/recordview_restore.cpp" line="+26"/>
         <source>%1&#xa0;s</source>
         <translation>%1&#xa0;s</translation>

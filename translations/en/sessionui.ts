@@ -474,7 +474,7 @@ SPDX-License-Identifier: GPL-3.0-or-later
         <translation>&amp;Keep this session</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+97"/>
         <source>Enregistrer le compte rendu</source>
         <translation>Save the report</translation>
     </message>
