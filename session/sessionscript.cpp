@@ -5,6 +5,7 @@
 #include "sessionscript.h"
 
 #include "error.h"
+#include "language.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -515,9 +516,17 @@ SessionScript readSessionScript(const QString& path) {
     return parseSessionScript(text, name);
 }
 
+bool shippedInEnglish() {
+    return currentLanguage() == Language::English;
+}
+
+QString shippedSessionFileName() {
+    return shippedInEnglish() ? QStringLiteral("seance-en.txt") : sessionFileName();
+}
+
 SessionScript shippedSessionScript() {
     initSessionResource();
-    return readSessionScript(QStringLiteral(":/session/") + sessionFileName());
+    return readSessionScript(QStringLiteral(":/session/") + shippedSessionFileName());
 }
 
 LoadedSession loadSession(const QString& workingFolder) {

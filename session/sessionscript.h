@@ -102,7 +102,11 @@ SessionScript parseSessionScript(const QString& text, const QString& fileName);
 // a file that cannot be read.
 SessionScript readSessionScript(const QString& path);
 
-// The shipped session, built into the program.
+// Whether the shipped session is the English edition's: the program speaks English.
+bool shippedInEnglish();
+// The shipped session's file, "seance-en.txt" in English, and the session
+// built into the program from it.
+QString shippedSessionFileName();
 SessionScript shippedSessionScript();
 
 struct LoadedSession {

@@ -58,7 +58,7 @@ SPDX-License-Identifier: GPL-3.0-or-later
 <context>
     <name>SessionScript</name>
     <message>
-        <location filename="../../session/sessionscript.cpp" line="+30"/>
+        <location filename="../../session/sessionscript.cpp" line="+31"/>
         <source>«&#xa0;%1&#xa0;»</source>
         <translation>“%1”</translation>
     </message>
@@ -341,7 +341,7 @@ SPDX-License-Identifier: GPL-3.0-or-later
         <translation>%1, line %2: unreadable characters; save the file as UTF-8.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+36"/>
         <source>La séance fournie avec le programme est utilisée à la place.</source>
         <translation>The session shipped with the program is used instead.</translation>
     </message>

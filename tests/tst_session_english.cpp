@@ -1,0 +1,210 @@
+// SPDX-FileCopyrightText: 2026 Les contributeurs de Nociception
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The English edition of the core's and the guided session's texts: each in
+// English once the program speaks it, and in French, as it was, again after;
+// the shipped session's file, chosen by the language, is the French one's
+// session step for step.
+#include "error.h"
+#include "export.h"
+#include "failonwarning.h"
+#include "language.h"
+#include "sessionscript.h"
+#include "timescales.h"
+#include "traces.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+
+using namespace noci;
+
+namespace {
+
+SessionScript shippedIn(Language language) {
+    setLanguage(language);
+    SessionScript s = shippedSessionScript();
+    setLanguage(Language::French);
+    return s;
+}
+
+void compareMeasures(const QVector<SessionMeasure>& en, const QVector<SessionMeasure>& fr) {
+    QCOMPARE(en.size(), fr.size());
+    for (qsizetype m = 0; m < fr.size(); ++m) {
+        QVERIFY2(en[m].condition == fr[m].condition, qPrintable(en[m].label));
+        QCOMPARE(en[m].named, fr[m].named);
+        QCOMPARE(en[m].seconds, fr[m].seconds);
+        QVERIFY(!en[m].label.isEmpty() && !en[m].instruction.isEmpty());
+    }
+}
+
+// Every text the learner reads from a script.
+QStringList textsOf(const SessionScript& s) {
+    QStringList texts{s.title, s.intro};
+    for (const SessionExperiment& x : s.experiments) {
+        texts << x.title << x.predict << x.explanation << x.question;
+        for (const SessionMeasure& m : x.measures)
+            texts << m.label << m.instruction;
+        for (const SessionChoice& c : x.choices)
+            texts << c.text << c.feedback;
+    }
+    if (s.challenge) {
+        texts << s.challenge->title << s.challenge->question << s.challenge->explanation;
+        for (const SessionMeasure& m : s.challenge->measures)
+            texts << m.label << m.instruction;
+    }
+    return texts;
+}
+
+} // namespace
+
+class TestSessionEnglish : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { failOnAnyWarning(); }
+    void cleanup() { setLanguage(Language::French); }
+    void textsFollowTheLanguage();
+    void theLanguageChoosesTheFile();
+    void sameSessionAsTheFrench();
+    void englishTypography();
+    void teacherFileInEitherLanguage();
+    void copyBesideTheMovies();
+};
+
+void TestSessionEnglish::textsFollowTheLanguage() {
+    const auto parseError = [](const char* text) {
+        try {
+            parseSessionScript(QString::fromUtf8(text), QStringLiteral("seance.txt"));
+        } catch (const Error& e) {
+            return e.message();
+        }
+        return QString();
+    };
+    const SessionRecord empty;
+    struct Text {
+        const char* what;
+        std::function<QString()> text;
+        QString french;
+        QString english;
+    };
+    const Text texts[] = {
+        {"title", [] { return traceTitle(TraceChannel::Spinal); },
+         QStringLiteral("Electroneurogramme (fibre issue d'un neurone nociceptif médullaire)"),
+         QStringLiteral("Electroneurogram (fibre from a spinal nociceptive neuron)")},
+        {"scale", [] { return timeScaleText(NormalSweepStep); },
+         QStringLiteral("Echelle temporelle\u00a0: Normale (1 graduation = 1 seconde)"),
+         QStringLiteral("Time scale: Normal (1 division = 1 second)")},
+        {"csv",
+         [&] {
+             return QString::fromUtf8(recordCsv(empty))
+                 .section(QRegularExpression(QStringLiteral("[;,]")), 0, 0);
+         },
+         QStringLiteral("temps (s)"), QStringLiteral("time (s)")},
+        {"trend", [] { return trendText(Trend::Silenced); }, QStringLiteral("s’éteint"),
+         QStringLiteral("falls silent")},
+        {"part", [&] { return parseError("[partie]\n"); },
+         QStringLiteral("seance.txt, ligne 1\u00a0: partie «\u00a0[partie]\u00a0» inconnue\u00a0: "
+                        "les parties sont [expérience] et [défi]."),
+         QStringLiteral("seance.txt, line 1: unknown part “[partie]”: the parts are [expérience] "
+                        "and [défi].")},
+        {"count", [&] { return parseError("[expérience]\nmesure : a | feu=0 | 1\n"); },
+         QStringLiteral(
+             "seance.txt, ligne 2\u00a0: une mesure a quatre parties séparées par "
+             "«\u00a0|\u00a0»\u00a0: nom | condition | secondes | consigne (3 trouvée(s))."),
+         QStringLiteral("seance.txt, line 2: a measure has four parts separated by “|”: name | "
+                        "condition | seconds | instruction (3 found).")},
+    };
+    for (Language language : {Language::English, Language::French}) {
+        setLanguage(language);
+        for (const Text& t : texts)
+            QCOMPARE(t.text(), language == Language::English ? t.english : t.french);
+    }
+}
+
+void TestSessionEnglish::theLanguageChoosesTheFile() {
+    QVERIFY(!shippedInEnglish());
+    QCOMPARE(shippedSessionFileName(), QStringLiteral("seance.txt"));
+    setLanguage(Language::English);
+    QVERIFY(shippedInEnglish());
+    QCOMPARE(shippedSessionFileName(), QStringLiteral("seance-en.txt"));
+    setLanguage(Language::French);
+    QCOMPARE(shippedSessionFileName(), QStringLiteral("seance.txt"));
+    QCOMPARE(shippedIn(Language::English).title, QStringLiteral("Guided session on nociception"));
+    QCOMPARE(shippedIn(Language::French).title, QStringLiteral("Séance guidée sur la nociception"));
+}
+
+// The same experiments, measures, comparisons and questions' shapes: only
+// the words differ, so the hints, the no-dead-end rule and the report hold
+// for both.
+void TestSessionEnglish::sameSessionAsTheFrench() {
+    const SessionScript en = shippedIn(Language::English);
+    const SessionScript fr = shippedIn(Language::French);
+    QCOMPARE(en.intro.count(QLatin1Char('\n')), fr.intro.count(QLatin1Char('\n')));
+    QCOMPARE(en.experiments.size(), fr.experiments.size());
+    for (qsizetype e = 0; e < fr.experiments.size(); ++e) {
+        const SessionExperiment& x = en.experiments[e];
+        const SessionExperiment& y = fr.experiments[e];
+        compareMeasures(x.measures, y.measures);
+        QCOMPARE(x.compareFrom, y.compareFrom);
+        QCOMPARE(x.compareTo, y.compareTo);
+        QCOMPARE(x.rateTable, y.rateTable);
+        QCOMPARE(x.explanation.count(QLatin1Char('\n')), y.explanation.count(QLatin1Char('\n')));
+        QCOMPARE(x.choices.size(), y.choices.size());
+        for (qsizetype c = 0; c < y.choices.size(); ++c) {
+            QCOMPARE(x.choices[c].right, y.choices[c].right);
+            QCOMPARE(x.choices[c].feedback.isEmpty(), y.choices[c].feedback.isEmpty());
+        }
+    }
+    QCOMPARE(en.challenge.has_value(), fr.challenge.has_value());
+    if (fr.challenge)
+        compareMeasures(en.challenge->measures, fr.challenge->measures);
+}
+
+// No French punctuation or quotes in the English texts, and no French word
+// left from the French file's texts.
+void TestSessionEnglish::englishTypography() {
+    static const QRegularExpression french(
+        QStringLiteral("[\u00a0 ][:;?!]|[«»]|\\b(et|le|la|les|des|une?|touche|sans)\\b"));
+    for (const QString& text : textsOf(shippedIn(Language::English))) {
+        QVERIFY(!text.isEmpty());
+        QVERIFY2(!french.match(text).hasMatch(), qPrintable(text));
+        QVERIFY2(!text.contains(QLatin1Char('\'')), qPrintable(text));
+    }
+}
+
+// A teacher's seance.txt in the working folder replaces the shipped session
+// in either language.
+void TestSessionEnglish::teacherFileInEitherLanguage() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile own(dir.filePath(sessionFileName()));
+    QVERIFY(own.open(QIODevice::WriteOnly));
+    own.write("titre: Own\n[experience]\ntitre: Heat\npredire: What?\n"
+              "mesure: 32 °C | feu=0 | 1 | Rest.\nmesure: 52 °C | feu=2 | 1 | Heat.\n"
+              "expliquer: Because.\nquestion: Why?\n");
+    own.close();
+    for (Language language : {Language::English, Language::French}) {
+        setLanguage(language);
+        const LoadedSession loaded = loadSession(dir.path());
+        QCOMPARE(loaded.script.title, QStringLiteral("Own"));
+        QVERIFY(loaded.problem.isEmpty());
+    }
+    setLanguage(Language::English);
+    QCOMPARE(loadSession(dir.filePath(QStringLiteral("none"))).script.title,
+             QStringLiteral("Guided session on nociception"));
+}
+
+void TestSessionEnglish::copyBesideTheMovies() {
+    QFile beside(QStringLiteral(NOCI_DATA_DIR "/seance-en.txt"));
+    QFile built(QStringLiteral(":/session/seance-en.txt"));
+    shippedSessionScript(); // registers the resource
+    QVERIFY(beside.open(QIODevice::ReadOnly));
+    QVERIFY(built.open(QIODevice::ReadOnly));
+    QCOMPARE(beside.readAll(), built.readAll());
+}
+
+QTEST_GUILESS_MAIN(TestSessionEnglish)
+#include "tst_session_english.moc"
