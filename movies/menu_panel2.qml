@@ -263,7 +263,7 @@ Rectangle {
 
     Text {
         x: 20; y: 14
-        text: "Nociception"
+        text: qsTr("Nociception")
         color: "#4fb3bf"
         font { family: "DejaVu Sans"; pixelSize: 28; bold: true }
     }
@@ -376,7 +376,7 @@ Rectangle {
             aide: qsTr("Fait entendre ou taire un clic par impulsion dessinée, pendant l’enregistrement.")
         }
         Ecoute { objectName: "son1"; commande: "son1"; mot: "C"; couleurs: ["#20a0a0"]; quoi: qsTr("la fibre nociceptive seule") }
-        Ecoute { objectName: "son2"; commande: "son2"; mot: "Aβ"; couleurs: ["#ffff00"]; quoi: qsTr("la fibre somesthésique seule") }
+        Ecoute { objectName: "son2"; commande: "son2"; mot: qsTr("Aβ"); couleurs: ["#ffff00"]; quoi: qsTr("la fibre somesthésique seule") }
         Ecoute { objectName: "son3"; commande: "son3"; mot: qsTr("moelle"); couleurs: ["#ff0000"]; quoi: qsTr("le neurone nociceptif médullaire seul") }
         Ecoute { objectName: "son4"; commande: "son4"; mot: qsTr("tous"); couleurs: ["#20a0a0", "#ffff00", "#ff0000"]; quoi: qsTr("les trois tracés mélangés") }
     }

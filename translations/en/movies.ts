@@ -166,7 +166,7 @@ to the thalamus</translation>
         <translation>Key: %1.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+60"/>
         <source>Échelle %1</source>
         <translation>Time scale: %1</translation>
     </message>
@@ -186,7 +186,12 @@ to the thalamus</translation>
         <translation>The sound plays %1.</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+71"/>
+        <source>Nociception</source>
+        <translation>Nociception</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Commandes de l’enregistrement</source>
         <translation>Recording controls</translation>
     </message>
@@ -329,6 +334,11 @@ to the thalamus</translation>
         <location line="+1"/>
         <source>la fibre somesthésique seule</source>
         <translation>the touch fibre alone</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Aβ</source>
+        <translation>Aβ</translation>
     </message>
     <message>
         <location line="+1"/>
