@@ -29,19 +29,35 @@ Rectangle {
     Keys.onPressed: (e) => feuilletage.touche(e)
 
     // One page: text on the left, an illustration (the children) on the right.
+    // A translation longer than the room it has is drawn smaller, never beyond
+    // the card: the heading to its width, the text to the card's height, the
+    // illustration as a whole to its place.
     component Page: Item {
         property string heading
         property string body
         property real textWidth: 640
         property int bodySize: 23
-        default property alias illustration: slot.data
+        default property alias illustration: drawing.data
         anchors.fill: parent
         Text {
             x: 36; y: 28; width: parent.width - 72; text: heading
+            fontSizeMode: Text.HorizontalFit; minimumPixelSize: 20
             color: "#4fb3bf"; font.family: movie.fontName; font.pixelSize: 34; font.bold: true
         }
-        Paragraphe { x: 36; y: 96; width: textWidth; content: body; font.pixelSize: bodySize }
-        Item { id: slot; x: textWidth + 84; y: 96; width: parent.width - textWidth - 120; height: parent.height - 130 }
+        Paragraphe {
+            x: 36; y: 96; width: textWidth; height: parent.height - 120; content: body; font.pixelSize: bodySize
+            fontSizeMode: Text.Fit; minimumPixelSize: 12
+        }
+        Item {
+            id: slot; x: textWidth + 84; y: 96; width: parent.width - textWidth - 120; height: parent.height - 130
+            Item {
+                id: drawing
+                width: slot.width
+                transformOrigin: Item.TopLeft
+                scale: Math.min(1, slot.width / Math.max(1, childrenRect.x + childrenRect.width),
+                                slot.height / Math.max(1, childrenRect.y + childrenRect.height))
+            }
+        }
     }
 
     // The record of a scenario as the bench draws it on its normal scale
@@ -145,7 +161,11 @@ Rectangle {
         spacing: 18
         Rectangle {
             width: 150; height: 52; radius: 8; color: "#1b2330"; border.color: "#9fb0c4"; border.width: 2
-            Text { anchors.centerIn: parent; text: key; color: "#e8edf3"; font.family: movie.fontName; font.pixelSize: 22; font.bold: true }
+            Text {
+                anchors.centerIn: parent; width: parent.width - 12; horizontalAlignment: Text.AlignHCenter; text: key
+                fontSizeMode: Text.HorizontalFit; minimumPixelSize: 10
+                color: "#e8edf3"; font.family: movie.fontName; font.pixelSize: 22; font.bold: true
+            }
         }
         Text { y: 12; text: action; color: "#e8edf3"; font.family: movie.fontName; font.pixelSize: 22 }
     }
@@ -156,7 +176,11 @@ Rectangle {
         spacing: 16
         Rectangle {
             width: 250; height: 38; radius: 7; color: "#1b2330"; border.color: "#9fb0c4"; border.width: 2
-            Text { anchors.centerIn: parent; text: key; color: "#e8edf3"; font.family: movie.fontName; font.pixelSize: 19; font.bold: true }
+            Text {
+                anchors.centerIn: parent; width: parent.width - 12; horizontalAlignment: Text.AlignHCenter; text: key
+                fontSizeMode: Text.HorizontalFit; minimumPixelSize: 10
+                color: "#e8edf3"; font.family: movie.fontName; font.pixelSize: 19; font.bold: true
+            }
         }
         Text { y: 7; text: action; color: "#e8edf3"; font.family: movie.fontName; font.pixelSize: 19 }
     }
@@ -165,7 +189,10 @@ Rectangle {
         property string heading
         property string body
         width: parent.width; height: notionText.implicitHeight + 56; radius: 8; color: "#1b2330"
-        Text { x: 20; y: 12; text: heading; color: "#e0a24f"; font.family: movie.fontName; font.pixelSize: 21; font.bold: true }
+        Text {
+            x: 20; y: 12; width: parent.width - 40; text: heading; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 12
+            color: "#e0a24f"; font.family: movie.fontName; font.pixelSize: 21; font.bold: true
+        }
         Paragraphe { id: notionText; x: 20; y: 44; width: parent.width - 40; content: body; font.pixelSize: 19 }
     }
 
@@ -305,7 +332,7 @@ Rectangle {
                             }
                         }
                     }
-                    Text { x: 168; text: qsTr("1 graduation = 1 s, de la plus serrée à la plus étalée"); color: "#9fb0c4"; font.family: movie.fontName; font.pixelSize: 18 }
+                    Text { x: 168; width: 540; wrapMode: Text.WordWrap; text: qsTr("1 graduation = 1 s, de la plus serrée à la plus étalée"); color: "#9fb0c4"; font.family: movie.fontName; font.pixelSize: 18 }
                 }
             }
         },

@@ -145,8 +145,9 @@ Rectangle {
                         font.family: movie.fontName; font.pixelSize: 24; font.bold: true
                     }
                     Text {
-                        x: 58; width: parent.width - 70; anchors.verticalCenter: parent.verticalCenter
-                        text: modelData.title; wrapMode: Text.WordWrap
+                        x: 58; width: parent.width - 70; height: parent.height - 8; anchors.verticalCenter: parent.verticalCenter
+                        text: modelData.title; wrapMode: Text.WordWrap; verticalAlignment: Text.AlignVCenter
+                        fontSizeMode: Text.Fit; minimumPixelSize: 12
                         color: index === movie.page ? "#e8edf3" : "#9fb0c4"; font.family: movie.fontName; font.pixelSize: 20
                     }
                     MouseArea { id: itemArea; anchors.fill: parent; hoverEnabled: true; cursorShape: Qt.PointingHandCursor; onClicked: feuilletage.go(index) }
@@ -155,7 +156,9 @@ Rectangle {
         }
     }
 
-    // The chosen topic.
+    // The chosen topic. A translation longer than the room it has is drawn
+    // smaller, never beyond the card: the title and the formula to their
+    // width, the two boxes together to the card's height.
     Rectangle {
         id: detail
         objectName: "carte"
@@ -163,10 +166,13 @@ Rectangle {
         x: 500; y: 96; width: 1060; height: 700; radius: 12; color: "#243044"
         Text {
             x: 36; y: 26; width: parent.width - 72; text: detail.topic.title
+            fontSizeMode: Text.HorizontalFit; minimumPixelSize: 20
             color: "#4fb3bf"; font.family: movie.fontName; font.pixelSize: 32; font.bold: true
         }
         Column {
             x: 36; y: 84; width: parent.width - 72; spacing: 14
+            transformOrigin: Item.TopLeft
+            scale: Math.min(1, (detail.height - y - 12) / Math.max(1, height))
             Box {
                 width: parent.width; heading: movie.page === 0 ? qsTr("Ce que montre le banc") : qsTr("Dans le modèle"); accent: "#4fb3bf"
                 Column {
@@ -174,8 +180,12 @@ Rectangle {
                     Paragraphe { width: parent.width; content: detail.topic.model; font.pixelSize: 20 }
                     Rectangle {
                         visible: detail.topic.formula !== ""
-                        width: formula.implicitWidth + 32; height: formula.implicitHeight + 16; radius: 6; color: "#11161f"
-                        Text { id: formula; x: 16; y: 8; text: detail.topic.formula; color: "#e8edf3"; font.family: "DejaVu Sans Mono"; font.pixelSize: 21 }
+                        width: formula.width + 32; height: formula.height + 16; radius: 6; color: "#11161f"
+                        Text {
+                            id: formula; x: 16; y: 8; width: Math.min(implicitWidth, parent.parent.width - 32)
+                            fontSizeMode: Text.HorizontalFit; minimumPixelSize: 12
+                            text: detail.topic.formula; color: "#e8edf3"; font.family: "DejaVu Sans Mono"; font.pixelSize: 21
+                        }
                     }
                 }
             }

@@ -10,6 +10,7 @@
 #include "benchview.h"
 #include "curve.h"
 #include "failonwarning.h"
+#include "language.h"
 #include "moviefixture.h"
 #include "movieplayer.h"
 #include "movieview.h"
@@ -110,7 +111,10 @@ void addMovies() {
 class TestMoviesScreens : public QObject {
     Q_OBJECT
 private slots:
+    // Both languages' translations are read once, French installed.
+    void initTestCase() { startLanguage(QString(), Language::French); }
     void init() { failOnAnyWarning(); }
+    void cleanup() { setLanguage(Language::French); }
     void loadsCleanly_data();
     void loadsCleanly();
     void buttonRaisesItsCommand_data();
@@ -365,14 +369,19 @@ void TestMoviesScreens::textsStayInside() {
 
 void TestMoviesScreens::pagesStayInTheirCards_data() {
     QTest::addColumn<QString>("movie");
+    QTest::addColumn<bool>("english");
     for (const char* name : {"aide", "limites"})
-        QTest::addRow("%s", name) << QString::fromLatin1(name) + QStringLiteral(".swf");
+        for (const bool english : {false, true})
+            QTest::addRow("%s, %s", name, english ? "en" : "fr")
+                << QString::fromLatin1(name) + QStringLiteral(".swf") << english;
 }
 
 // What a page shows, its texts and their boxes, stays inside the card that
 // holds it: a long page would run over the card's edge and the buttons below.
 void TestMoviesScreens::pagesStayInTheirCards() {
     QFETCH(QString, movie);
+    QFETCH(bool, english);
+    setLanguage(english ? Language::English : Language::French);
     auto stage = open(movie, Small);
     QQuickItem* root = stage->player->rootItem();
     QList<QQuickItem*> cards;
@@ -380,6 +389,7 @@ void TestMoviesScreens::pagesStayInTheirCards() {
         if (item->objectName() == QLatin1String("carte"))
             cards << item;
     QVERIFY(!cards.isEmpty());
+    QStringList pages;
     for (int p = 0; p < root->property("pageCount").toInt(); ++p) {
         QVERIFY(root->setProperty("page", p));
         // Columns place their items as the frame is drawn.
@@ -387,9 +397,10 @@ void TestMoviesScreens::pagesStayInTheirCards() {
         QStringList outside;
         for (QQuickItem* card : cards)
             outsideCard(card, card, outside);
-        QVERIFY2(outside.isEmpty(), qPrintable(QStringLiteral("page %1: ").arg(p) +
-                                               outside.join(QStringLiteral("; "))));
+        if (!outside.isEmpty())
+            pages << QStringLiteral("page %1: %2").arg(p).arg(outside.join(QStringLiteral("; ")));
     }
+    QVERIFY2(pages.isEmpty(), qPrintable(pages.join(u'\n')));
 }
 
 void TestMoviesScreens::helpRecordsAreTheBenchs_data() {

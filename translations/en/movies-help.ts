@@ -9,29 +9,29 @@ SPDX-License-Identifier: GPL-3.0-or-later
 <context>
     <name>aide</name>
     <message>
-        <location filename="../../movies/aide.qml" line="+55"/>
+        <location filename="../../movies/aide.qml" line="+71"/>
         <source>Toucher</source>
         <translation>Touch</translation>
     </message>
     <message>
         <location line="+54"/>
-        <location line="+145"/>
+        <location line="+156"/>
         <source>52&#xa0;°C</source>
         <translation>52&#xa0;°C</translation>
     </message>
     <message>
-        <location line="-145"/>
+        <location line="-156"/>
         <source>Chaleur</source>
         <translation>Heat</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+145"/>
+        <location line="+156"/>
         <source>32&#xa0;°C</source>
         <translation>32&#xa0;°C</translation>
     </message>
     <message>
-        <location line="-143"/>
+        <location line="-154"/>
         <source>Fibre C (nocicepteur)</source>
         <translation>C fibre (nociceptor)</translation>
     </message>
@@ -42,17 +42,17 @@ SPDX-License-Identifier: GPL-3.0-or-later
     </message>
     <message>
         <location line="+0"/>
-        <location line="+93"/>
+        <location line="+104"/>
         <source>Neurone nociceptif médullaire</source>
         <translation>Spinal nociceptive neuron</translation>
     </message>
     <message>
-        <location line="-77"/>
+        <location line="-88"/>
         <source>1 graduation = 1&#xa0;s — calculé par le banc, échelle normale</source>
         <translation>1 division = 1&#xa0;s — computed by the bench, normal time scale</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+58"/>
         <source>Aide — Modèle pour la nociception</source>
         <translation>Help — A model of nociception</translation>
     </message>
@@ -765,7 +765,7 @@ panel</translation>
         <translation>Close</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+50"/>
         <source>Ce que montre le banc</source>
         <translation>What the bench shows</translation>
     </message>
@@ -775,7 +775,7 @@ panel</translation>
         <translation>In the model</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+16"/>
         <source>Comment lire cette liste</source>
         <translation>How to read this list</translation>
     </message>
