@@ -197,11 +197,14 @@ Rectangle {
     }
 
     // Header: title and the buttons that leave the help.
+    // The title gives way to the buttons: a longer one is drawn smaller.
     Text {
-        x: 40; y: 24; text: qsTr("Aide — Modèle pour la nociception")
+        x: 40; y: 24; width: buttons.x - 64; text: qsTr("Aide — Modèle pour la nociception")
+        fontSizeMode: Text.HorizontalFit; minimumPixelSize: 16
         color: "#e8edf3"; font.family: movie.fontName; font.pixelSize: 30; font.bold: true
     }
     Row {
+        id: buttons
         x: 1560 - width; y: 18; spacing: 14
         Bouton { objectName: "showschema"; text: qsTr("Schéma des voies"); onClicked: movie.fsCommand("showschema", "") }
         Bouton { objectName: "showphoto"; text: qsTr("Vue du dispositif"); onClicked: movie.fsCommand("showphoto", "") }

@@ -116,11 +116,14 @@ Rectangle {
         Item { id: inner; x: 32; y: 54; width: parent.width - 64 }
     }
 
+    // The title gives way to the buttons: a longer one is drawn smaller.
     Text {
-        x: 40; y: 24; text: qsTr("Limites du modèle")
+        x: 40; y: 24; width: buttons.x - 64; text: qsTr("Limites du modèle")
+        fontSizeMode: Text.HorizontalFit; minimumPixelSize: 16
         color: "#e8edf3"; font.family: movie.fontName; font.pixelSize: 30; font.bold: true
     }
     Row {
+        id: buttons
         x: 1560 - width; y: 18; spacing: 14
         Bouton { objectName: "showschema"; text: qsTr("Schéma des voies"); onClicked: movie.fsCommand("showschema", "") }
         Bouton { objectName: "showphoto"; text: qsTr("Vue du dispositif"); onClicked: movie.fsCommand("showphoto", "") }

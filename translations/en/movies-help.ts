@@ -15,23 +15,23 @@ SPDX-License-Identifier: GPL-3.0-or-later
     </message>
     <message>
         <location line="+54"/>
-        <location line="+156"/>
+        <location line="+159"/>
         <source>52&#xa0;°C</source>
         <translation>52&#xa0;°C</translation>
     </message>
     <message>
-        <location line="-156"/>
+        <location line="-159"/>
         <source>Chaleur</source>
         <translation>Heat</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+156"/>
+        <location line="+159"/>
         <source>32&#xa0;°C</source>
         <translation>32&#xa0;°C</translation>
     </message>
     <message>
-        <location line="-154"/>
+        <location line="-157"/>
         <source>Fibre C (nocicepteur)</source>
         <translation>C fibre (nociceptor)</translation>
     </message>
@@ -42,22 +42,22 @@ SPDX-License-Identifier: GPL-3.0-or-later
     </message>
     <message>
         <location line="+0"/>
-        <location line="+104"/>
+        <location line="+107"/>
         <source>Neurone nociceptif médullaire</source>
         <translation>Spinal nociceptive neuron</translation>
     </message>
     <message>
-        <location line="-88"/>
+        <location line="-91"/>
         <source>1 graduation = 1&#xa0;s — calculé par le banc, échelle normale</source>
         <translation>1 division = 1&#xa0;s — computed by the bench, normal time scale</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+59"/>
         <source>Aide — Modèle pour la nociception</source>
         <translation>Help — A model of nociception</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Schéma des voies</source>
         <translation>Pathway diagram</translation>
     </message>
@@ -745,12 +745,12 @@ panel</translation>
         <translation>Cutaneous mechanoreceptors are rapidly or slowly adapting; their response depends on the force, speed and duration of the pressure, it &lt;b&gt;saturates&lt;/b&gt;, and rapidly adapting receptors fire mostly at the beginning and the end of the contact.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Limites du modèle</source>
         <translation>Model limits</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Schéma des voies</source>
         <translation>Pathway diagram</translation>
     </message>
