@@ -135,7 +135,7 @@ panel</translation>
     <message>
         <location line="+2"/>
         <source>Un &lt;b&gt;rat anesthésié&lt;/b&gt;&#xa0;: sa patte postérieure repose sur une &lt;b&gt;thermode&lt;/b&gt;&#xa0;; deux fibres du nerf sciatique, isolées sur des &lt;b&gt;filaments&lt;/b&gt;, sont enregistrées, et une &lt;b&gt;microélectrode&lt;/b&gt; enregistre, dans le cordon antérolatéral de la moelle, la fibre ascendante d’un neurone nociceptif médullaire de la corne dorsale, en route vers le thalamus. Un &lt;b&gt;cathéter intrathécal&lt;/b&gt; amène les produits à la moelle lombaire.</source>
-        <translation>An &lt;b&gt;anaesthetised rat&lt;/b&gt;: its hind paw rests on a &lt;b&gt;thermode&lt;/b&gt;; two fibres of the sciatic nerve, each isolated on a &lt;b&gt;filament&lt;/b&gt;, are recorded, and a &lt;b&gt;microelectrode&lt;/b&gt; in the anterolateral column of the spinal cord records the ascending fibre of a spinal nociceptive neuron of the dorsal horn, on its way to the thalamus. An &lt;b&gt;intrathecal catheter&lt;/b&gt; brings the drugs to the lumbar spinal cord.</translation>
+        <translation>An &lt;b&gt;anaesthetised rat&lt;/b&gt;: its hind paw rests on a &lt;b&gt;thermode&lt;/b&gt;; two fibres of the sciatic nerve, each isolated on a &lt;b&gt;filament&lt;/b&gt;, are recorded, and a &lt;b&gt;microelectrode&lt;/b&gt; in the anterolateral column of the spinal cord records the ascending fibre of a spinal nociceptive neuron of the dorsal horn, on its way to the thalamus. An &lt;b&gt;intrathecal catheter&lt;/b&gt; delivers the drugs to the lumbar spinal cord.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -378,7 +378,7 @@ panel</translation>
     <message>
         <location line="+3"/>
         <source>Appliquez la chaleur forte, attendez une décharge stable, donnez une dose de morphine après l’autre (M), puis la naloxone (N).</source>
-        <translation>Apply strong heat, wait for a steady discharge, give one dose of morphine after another (M), then naloxone (N).</translation>
+        <translation>Apply strong heat, wait for a steady discharge, give morphine one dose at a time (M), then naloxone (N).</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -418,7 +418,7 @@ panel</translation>
     <message>
         <location line="+1"/>
         <source>La nociception est la détection et la transmission des stimulus qui menacent les tissus&#xa0;; la douleur est une perception, consciente, qui demande un cerveau éveillé. Chez ce rat anesthésié, il y a nociception (ses nocicepteurs et ses neurones médullaires déchargent), pas de douleur.</source>
-        <translation>Nociception is the detection and transmission of stimuli that threaten the tissues; pain is a perception, a conscious one, which needs an awake brain. In this anaesthetised rat there is nociception (its nociceptors and spinal neurons fire), but no pain.</translation>
+        <translation>Nociception is the detection and transmission of stimuli that threaten the tissues; pain is a conscious perception, which requires an awake brain. In this anaesthetised rat there is nociception (its nociceptors and spinal neurons fire), but no pain.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -458,7 +458,7 @@ panel</translation>
     <message>
         <location line="+1"/>
         <source>Frotter la peau là où l’on s’est cogné atténue la douleur&#xa0;: les fibres Aβ ferment la porte. La &lt;b&gt;neurostimulation transcutanée&lt;/b&gt; (TENS) agit de même. La &lt;b&gt;morphine intrathécale&lt;/b&gt; soulage des douleurs sévères en agissant sur la corne dorsale&#xa0;; la &lt;b&gt;naloxone&lt;/b&gt; corrige un surdosage d’opioïdes.</source>
-        <translation>Rubbing the skin where you have knocked it eases the pain: the Aβ fibres close the gate. &lt;b&gt;Transcutaneous electrical nerve stimulation&lt;/b&gt; (TENS) works the same way. &lt;b&gt;Intrathecal morphine&lt;/b&gt; relieves severe pain by acting on the dorsal horn; &lt;b&gt;naloxone&lt;/b&gt; reverses an opioid overdose.</translation>
+        <translation>Rubbing the spot where you have bumped yourself eases the pain: the Aβ fibres close the gate. &lt;b&gt;Transcutaneous electrical nerve stimulation&lt;/b&gt; (TENS) works the same way. &lt;b&gt;Intrathecal morphine&lt;/b&gt; relieves severe pain by acting on the dorsal horn; &lt;b&gt;naloxone&lt;/b&gt; reverses an opioid overdose.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -503,7 +503,7 @@ panel</translation>
     <message>
         <location line="+1"/>
         <source>&lt;b&gt;L’expérience&lt;/b&gt;&#xa0;: 0, 1, 2 (ou à, &amp;amp;, é) choisissent 32, 45 ou 52&#xa0;°C, C passe à la chaleur suivante&#xa0;; T stimule la voie du toucher, G gratte, M donne une dose de morphine, N la naloxone, P le sérum physiologique (NaCl 0,9&#xa0;%, le témoin de l’injection), R ramène tout au repos. Ces touches restent les mêmes quelle que soit la langue du programme&#xa0;: ce sont les lettres inscrites sur les boutons de l’expérience.</source>
-        <translation>&lt;b&gt;The experiment&lt;/b&gt;: 0, 1, 2 (or à, &amp;amp;, é on a French keyboard) choose 32, 45 or 52&#xa0;°C, C moves on to the next heat; T stimulates the touch pathway, G scratches, M gives a dose of morphine, N naloxone, P saline (0.9% NaCl, the control for the injection), R brings everything back to rest. These keys are the same whatever the program’s language: they are the letters shown on the experiment’s buttons.</translation>
+        <translation>&lt;b&gt;The experiment&lt;/b&gt;: 0, 1, 2 (or à, &amp;amp;, é on a French keyboard) choose 32, 45 or 52&#xa0;°C, C steps to the next heat setting; T stimulates the touch pathway, G scratches, M gives a dose of morphine, N naloxone, P saline (0.9% NaCl, the control for the injection), R brings everything back to rest. These keys are the same whatever the program’s language: they are the letters shown on the experiment’s buttons.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -657,7 +657,7 @@ panel</translation>
     <message>
         <location line="+1"/>
         <source>Trois éléments uniques&#xa0;: &lt;b&gt;une&lt;/b&gt; fibre C issue d’un nocicepteur, &lt;b&gt;une&lt;/b&gt; fibre somesthésique Aβ, &lt;b&gt;un&lt;/b&gt; neurone nociceptif médullaire. Le neurone nociceptif médullaire ne reçoit que ces deux fibres.</source>
-        <translation>Three single elements: &lt;b&gt;one&lt;/b&gt; C fibre from a nociceptor, &lt;b&gt;one&lt;/b&gt; Aβ touch fibre, &lt;b&gt;one&lt;/b&gt; spinal nociceptive neuron. The spinal nociceptive neuron receives only these two fibres.</translation>
+        <translation>Only three elements: &lt;b&gt;one&lt;/b&gt; C fibre from a nociceptor, &lt;b&gt;one&lt;/b&gt; Aβ touch fibre, &lt;b&gt;one&lt;/b&gt; spinal nociceptive neuron. The spinal nociceptive neuron receives only these two fibres.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -692,7 +692,7 @@ panel</translation>
     <message>
         <location line="+1"/>
         <source>La fréquence du neurone nociceptif médullaire est &lt;b&gt;divisée par (dose + 1)&lt;/b&gt;, puis &lt;b&gt;diminuée de la dose&lt;/b&gt;, sans descendre sous zéro, d’une à trois doses&#xa0;: à 45&#xa0;°C, deux doses le font taire&#xa0;; à 52&#xa0;°C, les trois doses le ralentissent chacune davantage. L’effet est immédiat et constant&#xa0;: ni délai d’action, ni durée, ni élimination&#xa0;; la naloxone ramène la dose à zéro et empêche toute nouvelle dose jusqu’au retour au repos (R)&#xa0;: c’est une règle de ce modèle. Le calcul ne touche pas la fibre du nocicepteur, enregistrée dans le nerf, en amont de la moelle.</source>
-        <translation>The spinal nociceptive neuron’s rate is &lt;b&gt;divided by (dose + 1)&lt;/b&gt;, then &lt;b&gt;reduced by the dose&lt;/b&gt;, without going below zero, for one to three doses: at 45&#xa0;°C, two doses silence it; at 52&#xa0;°C, each of the three doses slows it further. The effect is immediate and constant: no onset delay, no duration, no elimination; naloxone brings the dose back to zero and blocks any further dose until the return to rest (R): this is a rule of this model. The calculation leaves the nociceptor’s fibre alone, recorded in the nerve, upstream of the spinal cord.</translation>
+        <translation>The spinal nociceptive neuron’s rate is &lt;b&gt;divided by (dose + 1)&lt;/b&gt;, then &lt;b&gt;reduced by the dose&lt;/b&gt;, without going below zero, for one to three doses: at 45&#xa0;°C, two doses silence it; at 52&#xa0;°C, each of the three doses slows it further. The effect is immediate and constant: no onset delay, no duration, no elimination; naloxone brings the dose back to zero and blocks any further dose until the return to rest (R): this is a rule of this model. The calculation does not affect the nociceptor’s fibre, which is recorded in the nerve, upstream of the spinal cord.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -702,7 +702,7 @@ panel</translation>
     <message>
         <location line="+1"/>
         <source>La morphine est un agoniste des &lt;b&gt;récepteurs opioïdes μ&lt;/b&gt;. Dans la corne dorsale, ils sont &lt;b&gt;présynaptiques&lt;/b&gt;, sur les terminaisons centrales des fibres Aδ et C (moins de glutamate et de substance P libérés), et &lt;b&gt;postsynaptiques&lt;/b&gt; (hyperpolarisation du neurone de projection). Elle agit aussi en périphérie et aux étages supraspinaux, avec une cinétique et une relation dose-effet. La &lt;b&gt;naloxone&lt;/b&gt;, antagoniste compétitif, la déplace des récepteurs&#xa0;; son action est plus brève que celle de la morphine, et une dose plus forte de morphine peut la surmonter&#xa0;: rien n’attend un retour au repos pour agir de nouveau.</source>
-        <translation>Morphine is an agonist of &lt;b&gt;μ opioid receptors&lt;/b&gt;. In the dorsal horn they are &lt;b&gt;presynaptic&lt;/b&gt;, on the central terminals of Aδ and C fibres (less glutamate and substance P released), and &lt;b&gt;postsynaptic&lt;/b&gt; (hyperpolarisation of the projection neuron). It also acts in the periphery and at supraspinal levels, with its own kinetics and a dose–response relationship. &lt;b&gt;Naloxone&lt;/b&gt;, a competitive antagonist, displaces it from the receptors; its action is shorter than that of morphine, and a larger dose of morphine can overcome it: nothing waits for a return to rest to act again.</translation>
+        <translation>Morphine is an agonist of &lt;b&gt;μ opioid receptors&lt;/b&gt;. In the dorsal horn they are &lt;b&gt;presynaptic&lt;/b&gt;, on the central terminals of Aδ and C fibres (less glutamate and substance P released), and &lt;b&gt;postsynaptic&lt;/b&gt; (hyperpolarisation of the projection neuron). It also acts in the periphery and at supraspinal levels, with its own kinetics and a dose–response relationship. &lt;b&gt;Naloxone&lt;/b&gt;, a competitive antagonist, displaces it from the receptors; its action is shorter than that of morphine, and a larger dose of morphine can overcome it: morphine does not have to wait for a return to rest to act again.</translation>
     </message>
     <message>
         <location line="+6"/>
