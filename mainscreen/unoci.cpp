@@ -141,6 +141,8 @@ TFormNoci::TFormNoci(QWidget* parent) : QMainWindow(parent) {
     m_traceNodes = std::make_unique<TraceNodes>(client);
     connect(&m_bench, &Bench::ticked, this,
             [this](const TickResult& tick) { m_traceNodes->follow(tick.rates); });
+    // Last in the screen's menu, after the record's entries.
+    buildLanguageMenu();
     nameEntries();
 
     // Full screen below the task bar; a window manager maximizes it as well.
@@ -252,6 +254,7 @@ void TFormNoci::nameEntries() {
     setWindowTitle(tr("Modèle pour la nociception"));
     nameMenu();
     nameSoundMenu();
+    nameLanguageMenu();
     m_recordView->nameEntries();
     m_traceNodes->name();
 }

@@ -90,6 +90,9 @@ public:
     QAction* SonSomesth1 = nullptr;
     QAction* SonMedul1 = nullptr;
     QAction* SonTous1 = nullptr;
+    // The language's menu, in the screen's: French, English.
+    QMenu* Langue1 = nullptr;
+    std::array<QAction*, 2> languageEntries{};
 
     // State of the screen; the bench's own is in bench().
     QString DataFolder;
@@ -153,11 +156,13 @@ protected:
 private:
     void buildMenu();
     void buildSoundMenu();
+    void buildLanguageMenu();
     // The window's texts in the program's language: at the start, and again
     // whenever it changes.
     void nameEntries();
     void nameMenu();
     void nameSoundMenu();
+    void nameLanguageMenu();
     void setSoundSource(QAction* entry, SoundSource source);
     void hearTick(const TickResult& tick);
     void followSound(bool recording);

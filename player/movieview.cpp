@@ -360,6 +360,11 @@ bool MovieView::event(QEvent* event) {
     case QEvent::Move:
         placeScene();
         break;
+    case QEvent::LanguageChange:
+        // The movie's texts in the new language, in place: its state stays.
+        if (m_engine)
+            m_engine->retranslate();
+        break;
     case QEvent::ScreenChangeInternal:
         placeScene();
         m_whole = true;

@@ -109,11 +109,13 @@ void TestControls::menuStructure() {
              QStringList({"Charger (caché)", "&Quitter", "", "Séance &guidée…",
                           "&Imprimer le compte rendu…", "Enregistrer les tracés…"}));
     QCOMPARE(form.Imprimer1->shortcut(), QKeySequence(QKeySequence::Print));
-    QCOMPARE(captions(form.Ecran1->actions()),
-             QStringList({"Reset (caché)", "EffacerEcran (caché)", "Couleur de l'écran",
-                          "Echelle temporelle", "Tampon (caché)", "Demarrer l'enregistrement",
-                          "Arrêter l'enregistrement", "Pause / Reprendre", "",
-                          "Afficher les fréquences", "Balayage précédent", "Balayage suivant"}));
+    QCOMPARE(
+        captions(form.Ecran1->actions()),
+        QStringList({"Reset (caché)", "EffacerEcran (caché)", "Couleur de l'écran",
+                     "Echelle temporelle", "Tampon (caché)", "Demarrer l'enregistrement",
+                     "Arrêter l'enregistrement", "Pause / Reprendre", "", "Afficher les fréquences",
+                     "Balayage précédent", "Balayage suivant", "", "Langue"}));
+    QCOMPARE(captions(form.Langue1->actions()), QStringList({"Français", "English"}));
     QCOMPARE(captions(form.Fonddelcran1->actions()), QStringList({"blanc", "noir"}));
     // The time scales, widest first.
     QStringList scales;
