@@ -58,7 +58,9 @@ SessionPanel::SessionPanel(QWidget* parent) : QWidget(parent) {
     m_scroll = new QScrollArea(this);
     m_scroll->setWidgetResizable(true);
     m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A page wider than the panel (a long word in a language's texts) scrolls
+    // rather than losing its right side.
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     column->addWidget(m_scroll, 1);
 
     m_recordRow = new QWidget(this);
@@ -74,7 +76,7 @@ SessionPanel::SessionPanel(QWidget* parent) : QWidget(parent) {
     }
     column->addWidget(m_recordRow);
 
-    auto* buttons = new QHBoxLayout;
+    m_buttonRow = new QBoxLayout(QBoxLayout::LeftToRight);
     m_skip = new QPushButton(this);
     m_next = new QPushButton(this);
     m_leave = new QPushButton(this);
@@ -83,11 +85,11 @@ SessionPanel::SessionPanel(QWidget* parent) : QWidget(parent) {
         keepKeys(b);
     }
     // Two rows, so that the longest captions ("Terminer sans le défi",
-    // "Relever le défi") fit the panel's third of a 1024-pixel screen.
-    buttons->addWidget(m_skip);
-    buttons->addStretch(1);
-    buttons->addWidget(m_next);
-    column->addLayout(buttons);
+    // "Relever le défi") fit the panel's third of a 1024-pixel screen; the
+    // first is stacked where a language's captions are longer still.
+    m_buttonRow->addWidget(m_skip, 0, Qt::AlignLeft);
+    m_buttonRow->addWidget(m_next, 0, Qt::AlignRight);
+    column->addLayout(m_buttonRow);
     auto* leaveRow = new QHBoxLayout;
     leaveRow->addWidget(m_leave);
     leaveRow->addStretch(1);
@@ -116,6 +118,23 @@ void SessionPanel::nameButtons() {
     m_leave->setText(tr("Fermer la séan&ce"));
     m_leave->setToolTip(tr("Revenir au panneau de commandes\u00a0; la séance reste en cours "
                            "(menu Fichier, Séance guidée…)."));
+}
+
+// The two buttons side by side, or one above the other where their captions
+// are too long for the panel's width.
+void SessionPanel::fitButtonRow() {
+    const bool both = !m_skip->isHidden() && !m_next->isHidden();
+    const int room = contentsRect().width() - layout()->contentsMargins().left() -
+                     layout()->contentsMargins().right();
+    const int needed =
+        m_skip->sizeHint().width() + m_buttonRow->spacing() + m_next->sizeHint().width();
+    m_buttonRow->setDirection(both && needed > room ? QBoxLayout::TopToBottom
+                                                    : QBoxLayout::LeftToRight);
+}
+
+void SessionPanel::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    fitButtonRow();
 }
 
 void SessionPanel::changeEvent(QEvent* e) {
@@ -284,6 +303,7 @@ void SessionPanel::rebuild() {
     }
     layout->addStretch(1);
     m_next->setEnabled(m_session->canAdvance());
+    fitButtonRow();
     // The page's widgets show once the event loop has run (the layout posts
     // it), and a hidden widget cannot take the keyboard: it goes after that.
     QPointer<QWidget> first = m_focusFirst ? m_focusFirst : m_next;
@@ -307,6 +327,7 @@ void SessionPanel::buildIdentity() {
     for (const QString& p : m_session->script().intro.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
         layout->addWidget(text(html(p)));
     auto* form = new QFormLayout;
+    form->setRowWrapPolicy(QFormLayout::WrapLongRows);
     auto* name = new QLineEdit(m_page);
     auto* group = new QLineEdit(m_page);
     name->setText(m_session->name());

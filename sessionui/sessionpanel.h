@@ -14,6 +14,7 @@
 #include <QWidget>
 #include <functional>
 
+class QBoxLayout;
 class QButtonGroup;
 class QComboBox;
 class QLabel;
@@ -50,9 +51,11 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
     void changeEvent(QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void nameButtons();
+    void fitButtonRow();
     void rebuild();
     void refresh();
     void keepKeys(QWidget* w);
@@ -87,6 +90,7 @@ private:
     QPushButton* m_next = nullptr;
     QPushButton* m_skip = nullptr;
     QPushButton* m_leave = nullptr;
+    QBoxLayout* m_buttonRow = nullptr; // m_skip and m_next
     QWidget* m_recordRow = nullptr;
     QList<QPushButton*> m_recordButtons; // as RecordButtons
     QWidget* m_focusFirst = nullptr;

@@ -143,6 +143,8 @@ void SessionPanel::buildObserve() {
         layout->addWidget(strip);
 
         auto* form = new QFormLayout;
+        // A label too long for the panel goes above its field.
+        form->setRowWrapPolicy(QFormLayout::WrapLongRows);
         auto* graduations = new QSpinBox(m_page);
         graduations->setRange(1, MaxCountedGraduations);
         graduations->setValue(r.counts[m].graduations);

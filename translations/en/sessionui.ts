@@ -39,7 +39,7 @@ SPDX-License-Identifier: GPL-3.0-or-later
         <translation>Stop</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+86"/>
         <source>Fermer la séan&amp;ce</source>
         <translation>&amp;Close the session</translation>
     </message>
@@ -49,7 +49,7 @@ SPDX-License-Identifier: GPL-3.0-or-later
         <translation>Back to the command panel; the session stays in progress (File menu, Guided session…).</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+90"/>
         <source>Présentation</source>
         <translation>Introduction</translation>
     </message>
@@ -124,12 +124,12 @@ SPDX-License-Identifier: GPL-3.0-or-later
         <translation>&amp;Next</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+59"/>
         <source>&lt;b&gt;Fichier de séance&#xa0;:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Session file:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Nom</source>
         <translation>Name</translation>
     </message>
@@ -170,7 +170,7 @@ SPDX-License-Identifier: GPL-3.0-or-later
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../sessionui/sessionpanel_steps.cpp" line="+347"/>
+        <location filename="../../sessionui/sessionpanel_steps.cpp" line="+349"/>
         <source>Pourquoi&#xa0;?</source>
         <translation>Why?</translation>
     </message>
@@ -180,7 +180,7 @@ SPDX-License-Identifier: GPL-3.0-or-later
         <translation>Why, for the %1</translation>
     </message>
     <message>
-        <location filename="../../sessionui/sessionpanel_steps.cpp" line="-308"/>
+        <location filename="../../sessionui/sessionpanel_steps.cpp" line="-310"/>
         <source>faite ✓</source>
         <translation>done ✓</translation>
     </message>
@@ -245,7 +245,7 @@ SPDX-License-Identifier: GPL-3.0-or-later
         <translation>Traces of measurement %1</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>Graduations comptées, mesure %1</source>
         <translation>Divisions counted, measurement %1</translation>
     </message>
