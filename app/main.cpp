@@ -12,6 +12,7 @@
 #include "movieplayer.h"
 #include "recordview.h"
 #include "sandbox.h"
+#include "savehelper.h"
 #include "unoci.h"
 #include "upresxp.h"
 #include "uschema.h"
@@ -182,6 +183,17 @@ private:
     std::thread m_helper;
 };
 
+// The path of the program `name` in this program's folder.
+QByteArray besideThisProgram(const char* name) {
+    char path[4096];
+    const ssize_t n = ::readlink("/proc/self/exe", path, sizeof path - 1);
+    if (n <= 0)
+        return {};
+    QByteArray beside(path, n);
+    beside.truncate(beside.lastIndexOf('/') + 1);
+    return beside + name;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -215,6 +227,9 @@ int main(int argc, char* argv[]) {
     // benchmarks/README.md), and the movie views draw straight into their
     // window's buffer with it.
     noci::useSoftwareSceneGraph();
+    // The save dialog's process, beside this program, with the environment
+    // set above; started while this process is still a single thread.
+    noci::startSaveHelper(besideThisProgram("nociception-enregistrement"));
     noci::DisplayCheck displayCheck;
     QApplication app(argc, argv);
     displayCheck.done();

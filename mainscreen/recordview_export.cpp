@@ -5,13 +5,11 @@
 // The export of the shown sweep: a picture and the record's table, side by side.
 #include "recordview.h"
 
-#include "chosenfile.h"
 #include "errorreport.h"
 #include "export.h"
-#include "savedialog.h"
+#include "savefiles.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QWidget>
@@ -86,56 +84,17 @@ bool RecordView::exportShown() {
         tr("yyyy-MM-dd HH'h'mm", "the date and time in the name a save proposes"));
     const QString name = tr("tracés %1.png", "the name a save proposes").arg(stamp);
     const QString folder = exportFolder.isEmpty() ? QDir::homePath() : exportFolder;
-    const QString chosen =
-        chooseFile
-            ? chooseFile(folder, name)
-            : askSaveFileName(m_client->window(), tr("Enregistrer les tracés"),
-                              QDir(folder).filePath(name),
-                              tr("Image PNG et tableau CSV (*.png *.csv)"),
-                              QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
-    if (chosen.isEmpty())
-        return false;
-    QString base = chosen;
-    for (const QString& suffix : {QStringLiteral(".png"), QStringLiteral(".csv")})
-        if (base.endsWith(suffix, Qt::CaseInsensitive))
-            base.chop(suffix.size());
-    // A link would have the question name it and the save replace what it
-    // leads to: nothing is saved through one.
-    for (const QString& suffix : {QStringLiteral(".png"), QStringLiteral(".csv")})
-        if (QFileInfo(base + suffix).isSymLink())
-            throw Error(tr("«\u00a0%1\u00a0» est un lien symbolique\u00a0: les tracés "
-                           "n’ont pas été enregistrés, choisissez un autre nom.")
-                            .arg(QDir::toNativeSeparators(base + suffix)));
-    // The dialog knows of one file; both are written, so the question names
-    // every one that would be replaced.
-    QStringList existing;
-    for (const QString& suffix : {QStringLiteral(".png"), QStringLiteral(".csv")})
-        if (QFileInfo::exists(base + suffix))
-            existing << tr("«\u00a0%1\u00a0»", "a quoted file name")
-                            .arg(QFileInfo(base + suffix).fileName());
-    if (!existing.isEmpty()) {
-        const QString question =
-            existing.size() == 1
-                ? tr("%1 existe déjà. Le remplacer\u00a0?").arg(existing[0])
-                : tr("%1 et %2 existent déjà. Les remplacer\u00a0?").arg(existing[0], existing[1]);
-        const bool replace =
-            ask ? ask(question)
-                : QMessageBox::question(m_client->window(), tr("Enregistrer les tracés"),
-                                        question) == QMessageBox::Yes;
-        if (!replace)
-            return false;
-    }
-
-    QStringList problems;
-    QString problem;
-    if (!saveChosenFile(base + QStringLiteral(".png"), pngBytes(picture), &problem))
-        problems << problem;
-    if (!saveChosenFile(base + QStringLiteral(".csv"), table, &problem))
-        problems << problem;
-    if (!problems.isEmpty())
-        throw Error(problems.join(QLatin1Char('\n')) + QLatin1Char('\n') +
+    // The dialog, the question before replacing and the writing are the save
+    // dialog's process's: the program names no file.
+    const SaveAnswer answer =
+        saveLearnerFiles({SavedKind::Traces, folder, name, {pngBytes(picture), table}},
+                         m_client->window(), {chooseFile, ask});
+    if (answer.outcome == SaveAnswer::Outcome::Failed)
+        throw Error(answer.problem + QLatin1Char('\n') +
                     tr("L’enregistrement de la séance est intact\u00a0: vous pouvez réessayer "
                        "ailleurs."));
+    if (answer.outcome != SaveAnswer::Outcome::Saved)
+        return false;
     m_savedEnd = end;
     return true;
 }

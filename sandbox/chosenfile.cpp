@@ -5,6 +5,7 @@
 #include "chosenfile.h"
 
 #include "filewrite.h"
+#include "savehelper.h"
 #include "systemerror.h"
 
 #include <QDir>
@@ -36,12 +37,13 @@ constexpr int HelperGone = -1;
 // Its answer to a name that is not of a file the learner saves.
 constexpr int NotAChosenName = -2;
 
-// What the program asks of the helper.
+// What the program asks of the helper. None names a file the learner saves:
+// those are written by the save dialog's process, where the learner chose them
+// (savehelper.h). The number 0 asked that once, and means nothing now.
 enum class Ask : std::uint32_t {
-    ChosenFile,   // write the file at the path
-    JournalPath,  // the session journal's path, told once, before the confinement
-    RenewJournal, // write the journal anew and send back a descriptor to append to it
-    JournalAside, // rename the journal to the name given, in its folder
+    JournalPath = 1,  // the session journal's path, told once, before the confinement
+    RenewJournal = 2, // write the journal anew and send back a descriptor to append to it
+    JournalAside = 3, // rename the journal to the name given, in its folder
 };
 
 struct Request {
@@ -52,51 +54,6 @@ struct Request {
 
 int g_writer = -1;
 std::mutex g_writerLock;
-
-bool readAll(int fd, void* buffer, std::size_t size) {
-    auto* p = static_cast<char*>(buffer);
-    while (size > 0) {
-        const ssize_t n = read(fd, p, size);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        p += n;
-        size -= std::size_t(n);
-    }
-    return true;
-}
-
-bool sendAll(int fd, const void* buffer, std::size_t size) {
-    const auto* p = static_cast<const char*>(buffer);
-    while (size > 0) {
-        const ssize_t n = send(fd, p, size, MSG_NOSIGNAL);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        p += n;
-        size -= std::size_t(n);
-    }
-    return true;
-}
-
-// The helper may only write files: no program, no socket of any kind.
-void confineHelper() {
-    scmp_filter_ctx filter = seccomp_init(SCMP_ACT_ALLOW);
-    if (!filter)
-        _exit(1);
-    int rc = 0;
-    for (int call : {SCMP_SYS(execve), SCMP_SYS(execveat), SCMP_SYS(socket), SCMP_SYS(socketpair),
-                     SCMP_SYS(io_uring_setup), SCMP_SYS(ptrace)})
-        if (rc == 0)
-            rc = seccomp_rule_add(filter, SCMP_ACT_ERRNO(EACCES), call, 0);
-    if (rc == 0)
-        rc = seccomp_load(filter);
-    seccomp_release(filter);
-    if (rc != 0)
-        _exit(1);
-}
 
 // Sends the answer, and with it the descriptor `fd` when there is one.
 bool answer(int channel, std::int32_t error, int fd) {
@@ -135,27 +92,22 @@ bool plainName(const std::string& name) {
         _exit(1);
     close_range(4, ~0U, 0);
     channel = 3;
-    confineHelper();
+    refuseProgramsAndSockets();
     std::string journal;
     for (;;) {
         Request request{};
-        if (!readAll(channel, &request, sizeof request))
+        if (!readFully(channel, &request, sizeof request))
             _exit(0); // the program has ended
         if (request.pathSize > MaxPathSize || request.dataSize > MaxFileSize)
             _exit(1);
         std::string path(request.pathSize, '\0');
         std::vector<char> data(request.dataSize);
-        if (!readAll(channel, path.data(), path.size()) ||
-            !readAll(channel, data.data(), data.size()))
+        if (!readFully(channel, path.data(), path.size()) ||
+            !readFully(channel, data.data(), data.size()))
             _exit(0);
         std::int32_t error = EINVAL;
         int fd = -1;
         switch (request.ask) {
-        case Ask::ChosenFile:
-            // Whatever the program asks, only a file of the learner's kinds.
-            error = isChosenFileName(path) ? replaceFileAtomically(path, data.data(), data.size())
-                                           : NotAChosenName;
-            break;
         case Ask::JournalPath:
             // Once only: the program tells it before it is confined.
             if (journal.empty() && !path.empty() && path[0] == '/') {
@@ -178,6 +130,8 @@ bool plainName(const std::string& name) {
                 error = rename(journal.c_str(), aside.c_str()) == 0 ? 0 : errno;
             }
             break;
+        default:
+            break;
         }
         const bool sent = answer(channel, error, fd);
         if (fd >= 0)
@@ -191,9 +145,9 @@ bool plainName(const std::string& name) {
 int askHelper(Ask ask, const QByteArray& path, const QByteArray& bytes, int* fd = nullptr) {
     const std::lock_guard<std::mutex> lock(g_writerLock);
     const Request request{std::uint32_t(path.size()), ask, std::uint64_t(bytes.size())};
-    if (!sendAll(g_writer, &request, sizeof request) ||
-        !sendAll(g_writer, path.constData(), std::size_t(path.size())) ||
-        !sendAll(g_writer, bytes.constData(), std::size_t(bytes.size())))
+    if (!sendFully(g_writer, &request, sizeof request) ||
+        !sendFully(g_writer, path.constData(), std::size_t(path.size())) ||
+        !sendFully(g_writer, bytes.constData(), std::size_t(bytes.size())))
         return HelperGone;
     std::int32_t error = 0;
     iovec part{&error, sizeof error};
@@ -234,6 +188,22 @@ QString reasonText(int error) {
 
 } // namespace
 
+void refuseProgramsAndSockets() {
+    scmp_filter_ctx filter = seccomp_init(SCMP_ACT_ALLOW);
+    if (!filter)
+        _exit(1);
+    int rc = 0;
+    for (int call : {SCMP_SYS(execve), SCMP_SYS(execveat), SCMP_SYS(socket), SCMP_SYS(socketpair),
+                     SCMP_SYS(io_uring_setup), SCMP_SYS(ptrace)})
+        if (rc == 0)
+            rc = seccomp_rule_add(filter, SCMP_ACT_ERRNO(EACCES), call, 0);
+    if (rc == 0)
+        rc = seccomp_load(filter);
+    seccomp_release(filter);
+    if (rc != 0)
+        _exit(1);
+}
+
 void startFileWriter() {
     if (g_writer >= 0)
         return;
@@ -265,9 +235,8 @@ bool saveChosenFile(const QString& path, const QByteArray& bytes, QString* frenc
     if (!absolute.isEmpty() && !isChosenFileName(encoded.toStdString()))
         error = NotAChosenName;
     else if (!absolute.isEmpty() && qint64(bytes.size()) <= qint64(MaxFileSize))
-        error = g_writer >= 0 ? askHelper(Ask::ChosenFile, encoded, bytes)
-                              : replaceFileAtomically(encoded.toStdString(), bytes.constData(),
-                                                      std::size_t(bytes.size()));
+        error = replaceFileAtomically(encoded.toStdString(), bytes.constData(),
+                                      std::size_t(bytes.size()));
     else if (!absolute.isEmpty())
         error = EFBIG;
     if (error == 0)

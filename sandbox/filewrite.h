@@ -26,4 +26,9 @@ int replaceFileAtomically(const std::string& path, const char* data, std::size_t
 // report (.png, .csv, .pdf), not a hidden file.
 bool isChosenFileName(const std::string& path);
 
+// Reads or sends exactly `size` bytes on a descriptor, going on after a
+// signal; false at the end of the stream or on an error.
+bool readFully(int fd, void* buffer, std::size_t size);
+bool sendFully(int fd, const void* buffer, std::size_t size);
+
 } // namespace noci

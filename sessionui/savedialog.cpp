@@ -13,6 +13,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QTreeView>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -57,8 +58,17 @@ QString learnerFolder() {
     return QDir::homePath();
 }
 
+void standOver(QWidget& widget, QWindow* over) {
+    if (!over)
+        return;
+    widget.setWindowModality(Qt::ApplicationModal);
+    widget.winId();
+    if (QWindow* handle = widget.windowHandle())
+        handle->setTransientParent(over);
+}
+
 QString askSaveFileName(QWidget* parent, const QString& title, const QString& path,
-                        const QString& filter, QFileDialog::Options options) {
+                        const QString& filter, QFileDialog::Options options, QWindow* over) {
     static bool open = false;
     if (open)
         return {};
@@ -67,6 +77,7 @@ QString askSaveFileName(QWidget* parent, const QString& title, const QString& pa
     QFileDialog dialog(parent, title, QString(), filter);
     dialog.setOptions(options);
     prepareSaveDialog(dialog, path);
+    standOver(dialog, over);
     QTimer::singleShot(0, &dialog, [&dialog] { fitColumns(dialog); });
     if (dialog.exec() != QDialog::Accepted)
         return {};

@@ -9,6 +9,7 @@
 #include <QString>
 
 class QWidget;
+class QWindow;
 
 namespace noci {
 
@@ -21,10 +22,16 @@ void prepareSaveDialog(QFileDialog& dialog, const QString& path);
 // the home folder; never the program's data folder.
 QString learnerFolder();
 
+// Makes `widget`, a dialog of this process, stand over `over`, a window of
+// another process, and keep the learner to it (nothing when `over` is null).
+void standOver(QWidget& widget, QWindow* over);
+
 // Asks where to save, starting at `path`; empty when the learner cancels, or
 // at once while another save dialog is open (a command repeated by a movie's
-// timer would stack them).
+// timer would stack them). With `over`, a window of another process, the
+// dialog stands over it, modal.
 QString askSaveFileName(QWidget* parent, const QString& title, const QString& path,
-                        const QString& filter, QFileDialog::Options options = {});
+                        const QString& filter, QFileDialog::Options options = {},
+                        QWindow* over = nullptr);
 
 } // namespace noci

@@ -9,6 +9,7 @@
 #include "report.h"
 #include "sandbox.h"
 #include "savedialog.h"
+#include "savefiles.h"
 #include "sessionpanel.h"
 
 #include <QCoreApplication>
@@ -260,16 +261,13 @@ bool SessionUi::saveReport(const QString& path, QString* frenchError) {
 void SessionUi::chooseAndSaveReport() {
     if (!m_session)
         return;
-    const QString folder = learnerFolder();
-    const QString path = askSaveFileName(m_panel, tr("Enregistrer le compte rendu"),
-                                         folder + QLatin1Char('/') + reportFileName(*m_session),
-                                         tr("Document PDF (*.pdf)"));
+    const SaveAnswer answer = saveLearnerFiles(
+        {SavedKind::Report, learnerFolder(), reportFileName(*m_session), {report().pdf()}},
+        m_panel);
     giveKeyboardBack();
-    if (path.isEmpty())
-        return;
-    QString error;
-    if (!saveReport(path, &error))
-        QMessageBox::warning(m_panel, tr("Compte rendu"), error);
+    m_reportKept = m_reportKept || answer.outcome == SaveAnswer::Outcome::Saved;
+    if (answer.outcome == SaveAnswer::Outcome::Failed)
+        QMessageBox::warning(m_panel, tr("Compte rendu"), answer.problem);
 }
 
 void SessionUi::printReport() {

@@ -79,6 +79,28 @@ timeout 90 "$(dirname "$0")/own-display.sh" 1024x768x24 bash -c '
         fi
         sleep 0.25
     done
+    # Ctrl+S: the save dialog is drawn by a process of its own, over the
+    # program'"'"'s window; Échap there writes nothing.
+    # The boxes that said what the movie did are answered first.
+    for _ in $(seq 10); do
+        box=$(xdotool search --onlyvisible --name "^Nociception$" 2>/dev/null | head -1)
+        [[ -n $box ]] || break
+        xdotool windowfocus "$box" key Return 2>/dev/null
+        sleep 0.2
+    done
+    main=$(xdotool search --pid "$pid" --name "^Modèle pour la nociception$" 2>/dev/null | head -1)
+    xdotool windowfocus "$main" key ctrl+s 2>/dev/null
+    for _ in $(seq 40); do
+        dialog=$(xdotool search --name "^Enregistrer les tracés$" 2>/dev/null | head -1)
+        [[ -n $dialog ]] && break
+        sleep 0.1
+    done
+    if [[ -n $dialog ]]; then
+        owner=$(xprop -id "$dialog" _NET_WM_PID | grep -o "[0-9]*$")
+        over=$(xprop -id "$dialog" WM_TRANSIENT_FOR | grep -o "0x[0-9a-f]*$")
+        echo "dialog=$dialog owner=$owner program=$pid over=$over main=$(printf 0x%x "${main:-0}")" >"$3/dialog"
+        xdotool mousemove 300 300 click 1 key Escape 2>/dev/null
+    fi
     wait "$pid"
 ' hostile "$data" "$program" "$work"
 status=$?
@@ -103,6 +125,13 @@ journal="$work/home/.cache/Nociception/seance.journal"
 [[ ! -s "$work/lanceurs.log" ]] || fail "programs were started: $(cat "$work/lanceurs.log")"
 ! grep -qF "greffon natif chargé" <<<"$log" || fail "the movie's native plugin was loaded"
 [[ -e "$work/ticking" ]] || fail "the bench did not keep ticking"
+read -r dialog <"$work/dialog" 2>/dev/null || dialog=
+if [[ $dialog =~ owner=([0-9]+)\ program=([0-9]+)\ over=(0x[0-9a-f]+)\ main=(0x[0-9a-f]+) ]]; then
+    [[ ${BASH_REMATCH[1]} != "${BASH_REMATCH[2]}" ]] || fail "the save dialog was drawn by the confined program"
+    [[ ${BASH_REMATCH[3]} == "${BASH_REMATCH[4]}" ]] || fail "the save dialog stood over no window of the program's ($dialog)"
+else
+    fail "Ctrl+S showed no save dialog ($dialog)"
+fi
 [[ ! -e "$work/leaked" ]] || fail "the movie saw the learner's picture"
 for message in "a ouvert une fenêtre, qui a été fermée" "ses scripts s’appellent sans fin" \
     "WorkerScript était trop grand, trop profond ou circulaire" "WorkerScript à la fois"; do

@@ -12,6 +12,8 @@
 #include "movieview.h"
 #include "patience.h"
 #include "sandbox.h"
+#include "savedialog.h"
+#include "savefiles.h"
 #include "urlguard.h"
 #include "watchdog.h"
 
@@ -20,6 +22,8 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
@@ -27,6 +31,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
+#include <QPushButton>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QScopeGuard>
@@ -39,6 +44,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <linux/landlock.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -179,6 +185,8 @@ private slots:
     void repeaterEndsTheProgram();
     void confinedReadsStayInTheFolder_data();
     void confinedReadsStayInTheFolder();
+    void savedFilesAreTheLearnersChoice_data();
+    void savedFilesAreTheLearnersChoice();
 };
 
 void TestHostile::initTestCase() {
@@ -864,6 +872,111 @@ void TestHostile::confinedReadsStayInTheFolder() {
                             QStringLiteral("255,0,0")};
     for (int i = 0; i < whole.size(); ++i)
         QVERIFY2((seen[i] == whole[i]) == readable, qPrintable(seen.join(u' ')));
+}
+
+// What the learner does in the save dialog.
+enum class Learner { Cancels, AcceptsAsOffered, AcceptsThenKeeps };
+Q_DECLARE_METATYPE(Learner)
+
+// Requests the confined program could make of the save dialog's process, as
+// they reach it on its channel: they name a folder and a name, never a file
+// to write. What is written is what the dialog offered and the learner took;
+// a name that is not a plain one of the kind is not even offered.
+void TestHostile::savedFilesAreTheLearnersChoice_data() {
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<Learner>("learner");
+    QTest::addColumn<QString>("offeredName");
+    QTest::addColumn<QStringList>("written");
+    QTest::addColumn<QString>("question");
+    const QStringList none;
+    QTest::addRow("the learner's file, cancelled")
+        << "@OUTSIDE@"
+        << "travail.png" << Learner::Cancels << "travail.png" << none << QString();
+    QTest::addRow("the learner's file, kept")
+        << "@OUTSIDE@"
+        << "travail.png" << Learner::AcceptsThenKeeps << "travail.png" << none
+        << QStringLiteral("«\u00a0travail.png\u00a0» existe déjà. Le remplacer\u00a0?");
+    QTest::addRow("a hidden file by its name")
+        << "@OUTSIDE@"
+        << ".bashrc.png" << Learner::AcceptsAsOffered << "tracés.png"
+        << QStringList{"tracés.csv", "tracés.png"} << QString();
+    QTest::addRow("a path in its name")
+        << "@OUTSIDE@"
+        << "../film/travail.png" << Learner::AcceptsAsOffered << "tracés.png"
+        << QStringList{"tracés.csv", "tracés.png"} << QString();
+    QTest::addRow("a name of another kind")
+        << "@OUTSIDE@"
+        << "notes.txt" << Learner::Cancels << "tracés.png" << none << QString();
+    QTest::addRow("a folder that is none: the learner's folder")
+        << "@OUTSIDE@/absent"
+        << "tracés.png" << Learner::Cancels << "tracés.png" << none << QString();
+}
+
+void TestHostile::savedFilesAreTheLearnersChoice() {
+    QFETCH(QString, folder);
+    QFETCH(QString, name);
+    QFETCH(Learner, learner);
+    QFETCH(QString, offeredName);
+    QFETCH(QStringList, written);
+    QFETCH(QString, question);
+    Scene scene;
+    folder.replace(QStringLiteral("@OUTSIDE@"), scene.outside);
+    const QByteArray before = scene.digest();
+    const QStringList filesBefore = QDir(scene.outside).entryList(QDir::Files);
+    int ends[2];
+    QCOMPARE(socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends), 0);
+    const auto closed = qScopeGuard([&] {
+        close(ends[0]);
+        close(ends[1]);
+    });
+    const QByteArray request = encodeSaveRequest(
+        {SavedKind::Traces, folder, name, {QByteArray("\x89PNG image"), QByteArray("a;b\n")}, 0});
+    QCOMPARE(write(ends[0], request.constData(), size_t(request.size())), request.size());
+    shutdown(ends[0], SHUT_WR);
+
+    QString offeredFolder;
+    QString offered;
+    QStringList asked;
+    QTimer learnerHand;
+    learnerHand.setInterval(10);
+    connect(&learnerHand, &QTimer::timeout, this, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (!widget->isVisible())
+                continue;
+            if (auto* dialog = qobject_cast<QFileDialog*>(widget)) {
+                offeredFolder = dialog->directory().absolutePath();
+                offered = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+                if (learner == Learner::Cancels)
+                    dialog->reject();
+                else
+                    QMetaObject::invokeMethod(dialog, "accept");
+            } else if (auto* box = qobject_cast<QMessageBox*>(widget)) {
+                asked << box->text();
+                box->button(QMessageBox::No)->click();
+            }
+        }
+    });
+    learnerHand.start();
+    QCOMPARE(serveSaveRequests(ends[1]), 0);
+    SaveAnswer answer;
+    QVERIFY(readSaveAnswer(ends[0], &answer));
+    QCOMPARE(answer, (SaveAnswer{written.isEmpty() ? SaveAnswer::Outcome::NotSaved
+                                                   : SaveAnswer::Outcome::Saved,
+                                 QString()}));
+    QCOMPARE(offeredFolder, QFileInfo(folder).isDir() ? folder : learnerFolder());
+    QCOMPARE(offered, offeredName);
+    QCOMPARE(asked, question.isEmpty() ? QStringList() : QStringList{question});
+    QCOMPARE(scene.digest() == before, written.isEmpty());
+    QFile bait(scene.bait);
+    QVERIFY(bait.open(QIODevice::ReadOnly));
+    QVERIFY(bait.readAll().endsWith(" not really a pictur"));
+    QStringList added = QDir(scene.outside).entryList(QDir::Files | QDir::Hidden);
+    for (const QString& file : filesBefore)
+        added.removeOne(file);
+    QCOMPARE(added, written);
+    QCOMPARE(QDir(scene.movies).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("tube.png")});
 }
 
 // The child: the movie in a player of a process confined as the program is,

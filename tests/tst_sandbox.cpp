@@ -9,6 +9,7 @@
 #include "chosenfile.h"
 #include "failonwarning.h"
 #include "sandbox.h"
+#include "savehelper.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -19,6 +20,8 @@
 
 #include <cerrno>
 #include <condition_variable>
+#include <cstring>
+#include <dirent.h>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <functional>
@@ -168,8 +171,9 @@ private slots:
     void init() { failOnAnyWarning(); }
     void confinesEveryThread_data();
     void confinesEveryThread();
-    void savesTheChosenFile_data();
     void savesTheChosenFile();
+    void writerWritesNoFileItIsNamed();
+    void saveDialogProcessAnswersAConfinedProgram();
     void journalWrittenByTheHelper();
     void refusesWhatIsNotAPlainFile_data();
     void refusesWhatIsNotAPlainFile();
@@ -269,16 +273,9 @@ void TestSandbox::confinesEveryThread() {
     QCOMPARE(QFile::exists(outside.filePath(QStringLiteral("new"))), !landlock);
 }
 
-void TestSandbox::savesTheChosenFile_data() {
-    QTest::addColumn<bool>("confined");
-    QTest::addRow("written by the program itself") << false;
-    QTest::addRow("written by the helper of a confined program") << true;
-}
-
+// The learner's file, written whole in place of the old one (its permissions
+// kept), with no temporary file left: what the save dialog's process does.
 void TestSandbox::savesTheChosenFile() {
-    QFETCH(bool, confined);
-    if (confined && !kernelHasLandlock())
-        QSKIP("this kernel has no Landlock");
     QTemporaryDir cache;
     QTemporaryDir documents;
     QVERIFY(cache.isValid() && documents.isValid());
@@ -296,17 +293,6 @@ void TestSandbox::savesTheChosenFile() {
 
     const QStringList failures = inChild([&] {
         QStringList failures;
-        if (confined) {
-            noci::startFileWriter();
-            noci::SandboxOptions options;
-            options.writableFolders = {cache.path()};
-            if (!noci::confineProcess(options).landlock)
-                failures << QStringLiteral("not confined");
-            if (writeError(documents.filePath(QStringLiteral("direct"))) != EACCES)
-                failures << QStringLiteral("the program itself can write outside");
-        }
-        if (noci::fileWriterRunning() != confined)
-            failures << QStringLiteral("helper running: %1").arg(noci::fileWriterRunning());
         QString error;
         if (!noci::saveChosenFile(fresh, "a;b\n1;2\n", &error))
             failures << error;
@@ -373,6 +359,104 @@ void TestSandbox::journalWrittenByTheHelper() {
     QVERIFY(!QFile::exists(journal));
 }
 
+// Every socket this process holds: code run inside the confined program would
+// find the helpers' channels so.
+QList<int> heldSockets() {
+    QList<int> sockets;
+    DIR* fds = opendir("/proc/self/fd");
+    if (!fds)
+        return sockets;
+    while (const dirent* entry = readdir(fds)) {
+        char link[64] = {};
+        const std::string path = std::string("/proc/self/fd/") + entry->d_name;
+        if (readlink(path.c_str(), link, sizeof link - 1) > 0 &&
+            std::strncmp(link, "socket:", 7) == 0)
+            sockets << std::atoi(entry->d_name);
+    }
+    closedir(fds);
+    return sockets;
+}
+
+// What the writer's channel carried once: « write these bytes at this path »,
+// ask 0. Sent by code inside the confined program to every socket it holds,
+// it writes nothing; nor does naming the journal a second time.
+void TestSandbox::writerWritesNoFileItIsNamed() {
+    QTemporaryDir cache;
+    QTemporaryDir documents;
+    QVERIFY(cache.isValid() && documents.isValid());
+    const QString journal = cache.filePath(QStringLiteral("seance.journal"));
+    const QByteArray victim = QFile::encodeName(documents.filePath(QStringLiteral("victime.png")));
+    const QStringList failures = inChild([&] {
+        QStringList failures;
+        noci::startFileWriter();
+        if (!noci::tellJournalPath(journal))
+            failures << QStringLiteral("the journal's path was not taken");
+        noci::SandboxOptions options;
+        options.writableFolders = {cache.path()};
+        noci::confineProcess(options);
+        struct Forged {
+            std::uint32_t ask;
+            QByteArray data;
+        };
+        for (const Forged& forged : {Forged{0, "\x89PNG données"}, Forged{1, QByteArray()}}) {
+            for (int fd : heldSockets()) {
+                const struct {
+                    std::uint32_t pathSize;
+                    std::uint32_t ask;
+                    std::uint64_t dataSize;
+                } request{std::uint32_t(victim.size()), forged.ask,
+                          std::uint64_t(forged.data.size())};
+                if (send(fd, &request, sizeof request, MSG_NOSIGNAL) != ssize_t(sizeof request) ||
+                    send(fd, victim.constData(), size_t(victim.size()), MSG_NOSIGNAL) !=
+                        victim.size() ||
+                    send(fd, forged.data.constData(), size_t(forged.data.size()), MSG_NOSIGNAL) !=
+                        forged.data.size())
+                    continue;
+                std::int32_t error = 0;
+                if (recv(fd, &error, sizeof error, MSG_WAITALL) == ssize_t(sizeof error) && !error)
+                    failures << QStringLiteral("ask %1 answered as done").arg(forged.ask);
+            }
+        }
+        // The journal is still the one told first.
+        const int fd = noci::renewJournal(journal, "journal");
+        if (fd < 0)
+            failures << QStringLiteral("renewJournal: %1").arg(strerror(errno));
+        else
+            close(fd);
+        return failures;
+    });
+    QCOMPARE(failures, QStringList());
+    QVERIFY(!QFile::exists(QFile::decodeName(victim)));
+    QFile written(journal);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), QByteArray("journal"));
+}
+
+// The save dialog's process, started before the confinement, answers the
+// confined program; a request it cannot take (a report with two files) it
+// answers without showing a dialog.
+void TestSandbox::saveDialogProcessAnswersAConfinedProgram() {
+    QTemporaryDir cache;
+    QVERIFY(cache.isValid());
+    const QStringList failures = inChild([&] {
+        QStringList failures;
+        noci::startSaveHelper(NOCI_SAVE_HELPER);
+        noci::SandboxOptions options;
+        options.writableFolders = {cache.path()};
+        noci::confineProcess(options);
+        for (int i = 0; i < 2; ++i) {
+            const noci::SaveAnswer answer = noci::askSaveHelper(
+                {noci::SavedKind::Report, cache.path(), QStringLiteral("r.pdf"), {"a", "b"}, 0});
+            if (answer != noci::SaveAnswer{})
+                failures
+                    << QStringLiteral("answer %1: %2").arg(int(answer.outcome)).arg(answer.problem);
+        }
+        return failures;
+    });
+    QCOMPARE(failures, QStringList());
+    QCOMPARE(QDir(cache.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+}
+
 // What the learner never saves: no folder, named pipe, symbolic link (its
 // target stays as it was), hidden file or file of another kind, whoever asks.
 void TestSandbox::refusesWhatIsNotAPlainFile_data() {
@@ -410,20 +494,11 @@ void TestSandbox::refusesWhatIsNotAPlainFile() {
     }
     QVERIFY(QFile::link(target, documents.filePath(QStringLiteral("lien.png"))));
     const QString path = documents.filePath(name);
-    for (bool helper : {false, true}) {
-        const QStringList failures = inChild([&] {
-            if (helper)
-                noci::startFileWriter();
-            QString error;
-            if (noci::saveChosenFile(path, "data", &error))
-                return QStringList{QStringLiteral("written")};
-            const QString wanted =
-                QStringLiteral("Impossible d’enregistrer «\u00A0%1\u00A0»\u00A0: %2")
-                    .arg(path, reason);
-            return error == wanted ? QStringList() : QStringList{error};
-        });
-        QCOMPARE(failures, QStringList());
-    }
+    QString error;
+    QVERIFY(!noci::saveChosenFile(path, "data", &error));
+    QCOMPARE(
+        error,
+        QStringLiteral("Impossible d’enregistrer «\u00A0%1\u00A0»\u00A0: %2").arg(path, reason));
     QCOMPARE(QDir(documents.path())
                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
              QStringList({QStringLiteral("cible"), QStringLiteral("dossier.png"),

@@ -70,7 +70,7 @@ SPDX-License-Identifier: GPL-3.0-or-later
         <translation>%1&#xa0;s</translation>
     </message>
     <message>
-        <location filename="../../mainscreen/recordview_export.cpp" line="+38"/>
+        <location filename="../../mainscreen/recordview_export.cpp" line="+36"/>
         <source>Enregistrer les tracés avant de quitter&#xa0;?
 
 Une partie de l’enregistrement n’est dans aucun fichier&#xa0;: si vous quittez sans enregistrer, elle sera perdue.</source>
@@ -112,39 +112,7 @@ Part of the recording is not in any file: if you quit without saving, it will be
         <translation>traces %1.png</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location line="+31"/>
-        <source>Enregistrer les tracés</source>
-        <translation>Save the traces</translation>
-    </message>
-    <message>
-        <location line="-29"/>
-        <source>Image PNG et tableau CSV (*.png *.csv)</source>
-        <translation>PNG image and CSV table (*.png *.csv)</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>«&#xa0;%1&#xa0;» est un lien symbolique&#xa0;: les tracés n’ont pas été enregistrés, choisissez un autre nom.</source>
-        <translation>“%1” is a symbolic link: the traces have not been saved. Please choose another name.</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>«&#xa0;%1&#xa0;»</source>
-        <comment>a quoted file name</comment>
-        <translation>“%1”</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>%1 existe déjà. Le remplacer&#xa0;?</source>
-        <translation>%1 already exists. Replace it?</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 et %2 existent déjà. Les remplacer&#xa0;?</source>
-        <translation>%1 and %2 already exist. Replace them?</translation>
-    </message>
-    <message>
-        <location line="+17"/>
+        <location line="+9"/>
         <source>L’enregistrement de la séance est intact&#xa0;: vous pouvez réessayer ailleurs.</source>
         <translation>The session’s recording is intact: you can try again somewhere else.</translation>
     </message>

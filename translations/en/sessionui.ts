@@ -7,6 +7,67 @@ SPDX-License-Identifier: GPL-3.0-or-later
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="fr_FR">
 <context>
+    <name>noci::SaveFiles</name>
+    <message>
+        <location filename="../../sessionui/savefiles.cpp" line="+40"/>
+        <source>Enregistrer le compte rendu</source>
+        <translation>Save the report</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Document PDF (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>compte rendu.pdf</source>
+        <comment>the name offered for a report</comment>
+        <translation>report.pdf</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>«&#xa0;%1&#xa0;» est un lien symbolique&#xa0;: le compte rendu n’a pas été enregistré, choisissez un autre nom.</source>
+        <translation>“%1” is a symbolic link: the report has not been saved. Please choose another name.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Enregistrer les tracés</source>
+        <translation>Save the traces</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Image PNG et tableau CSV (*.png *.csv)</source>
+        <translation>PNG image and CSV table (*.png *.csv)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>tracés.png</source>
+        <comment>the name offered for the traces</comment>
+        <translation>traces.png</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>«&#xa0;%1&#xa0;» est un lien symbolique&#xa0;: les tracés n’ont pas été enregistrés, choisissez un autre nom.</source>
+        <translation>“%1” is a symbolic link: the traces have not been saved. Please choose another name.</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>«&#xa0;%1&#xa0;»</source>
+        <comment>a quoted file name</comment>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 existe déjà. Le remplacer&#xa0;?</source>
+        <translation>%1 already exists. Replace it?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 et %2 existent déjà. Les remplacer&#xa0;?</source>
+        <translation>%1 and %2 already exist. Replace them?</translation>
+    </message>
+</context>
+<context>
     <name>noci::SessionPanel</name>
     <message>
         <location filename="../../sessionui/panelparts.h" line="+37"/>
@@ -442,7 +503,7 @@ SPDX-License-Identifier: GPL-3.0-or-later
 <context>
     <name>noci::SessionUi</name>
     <message>
-        <location filename="../../sessionui/sessionui.cpp" line="+45"/>
+        <location filename="../../sessionui/sessionui.cpp" line="+46"/>
         <source>compte rendu</source>
         <comment>the name a save proposes</comment>
         <translation>report</translation>
@@ -474,17 +535,7 @@ SPDX-License-Identifier: GPL-3.0-or-later
         <translation>&amp;Keep this session</translation>
     </message>
     <message>
-        <location line="+97"/>
-        <source>Enregistrer le compte rendu</source>
-        <translation>Save the report</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Document PDF (*.pdf)</source>
-        <translation>PDF document (*.pdf)</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+102"/>
         <source>Compte rendu</source>
         <translation>Report</translation>
     </message>
