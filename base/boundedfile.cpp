@@ -4,6 +4,7 @@
 
 #include "boundedfile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <algorithm>
@@ -17,7 +18,7 @@ namespace noci {
 
 QString megabytesText(qint64 bytes) {
     const qint64 megabytes = (bytes + (1 << 20) - 1) >> 20;
-    return QStringLiteral("%1\u00A0Mo").arg(megabytes);
+    return QCoreApplication::translate("BoundedFile", "%1\u00A0Mo").arg(megabytes);
 }
 
 BoundedRead readBoundedFile(const QString& path, qint64 maxBytes) {
@@ -27,22 +28,25 @@ BoundedRead readBoundedFile(const QString& path, qint64 maxBytes) {
     const int fd =
         open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
-        result.problem = errno == ENOENT ? QStringLiteral("fichier introuvable")
-                                         : QStringLiteral("lecture impossible (%1)")
-                                               .arg(QString::fromLocal8Bit(strerror(errno)));
+        result.problem = errno == ENOENT
+                             ? QCoreApplication::translate("BoundedFile", "fichier introuvable")
+                             : QCoreApplication::translate("BoundedFile", "lecture impossible (%1)")
+                                   .arg(QString::fromLocal8Bit(strerror(errno)));
         return result;
     }
     struct stat info {};
     if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         close(fd);
-        result.problem = S_ISDIR(info.st_mode)
-                             ? QStringLiteral("c’est un dossier")
-                             : QStringLiteral("ce n’est pas un fichier ordinaire");
+        result.problem =
+            S_ISDIR(info.st_mode)
+                ? QCoreApplication::translate("BoundedFile", "c’est un dossier")
+                : QCoreApplication::translate("BoundedFile", "ce n’est pas un fichier ordinaire");
         return result;
     }
     if (info.st_size > maxBytes) {
         close(fd);
-        result.problem = QStringLiteral("le fichier est bien trop grand (%1, au plus %2)")
+        result.problem = QCoreApplication::translate(
+                             "BoundedFile", "le fichier est bien trop grand (%1, au plus %2)")
                              .arg(megabytesText(info.st_size), megabytesText(maxBytes));
         return result;
     }
@@ -59,7 +63,7 @@ BoundedRead readBoundedFile(const QString& path, qint64 maxBytes) {
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
-            result.problem = QStringLiteral("lecture impossible (%1)")
+            result.problem = QCoreApplication::translate("BoundedFile", "lecture impossible (%1)")
                                  .arg(QString::fromLocal8Bit(strerror(errno)));
             close(fd);
             return result;

@@ -4,6 +4,8 @@
 
 #include "systemerror.h"
 
+#include <QCoreApplication>
+
 #include <cerrno>
 
 namespace noci {
@@ -12,29 +14,30 @@ QString systemErrorText(int error) {
     switch (error) {
     case EACCES:
     case EPERM:
-        return QStringLiteral("accès refusé");
+        return QCoreApplication::translate("SystemError", "accès refusé");
     case ENOENT:
     case ENOTDIR:
-        return QStringLiteral("dossier introuvable");
+        return QCoreApplication::translate("SystemError", "dossier introuvable");
     case ENOSPC:
     case EDQUOT:
-        return QStringLiteral("le disque est plein");
+        return QCoreApplication::translate("SystemError", "le disque est plein");
     case EROFS:
-        return QStringLiteral("le support est en lecture seule");
+        return QCoreApplication::translate("SystemError", "le support est en lecture seule");
     case EISDIR:
-        return QStringLiteral("c’est un dossier");
+        return QCoreApplication::translate("SystemError", "c’est un dossier");
     case EINVAL:
-        return QStringLiteral("ce n’est pas un fichier ordinaire");
+        return QCoreApplication::translate("SystemError", "ce n’est pas un fichier ordinaire");
     case ELOOP:
-        return QStringLiteral("c’est un lien symbolique");
+        return QCoreApplication::translate("SystemError", "c’est un lien symbolique");
     case ENAMETOOLONG:
-        return QStringLiteral("le nom est trop long");
+        return QCoreApplication::translate("SystemError", "le nom est trop long");
     case EFBIG:
-        return QStringLiteral("le fichier est trop grand");
+        return QCoreApplication::translate("SystemError", "le fichier est trop grand");
     case EIO:
-        return QStringLiteral("erreur d’entrée-sortie");
+        return QCoreApplication::translate("SystemError", "erreur d’entrée-sortie");
     default:
-        return QStringLiteral("erreur du système n°\u00A0%1").arg(error);
+        return QCoreApplication::translate("SystemError", "erreur du système n°\u00A0%1")
+            .arg(error);
     }
 }
 

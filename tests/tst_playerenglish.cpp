@@ -65,6 +65,9 @@ void TestPlayerEnglish::failures_data() {
     QTest::addRow("module refused")
         << QByteArray("import QtQuick\nimport Qt.labs.settings\nItem {}\n")
         << "the module “Qt.labs.settings”, which is not one a movie may import";
+    // Sparse: the size is all there is of it.
+    QTest::addRow("far too large")
+        << QByteArray("sparse") << "the file is far too large (64 MB, 16 MB at most)";
 }
 
 void TestPlayerEnglish::failures() {
@@ -72,8 +75,13 @@ void TestPlayerEnglish::failures() {
     QFETCH(QString, reason);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("movie.swf"));
-    if (!document.isEmpty())
+    if (document == "sparse") {
+        QFile sparse(path);
+        QVERIFY(sparse.open(QIODevice::WriteOnly));
+        QVERIFY(sparse.resize(qint64(64) << 20));
+    } else if (!document.isEmpty()) {
         write(path, document);
+    }
     MoviePlayer player;
     player.setWarningsToStandardError(false);
     player.resize(300, 200);
