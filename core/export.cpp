@@ -10,6 +10,7 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QLocale>
 #include <QPainter>
 
 namespace noci {
@@ -29,14 +30,22 @@ QByteArray field(const QString& text) {
     return bytes;
 }
 
-// Always quoted: the decimal comma.
-QByteArray seconds(qint64 ticks) {
-    return '"' + tickSeconds(ticks).toUtf8() + '"';
+// Quoted where the decimal mark is a comma: a spreadsheet that splits at
+// commas still reads one number.
+QByteArray seconds(qint64 ticks, CsvFormat format) {
+    QByteArray text = tickSeconds(ticks).toUtf8();
+    text.replace(',', format.decimalMark);
+    return format.decimalMark == ',' ? '"' + text + '"' : text;
 }
 
 } // namespace
 
-QByteArray recordCsv(const SessionRecord& record) {
+CsvFormat csvFormatOf(Language language) {
+    return language == Language::English ? CsvFormat{',', '.'} : CsvFormat{';', ','};
+}
+
+QByteArray recordCsv(const SessionRecord& record, CsvFormat format) {
+    const char sep = format.separator;
     QByteArray out("\xEF\xBB\xBF");
     out.reserve(out.size() + 64 * (record.size() + 1));
     // The cells named as the traces' legend names them.
@@ -52,17 +61,17 @@ QByteArray recordCsv(const SessionRecord& record) {
     const QByteArray recorded = field(QCoreApplication::translate("Export", "oui"));
     const QByteArray notRecorded = field(QCoreApplication::translate("Export", "non"));
     for (qsizetype i = 0; i < head.size(); ++i)
-        out += (i ? ";" : "") + field(head[i]);
+        out += (i ? QByteArray(1, sep) : QByteArray()) + field(head[i]);
     out += "\r\n";
     record.visit(record.firstIndex(), record.endIndex() - 1,
                  [&](qint64 i, const TickEntry& e, const QString& label) {
-                     out += seconds(i);
+                     out += seconds(i, format);
                      for (const StimulusVariable& v : stimulusVariables())
-                         out += ';' + field(csvText(v, v.of(e.sample)));
+                         out += sep + field(csvText(v, v.of(e.sample)));
                      for (qint32 v : {e.level, e.rates.NociceptorRate, e.rates.SomestheticRate,
                                       e.rates.SpinalRate})
-                         out += ';' + QByteArray::number(v);
-                     out += ';' + (e.has(TickRecorded) ? recorded : notRecorded) + ';';
+                         out += sep + QByteArray::number(v);
+                     out += sep + (e.has(TickRecorded) ? recorded : notRecorded) + sep;
                      out += field(label);
                      out += "\r\n";
                  });
@@ -81,9 +90,12 @@ QString timeScaleText(qint32 sweepStep) {
 }
 
 QString sweepCaption(const QDateTime& begun, qint32 sweepStep) {
+    const QLocale locale = languageLocale();
     return QCoreApplication::translate("Export", "Nociception, balayage du %1 à %2 — %3")
-        .arg(begun.toString(QStringLiteral("dd/MM/yyyy")),
-             begun.toString(QStringLiteral("HH:mm:ss")), timeScaleText(sweepStep));
+        .arg(locale.toString(begun,
+                             QCoreApplication::translate("Export", "dd/MM/yyyy",
+                                                         "the date in the caption of a sweep")),
+             locale.toString(begun, QStringLiteral("HH:mm:ss")), timeScaleText(sweepStep));
 }
 
 QImage sweepPicture(const TraceSet& traces, const QString& caption) {

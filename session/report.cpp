@@ -5,6 +5,7 @@
 #include "report.h"
 
 #include "pdfsubsets.h"
+#include "language.h"
 #include "reportblocks.h"
 #include "variables.h"
 
@@ -58,13 +59,13 @@ QVector<Block> buildBlocks(const GuidedSession& s) {
         b.text = text;
         blocks.append(b);
     };
-    const QLocale fr(QLocale::French, QLocale::France);
+    const QLocale locale = languageLocale();
     add(Block::Kind::Title, s.script().title);
     add(Block::Kind::Text,
         QStringLiteral("Compte rendu de %1    Groupe\u00a0: %2    Date\u00a0: %3")
             .arg(s.name().isEmpty() ? QStringLiteral("—") : s.name(),
                  s.group().isEmpty() ? QStringLiteral("—") : s.group(),
-                 fr.toString(s.started(), QStringLiteral("d MMMM yyyy, HH:mm"))));
+                 locale.toString(s.started(), QStringLiteral("d MMMM yyyy, HH:mm"))));
 
     // A step the learner passed is noted where it was passed, and listed at the end.
     QStringList skipped;
@@ -151,10 +152,11 @@ QVector<Block> buildBlocks(const GuidedSession& s) {
             blocks.append(plot);
             add(Block::Kind::Text,
                 QStringLiteral("Votre estimation du seuil\u00a0: ") +
-                    (r.threshold < 0 ? QStringLiteral("non donnée")
-                                     : fr.toString(r.threshold, 'f', 1)
-                                               .remove(QRegularExpression(QStringLiteral(",0$"))) +
-                                           QStringLiteral("\u00a0°C")));
+                    (r.threshold < 0
+                         ? QStringLiteral("non donnée")
+                         : locale.toString(r.threshold, 'f', 1)
+                                   .remove(QRegularExpression(QStringLiteral("[,.]0$"))) +
+                               QStringLiteral("\u00a0°C")));
         }
         add(Block::Kind::Text, QStringLiteral("Question\u00a0: ") + x.question);
         QString answer = r.answer.isEmpty() ? QStringLiteral("sans réponse") : r.answer;
@@ -236,7 +238,7 @@ QString rateText(double rate) {
     const double r = std::round(rate * 10) / 10;
     if (std::abs(r - std::round(r)) < 1e-9)
         return QString::number(qint64(std::round(r)));
-    return QLocale(QLocale::French).toString(r, 'f', 1);
+    return languageLocale().toString(r, 'f', 1);
 }
 
 SessionReport::SessionReport(const GuidedSession& session) : m_session(session) {}

@@ -121,6 +121,7 @@ private slots:
     void boundIsReachedNotPassed();
     void boundKeepsTheLatestTicks();
     void csvOpensInAFrenchSpreadsheet();
+    void csvAndCaptionFollowTheLanguage();
     void timeScaleNamedInTheCaption();
     void pictureHoldsTracesAndCaption();
 };
@@ -367,6 +368,44 @@ void TestRecord::csvOpensInAFrenchSpreadsheet() {
         lines[14],
         QByteArray("\"1,3\";45;0;0;0;1;0;20;0;1;0;oui;\"45\u00a0°C, fin du toucher, naloxone\"\r"));
     QVERIFY(lines.last().isEmpty());
+}
+
+// In English the table takes commas between its fields and a decimal point, a
+// field holding a comma quoted; the caption writes its date as English does.
+// French stays as above.
+void TestRecord::csvAndCaptionFollowTheLanguage() {
+    SessionRecord r(SessionStart);
+    TickEntry given;
+    given.level = 20;
+    given.rates = {0, 1, 0};
+    given.flags = TickRecorded;
+    given.sample = {2, 1, 0, 0};
+    for (int i = 0; i < 12; ++i)
+        r.append(given);
+    given.sample = {1, 0, 0, 0, 1};
+    r.append(given);
+    QCOMPARE(csvFormatOf(Language::French), (CsvFormat{';', ','}));
+    const QList<QByteArray> lines = recordCsv(r, csvFormatOf(Language::English)).mid(3).split('\n');
+    QCOMPARE(lines[0].count(','), 12);
+    QVERIFY(!lines[0].contains(';'));
+    QCOMPARE(QString::fromUtf8(lines[1]),
+             QStringLiteral("0.0,52,1,0,0,0,0,20,0,1,0,oui,52\u00a0°C · toucher 1\r"));
+    QCOMPARE(lines[12], QByteArray("1.1,52,1,0,0,0,0,20,0,1,0,oui,\r"));
+    QCOMPARE(
+        QString::fromUtf8(lines[13]),
+        QStringLiteral("1.2,45,0,0,0,1,0,20,0,1,0,oui,\"45\u00a0°C, fin du toucher, naloxone\"\r"));
+
+    const auto french = qScopeGuard([] { setLanguage(Language::French); });
+    setLanguage(Language::English);
+    QCOMPARE(recordCsv(r).mid(3).split('\n')[1].left(5), QByteArray("0.0,5"));
+    QCOMPARE(sweepCaption(SessionStart, NormalSweepStep),
+             QStringLiteral("Nociception, sweep of 9 March 2026 at 14:05:00 — Time scale: Normal "
+                            "(1 division = 1 second)"));
+    setLanguage(Language::French);
+    QCOMPARE(recordCsv(r).mid(3).split('\n')[1].left(7), QByteArray("\"0,0\";5"));
+    QCOMPARE(sweepCaption(SessionStart, NormalSweepStep),
+             QStringLiteral("Nociception, balayage du 09/03/2026 à 14:05:00 — Echelle "
+                            "temporelle\u00a0: Normale (1 graduation = 1 seconde)"));
 }
 
 // Each scale of the table is named by its caption; a step of none of them

@@ -57,7 +57,7 @@ SPDX-License-Identifier: GPL-3.0-or-later
 <context>
     <name>Export</name>
     <message>
-        <location filename="../../core/export.cpp" line="+43"/>
+        <location filename="../../core/export.cpp" line="+52"/>
         <source>temps (s)</source>
         <translation>time (s)</translation>
     </message>
@@ -112,9 +112,15 @@ SPDX-License-Identifier: GPL-3.0-or-later
         <translation>Time scale: %1 (1 division = 1 second)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Nociception, balayage du %1 à %2 — %3</source>
         <translation>Nociception, sweep of %1 at %2 — %3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>dd/MM/yyyy</source>
+        <comment>the date in the caption of a sweep</comment>
+        <translation>d MMMM yyyy</translation>
     </message>
 </context>
 <context>
