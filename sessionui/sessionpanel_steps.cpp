@@ -7,6 +7,7 @@
 // challenge, the end.
 #include "sessionpanel.h"
 
+#include "language.h"
 #include "panelparts.h"
 #include "report.h"
 
@@ -30,6 +31,9 @@ QString SessionPanel::doStatus() const {
     const QVector<SessionMeasure>& measures = m_session->currentMeasures();
     const QVector<MeasureResult>& results = m_session->currentResults();
     const int current = m_session->currentMeasure();
+    // The seconds measured so far, written as the language writes numbers.
+    QLocale seconds = languageLocale();
+    seconds.setNumberOptions(QLocale::OmitGroupSeparator);
     QString out = QStringLiteral("<table cellspacing=2 width=100%>");
     for (int i = 0; i < measures.size(); ++i) {
         const MeasureResult& r = results[i];
@@ -40,7 +44,9 @@ QString SessionPanel::doStatus() const {
         else if (r.skipped)
             state = tr("passée");
         else if (i == current)
-            state = tr("%1 / %2 s").arg(tickSeconds(r.ticks)).arg(measures[i].seconds);
+            state = tr("%1 / %2 s")
+                        .arg(seconds.toString(double(r.ticks) / TicksPerSecond, 'f', 1))
+                        .arg(measures[i].seconds);
         else
             state = tr("à venir");
         Q_UNUSED(needed);

@@ -231,7 +231,7 @@ SPDX-License-Identifier: GPL-3.0-or-later
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../sessionui/sessionpanel_steps.cpp" line="+349"/>
+        <location filename="../../sessionui/sessionpanel_steps.cpp" line="+355"/>
         <source>Pourquoi&#xa0;?</source>
         <translation>Why?</translation>
     </message>
@@ -241,7 +241,7 @@ SPDX-License-Identifier: GPL-3.0-or-later
         <translation>Why, for the %1</translation>
     </message>
     <message>
-        <location filename="../../sessionui/sessionpanel_steps.cpp" line="-310"/>
+        <location filename="../../sessionui/sessionpanel_steps.cpp" line="-312"/>
         <source>faite ✓</source>
         <translation>done ✓</translation>
     </message>
@@ -256,7 +256,7 @@ SPDX-License-Identifier: GPL-3.0-or-later
         <translation>%1 / %2 s</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>à venir</source>
         <translation>to come</translation>
     </message>
