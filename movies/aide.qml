@@ -449,7 +449,7 @@ Rectangle {
                     + "T stimule la voie du toucher, G gratte, M donne une dose de morphine, N la naloxone, P le sérum physiologique (NaCl 0,9\u00a0%, le témoin de l’injection), R ramène tout au repos. "
                     + "Ces touches restent les mêmes quelle que soit la langue du programme\u00a0: ce sont les lettres inscrites sur les boutons de l’expérience.") + "<br><br>"
                     + qsTr("<b>Les menus</b>\u00a0: Alt+F (Fichier), Alt+A (Aide) ou Alt+S (Son) ouvrent un menu\u00a0; les flèches passent aux autres menus, "
-                    + "dont Ecran (couleur de l’écran, échelle temporelle)\u00a0; Entrée choisit.") + "<br><br>"
+                    + "dont Ecran (couleur de l’écran, échelle temporelle, langue)\u00a0; Entrée choisit.") + "<br><br>"
                     + qsTr("<b>L’aide, les limites, le schéma, la vue du dispositif</b>\u00a0: les flèches, Page\u00a0préc. et Page\u00a0suiv., Origine et Fin tournent les pages\u00a0; "
                     + "Tab passe d’un bouton à l’autre (un cadre jaune montre lequel), Entrée ou Espace l’actionne\u00a0; Échap ferme.")
                 Column {

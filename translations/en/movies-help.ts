@@ -507,8 +507,8 @@ panel</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>&lt;b&gt;Les menus&lt;/b&gt;&#xa0;: Alt+F (Fichier), Alt+A (Aide) ou Alt+S (Son) ouvrent un menu&#xa0;; les flèches passent aux autres menus, dont Ecran (couleur de l’écran, échelle temporelle)&#xa0;; Entrée choisit.</source>
-        <translation>&lt;b&gt;The menus&lt;/b&gt;: Alt+F (File), Alt+H (Help) or Alt+S (Sound) open a menu; the arrow keys move to the other menus, Screen among them (screen colour, time scale); Enter chooses.</translation>
+        <source>&lt;b&gt;Les menus&lt;/b&gt;&#xa0;: Alt+F (Fichier), Alt+A (Aide) ou Alt+S (Son) ouvrent un menu&#xa0;; les flèches passent aux autres menus, dont Ecran (couleur de l’écran, échelle temporelle, langue)&#xa0;; Entrée choisit.</source>
+        <translation>&lt;b&gt;The menus&lt;/b&gt;: Alt+F (File), Alt+H (Help) or Alt+S (Sound) open a menu; the arrow keys move to the other menus, Screen among them (screen colour, time scale, language); Enter chooses.</translation>
     </message>
     <message>
         <location line="+2"/>
