@@ -49,8 +49,13 @@ Rectangle {
         }
     }
 
+    // Every text has its room, across the panel or its box: a longer one (a
+    // translation can run longer than the French) is drawn smaller to fit.
     component Section: Text {
         x: 20
+        width: 360
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 8
         color: "#9fb0c4"
         font { family: "DejaVu Sans"; pixelSize: 15; bold: true; letterSpacing: 1.2 }
     }
@@ -92,20 +97,14 @@ Rectangle {
         // captions of another language can run longer.
         Text {
             id: t
-            readonly property real place: (cle.visible ? cle.x - 6 : b.width + 2) - x
             x: case_.width > 0 && case_.children.length > 0 ? 54 : 16
+            width: (cle.visible ? cle.x - 6 : b.width + 2) - x
             anchors.verticalCenter: parent.verticalCenter
+            verticalAlignment: Text.AlignVCenter
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 8
             color: "#e8edf3"
-            font {
-                family: "DejaVu Sans"
-                pixelSize: mesure.width > t.place ? Math.floor(b.taille * t.place / mesure.width) : b.taille
-                bold: true
-            }
-        }
-        TextMetrics {
-            id: mesure
             font { family: "DejaVu Sans"; pixelSize: b.taille; bold: true }
-            text: t.text
         }
         Touche {
             id: cle
@@ -145,12 +144,18 @@ Rectangle {
         border.width: 1.5
         Text {
             x: 12; y: 7
+            width: e.width - 24
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 8
             text: e.nom
             color: "#e8edf3"
             font { family: "DejaVu Sans"; pixelSize: 19; bold: true }
         }
         Text {
             x: 12; y: 31
+            width: e.width - 24
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 8
             text: e.effet
             color: "#9fb0c4"
             font { family: "DejaVu Sans"; pixelSize: 14 }
@@ -209,6 +214,10 @@ Rectangle {
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 26
+            width: ec.width
+            horizontalAlignment: Text.AlignHCenter
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 8
             text: ec.mot
             color: "#e8edf3"
             font { family: "DejaVu Sans"; pixelSize: 14; bold: true }
@@ -253,6 +262,9 @@ Rectangle {
         Text {
             id: lt
             x: 46
+            width: lg.width - x
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 8
             anchors.verticalCenter: parent.verticalCenter
             color: lg.couleurTexte
             font { family: "DejaVu Sans"; pixelSize: 16; bold: true }
@@ -263,12 +275,18 @@ Rectangle {
 
     Text {
         x: 20; y: 14
+        width: 360
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 8
         text: qsTr("Nociception")
         color: "#4fb3bf"
         font { family: "DejaVu Sans"; pixelSize: 28; bold: true }
     }
     Text {
         x: 20; y: 50
+        width: 360
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 8
         text: qsTr("Commandes de l’enregistrement")
         color: "#9fb0c4"
         font { family: "DejaVu Sans"; pixelSize: 16 }
@@ -325,6 +343,9 @@ Rectangle {
     Section { y: 306; text: qsTr("ÉCHELLE TEMPORELLE") }
     Text {
         x: 20; y: 326
+        width: 360
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 8
         text: qsTr("1 graduation = 1 seconde")
         color: "#9fb0c4"
         font { family: "DejaVu Sans"; pixelSize: 14 }

@@ -161,12 +161,12 @@ to the thalamus</translation>
 <context>
     <name>menu_panel2</name>
     <message>
-        <location filename="../../movies/menu_panel2.qml" line="+78"/>
+        <location filename="../../movies/menu_panel2.qml" line="+83"/>
         <source>Touche&#xa0;: %1.</source>
         <translation>Key: %1.</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+54"/>
         <source>Échelle %1</source>
         <translation>Time scale: %1</translation>
     </message>
@@ -176,7 +176,7 @@ to the thalamus</translation>
         <translation>%1 pixels per tick, %2; clears the traces.</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+61"/>
         <source>Écouter %1</source>
         <translation>Listen to %1</translation>
     </message>
@@ -186,12 +186,12 @@ to the thalamus</translation>
         <translation>The sound plays %1.</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+81"/>
         <source>Nociception</source>
         <translation>Nociception</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>Commandes de l’enregistrement</source>
         <translation>Recording controls</translation>
     </message>
@@ -251,7 +251,7 @@ to the thalamus</translation>
         <translation>TIME SCALE</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>1 graduation = 1 seconde</source>
         <translation>1 division = 1 second</translation>
     </message>
