@@ -317,8 +317,11 @@ Rectangle {
     // Legend.
     Rectangle {
         x: 1180; y: 90; width: 380; height: 710; radius: 10; color: "#243044"
+        // A longer translation makes the legend smaller as a whole, within its box.
         Column {
             x: 18; y: 16; width: parent.width - 36; spacing: 10
+            transformOrigin: Item.TopLeft
+            scale: Math.min(1, (parent.height - 2 * y) / Math.max(1, implicitHeight))
             Repeater {
                 model: [
                     qsTr("Rat anesthésié sur couverture chauffante, sous champ opératoire"),

@@ -259,7 +259,11 @@ Rectangle {
     Caption { x: 1120; y: 150; text: qsTr("récepteurs opioïdes μ\n(site d’action de la morphine)"); color: movie.opioid; font.pixelSize: 19 }
     Caption { x: 700; y: 568; text: qsTr("interneurone\ninhibiteur"); color: movie.inter; font.pixelSize: 19; horizontalAlignment: Text.AlignRight; width: 220 }
     Caption { x: 700; y: 624; text: qsTr("neurone nociceptif\nmédullaire"); color: "#ff6a6a"; font.pixelSize: 19; horizontalAlignment: Text.AlignRight; width: 220 }
-    Caption { x: 1444; y: 604; text: qsTr("faisceau\nspinothalamique,\nvers le thalamus"); color: "#ffa0a0"; font.pixelSize: 16 }
+    // Up to the diagram's edge: a longer translation is drawn smaller.
+    Caption {
+        x: 1444; y: 604; width: 148; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 8
+        text: qsTr("faisceau\nspinothalamique,\nvers le thalamus"); color: "#ffa0a0"; font.pixelSize: 16
+    }
     Caption { x: 1070; y: 814; text: qsTr("Moelle lombaire, coupe transversale"); color: "#9fb0c4"; font.pixelSize: 18 }
 
     // Gate control and legend.

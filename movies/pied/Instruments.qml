@@ -106,14 +106,21 @@ Item {
         border.color: "#7ddc9a"
         border.width: 1.5
     }
+    // Up to the scene's edge: a longer translation is drawn smaller.
     Etiquette {
         x: 1044; y: 84
+        width: 232
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 8
         text: outils.naloxone === 1 ? qsTr("Naloxone") : qsTr("Morphine")
         color: outils.naloxone === 1 ? "#7ddc9a" : "#b9a8ff"
         font.pixelSize: 17
     }
     Text {
         x: 1044; y: 106
+        width: 232
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 8
         text: outils.naloxone === 1 ? qsTr("la morphine n’agit plus")
             : outils.morphine === 0 ? qsTr("aucune")
             : outils.morphine === 3 ? qsTr("dose %1 (maximum)").arg(outils.morphine)

@@ -282,8 +282,15 @@ Item {
     }
     Etiquette { x: 318; y: 96; text: qsTr("Fibre nociceptive C"); color: voie.teal }
     Etiquette { x: 330; y: 172; text: qsTr("Fibre somesthésique Aβ"); color: voie.jaune }
-    Etiquette { x: 890; y: 364; text: qsTr("Neurone nociceptif médullaire"); color: "#ff4040" }
-    Note { x: 890; y: 390; text: qsTr("Moelle lombaire, coupe transversale") }
+    // Up to the scene's edge: a longer translation is drawn smaller.
+    Etiquette {
+        x: 890; y: 364; width: 386; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 8
+        text: qsTr("Neurone nociceptif médullaire"); color: "#ff4040"
+    }
+    Note {
+        x: 890; y: 390; width: 386; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 8
+        text: qsTr("Moelle lombaire, coupe transversale")
+    }
     Note { x: 854 - width / 2; y: 88; text: qsTr("Ganglion spinal") }
     Note { x: 1012 - width; y: 24; text: qsTr("cordon dorsal") }
     Note { x: 1276 - width; y: 4; text: qsTr("cordon antérolatéral,\nvers le thalamus"); horizontalAlignment: Text.AlignRight }

@@ -22,7 +22,7 @@ SPDX-License-Identifier: GPL-3.0-or-later
 <context>
     <name>Instruments</name>
     <message>
-        <location filename="../../movies/pied/Instruments.qml" line="+111"/>
+        <location filename="../../movies/pied/Instruments.qml" line="+115"/>
         <source>Naloxone</source>
         <translation>Naloxone</translation>
     </message>
@@ -32,7 +32,7 @@ SPDX-License-Identifier: GPL-3.0-or-later
         <translation>Morphine</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>la morphine n’agit plus</source>
         <translation>morphine no longer acts</translation>
     </message>
@@ -88,17 +88,17 @@ SPDX-License-Identifier: GPL-3.0-or-later
         <translation>Aβ touch fibre</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Neurone nociceptif médullaire</source>
         <translation>Spinal nociceptive neuron</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Moelle lombaire, coupe transversale</source>
         <translation>Lumbar spinal cord, cross-section</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Ganglion spinal</source>
         <translation>Dorsal root ganglion</translation>
     </message>
@@ -495,7 +495,7 @@ to the thalamus</translation>
         <translation>2&#xa0;μL/min</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+29"/>
         <source>Rat anesthésié sur couverture chauffante, sous champ opératoire</source>
         <translation>Anaesthetised rat on a heating blanket, under a surgical drape</translation>
     </message>
@@ -665,7 +665,7 @@ médullaire</source>
 neuron</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>faisceau
 spinothalamique,
 vers le thalamus</source>
@@ -674,7 +674,7 @@ tract,
 to the thalamus</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Moelle lombaire, coupe transversale</source>
         <translation>Lumbar spinal cord, cross-section</translation>
     </message>
