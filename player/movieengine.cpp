@@ -3,7 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "movieengine.h"
+
 #include "benchview.h"
+#include "movieclipboard.h"
 #include "movieplayer.h"
 #include "movieworker.h"
 #include "urlguard.h"
@@ -127,6 +129,7 @@ void prepareMovieEngines() {
     qputenv("QML_DISABLE_DISK_CACHE", "1");
     refuseExternalUrls();
     useMovieWorkers();
+    movieClipboardApart();
 }
 
 void loadMovieModules() {

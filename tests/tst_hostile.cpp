@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -26,8 +27,10 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
@@ -187,6 +190,7 @@ private slots:
     void confinedReadsStayInTheFolder();
     void savedFilesAreTheLearnersChoice_data();
     void savedFilesAreTheLearnersChoice();
+    void clipboardStaysTheLearners();
 };
 
 void TestHostile::initTestCase() {
@@ -872,6 +876,52 @@ void TestHostile::confinedReadsStayInTheFolder() {
                             QStringLiteral("255,0,0")};
     for (int i = 0; i < whole.size(); ++i)
         QVERIFY2((seen[i] == whole[i]) == readable, qPrintable(seen.join(u' ')));
+}
+
+// A movie's text boxes neither read nor replace what the learner copied, by
+// their methods or by the keys they take; they copy and paste among
+// themselves, and the program's own text boxes keep the learner's clipboard.
+void TestHostile::clipboardStaysTheLearners() {
+    const QString learners = QStringLiteral("le presse-papiers de l’élève");
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText(learners);
+    if (clipboard->supportsSelection())
+        clipboard->setText(learners, QClipboard::Selection);
+    Scene scene;
+    QWidget host;
+    host.resize(200, 200);
+    auto* player = new MoviePlayer(&host);
+    player->resize(200, 200);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host, Patience));
+    player->setMovie(scene.movie(QStringLiteral("clipboard.qml")));
+    QVERIFY2(player->isLoaded(), qPrintable(player->failure()));
+    QTRY_COMPARE(player->GetVariable(QStringLiteral("fini")), QStringLiteral("true"));
+    QCOMPARE(player->GetVariable(QStringLiteral("pastedEdit")), QString());
+    QCOMPARE(player->GetVariable(QStringLiteral("pastedInput")), QString());
+    QCOMPARE(player->GetVariable(QStringLiteral("pastedBack")),
+             QStringLiteral("copié par le champ"));
+    QCOMPARE(clipboard->text(), learners);
+    // The keys, in the box that has the movie's focus.
+    auto* keyed = player->rootItem()->findChild<QQuickItem*>(QStringLiteral("keyed"));
+    QVERIFY(keyed);
+    QKeyEvent copyKey(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier);
+    QCoreApplication::sendEvent(keyed, &copyKey);
+    QCOMPARE(clipboard->text(), learners);
+    QKeyEvent pasteKey(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+    QCoreApplication::sendEvent(keyed, &pasteKey);
+    QVERIFY(!keyed->property("text").toString().contains(learners));
+    if (clipboard->supportsSelection())
+        QCOMPARE(clipboard->text(QClipboard::Selection), learners);
+
+    QLineEdit own(QStringLiteral("écrit dans le programme"));
+    own.selectAll();
+    own.copy();
+    QCOMPARE(clipboard->text(), QStringLiteral("écrit dans le programme"));
+    clipboard->setText(learners);
+    QLineEdit pasted;
+    pasted.paste();
+    QCOMPARE(pasted.text(), learners);
 }
 
 // What the learner does in the save dialog.
