@@ -9,13 +9,16 @@
 #include "mainscreenfixture.h"
 
 #include "journal.h"
+#include "language.h"
 #include "markers.h"
 #include "recordview.h"
+#include "traceaccess.h"
 #include "variables.h"
 
 #include <QAction>
 #include <QFile>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace noci;
@@ -73,6 +76,7 @@ private slots:
     void damagedJournalSetAside();
     void pastSweepsWhilePaused();
     void cursorWhilePaused();
+    void overlayInEnglish();
     void liveRatesReadTheModel();
 };
 
@@ -472,6 +476,32 @@ void TestRecording::cursorWhilePaused() {
     QVERIFY(!texts[1].startsWith(u'0'));
     form.Reprendrelenregistrement1->trigger();
     QVERIFY(!form.recordView().cursorShown());
+}
+
+// In English the cursor's seconds have a decimal point, one spike a second is
+// "1 spike/s", and a screen reader hears the counts in English's plural.
+void TestRecording::overlayInEnglish() {
+    startLanguage(QString(), Language::English);
+    const auto french = qScopeGuard([] { setLanguage(Language::French); });
+    MainScreenFixture fx;
+    TFormNoci form;
+    QVERIFY(bringUp(form));
+    form.Demarrer1->trigger();
+    setHeat(form, 2);
+    ticks(form, 60);
+    form.Reprendrelenregistrement1->trigger();
+    form.recordView().moveCursor(1); // shows it where the sweep begins
+    form.recordView().moveCursor(20 * form.bench().sweepStep());
+    const QStringList texts = form.recordView().cursorTexts();
+    QCOMPARE(texts[0], QStringLiteral("2.0\u00a0s"));
+    QCOMPARE(texts[2], QStringLiteral("1\u00a0spike/s"));
+    QVERIFY(texts[1].endsWith(QStringLiteral("\u00a0spikes/s")));
+    QCOMPARE(traceNodeDescription(TraceChannel::Nociceptor, 0),
+             QStringLiteral("C nociceptive fibre: 0 spikes per second"));
+    QCOMPARE(traceNodeDescription(TraceChannel::Somesthetic, 1),
+             QStringLiteral("Aβ touch fibre: 1 spike per second"));
+    QCOMPARE(traceNodeDescription(TraceChannel::Spinal, 2),
+             QStringLiteral("Spinal nociceptive neuron: 2 spikes per second"));
 }
 
 // Shown on request; with the shipped curve at strong heat the nociceptor's
