@@ -51,33 +51,37 @@ qint64 defaultBudget() {
 }
 
 QString burstMessage(const QString& movie) {
-    return QStringLiteral("Le film «\u00A0%1\u00A0» occupait le processeur presque sans "
-                          "répit\u00A0: son script a été interrompu")
+    return ScriptWatchdog::tr("Le film «\u00A0%1\u00A0» occupait le processeur presque sans "
+                              "répit\u00A0: son script a été interrompu")
         .arg(movie);
 }
 
 QString memoryMessage(const QString& movie, qint64 budget) {
-    return QStringLiteral("Le film «\u00A0%1\u00A0» a été fermé\u00A0: il faisait dépasser au "
-                          "programme la mémoire qui lui est permise (%2\u00A0Mo)")
+    return ScriptWatchdog::tr("Le film «\u00A0%1\u00A0» a été fermé\u00A0: il faisait dépasser au "
+                              "programme la mémoire qui lui est permise (%2\u00A0Mo)")
         .arg(movie)
         .arg(budget >> 20);
 }
 
 [[noreturn]] void endForMemory(qint64 resident) {
-    std::fprintf(stderr,
-                 "Nociception\u00A0: un film a fait grossir le programme à %lld\u00A0Mo sans lui "
-                 "rendre la main\u00A0: le programme s’arrête pour ne pas épuiser la mémoire de "
-                 "l’ordinateur.\n",
-                 static_cast<long long>(resident >> 20));
+    // In the language shown: the words are the translators', the figure
+    // goes in by arg(), never through a format of theirs.
+    const QByteArray text =
+        ScriptWatchdog::tr("Nociception\u00A0: un film a fait grossir le programme à %1\u00A0Mo "
+                           "sans lui rendre la main\u00A0: le programme s’arrête pour ne pas "
+                           "épuiser la mémoire de l’ordinateur.")
+            .arg(resident >> 20)
+            .toUtf8();
+    std::fprintf(stderr, "%s\n", text.constData());
     std::fflush(nullptr);
     _exit(ScriptWatchdog::MemoryExitStatus);
 }
 
 QString interruptionMessage(const QString& movie) {
     if (movie.isEmpty())
-        return QStringLiteral("Un film ne répondait plus\u00A0: son script a été interrompu");
-    return QStringLiteral("Le film «\u00A0%1\u00A0» ne répondait plus\u00A0: son script a été "
-                          "interrompu")
+        return ScriptWatchdog::tr("Un film ne répondait plus\u00A0: son script a été interrompu");
+    return ScriptWatchdog::tr("Le film «\u00A0%1\u00A0» ne répondait plus\u00A0: son script a "
+                              "été interrompu")
         .arg(movie);
 }
 

@@ -8,6 +8,7 @@
 #include "savehelper.h"
 #include "systemerror.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -179,10 +180,11 @@ int askHelper(Ask ask, const QByteArray& path, const QByteArray& bytes, int* fd 
 
 QString reasonText(int error) {
     if (error == HelperGone)
-        return QStringLiteral("le processus d’écriture ne répond plus");
+        return QCoreApplication::translate("ChosenFile", "le processus d’écriture ne répond plus");
     if (error == NotAChosenName)
-        return QStringLiteral("seuls des fichiers .png, .csv ou .pdf, non cachés, "
-                              "s’enregistrent");
+        return QCoreApplication::translate("ChosenFile",
+                                           "seuls des fichiers .png, .csv ou .pdf, non cachés, "
+                                           "s’enregistrent");
     return systemErrorText(error);
 }
 
@@ -242,7 +244,8 @@ bool saveChosenFile(const QString& path, const QByteArray& bytes, QString* frenc
     if (error == 0)
         return true;
     if (frenchError)
-        *frenchError = QStringLiteral("Impossible d’enregistrer «\u00A0%1\u00A0»\u00A0: %2")
+        *frenchError = QCoreApplication::translate(
+                           "ChosenFile", "Impossible d’enregistrer «\u00A0%1\u00A0»\u00A0: %2")
                            .arg(QDir::toNativeSeparators(absolute.isEmpty() ? path : absolute),
                                 reasonText(error));
     return false;

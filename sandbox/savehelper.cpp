@@ -89,8 +89,8 @@ bool readText(int fd, std::uint32_t size, QByteArray* text) {
 
 SaveAnswer helperGone() {
     return {SaveAnswer::Outcome::Failed,
-            QStringLiteral("Impossible d’enregistrer\u00A0: la fenêtre d’enregistrement ne "
-                           "répond plus.")};
+            QCoreApplication::translate("SaveHelper", "Impossible d’enregistrer\u00A0: la fenêtre "
+                                                      "d’enregistrement ne répond plus.")};
 }
 
 } // namespace

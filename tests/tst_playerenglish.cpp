@@ -2,10 +2,11 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The movie player's and the confinement's messages in the English edition:
-// each reads as a whole English sentence, the movie's name and the refused
-// address in their place, the other refusals counted in the plural English
-// needs, and nothing of the French left.
+// The movie player's, the confinement's and the save's messages in the
+// English edition: each reads as a whole English sentence, the movie's name
+// and the refused address in their place, the other refusals counted in the
+// plural English needs, and nothing of the French left.
+#include "chosenfile.h"
 #include "failonwarning.h"
 #include "language.h"
 #include "movieplayer.h"
@@ -54,6 +55,8 @@ private slots:
     void refusalsCounted();
     void confinementSummary_data();
     void confinementSummary();
+    void saveRefused_data();
+    void saveRefused();
 };
 
 void TestPlayerEnglish::failures_data() {
@@ -173,6 +176,26 @@ void TestPlayerEnglish::confinementSummary() {
     QCOMPARE(sandboxSummary(status), summary);
     QCOMPARE(sandboxSummary(SandboxStatus{}),
              QStringLiteral("Confinement by the system: not applied."));
+}
+
+// Without the writing helper the program writes itself, with the same rules.
+void TestPlayerEnglish::saveRefused_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reason");
+    QTest::addRow("not a chosen kind") << "notes.txt"
+                                       << "only .png, .csv or .pdf files, not hidden, can be saved";
+    QTest::addRow("no such folder") << "absent/traces.png"
+                                    << "folder not found";
+}
+
+void TestPlayerEnglish::saveRefused() {
+    QFETCH(QString, name);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    QString error;
+    QVERIFY(!saveChosenFile(path, "data", &error));
+    QCOMPARE(error, QStringLiteral("Could not save “%1”: %2").arg(path, reason));
 }
 
 QTEST_MAIN(TestPlayerEnglish)

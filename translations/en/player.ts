@@ -9,7 +9,7 @@ SPDX-License-Identifier: GPL-3.0-or-later
 <context>
     <name>MovieEngine</name>
     <message>
-        <location filename="../../player/movieengine.cpp" line="+51"/>
+        <location filename="../../player/movieengine.cpp" line="+53"/>
         <source>Accès au réseau refusé&#xa0;: %1</source>
         <translation>Network access refused: %1</translation>
     </message>
@@ -134,6 +134,34 @@ SPDX-License-Identifier: GPL-3.0-or-later
         <location line="+17"/>
         <source>il a lancé plus de %1&#xa0;WorkerScript à la fois&#xa0;: les suivants n’ont pas démarré</source>
         <translation>it started more than %1 WorkerScripts at once: the next ones did not start</translation>
+    </message>
+</context>
+<context>
+    <name>noci::ScriptWatchdog</name>
+    <message>
+        <location filename="../../player/watchdog.cpp" line="+54"/>
+        <source>Le film «&#xa0;%1&#xa0;» occupait le processeur presque sans répit&#xa0;: son script a été interrompu</source>
+        <translation>The movie “%1” kept the processor busy almost without a break: its script was interrupted</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Le film «&#xa0;%1&#xa0;» a été fermé&#xa0;: il faisait dépasser au programme la mémoire qui lui est permise (%2&#xa0;Mo)</source>
+        <translation>The movie “%1” was closed: it took the program past the memory it is allowed (%2 MB)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Nociception&#xa0;: un film a fait grossir le programme à %1&#xa0;Mo sans lui rendre la main&#xa0;: le programme s’arrête pour ne pas épuiser la mémoire de l’ordinateur.</source>
+        <translation>Nociception: a movie made the program grow to %1 MB without giving control back: the program stops so as not to exhaust the computer’s memory.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Un film ne répondait plus&#xa0;: son script a été interrompu</source>
+        <translation>A movie was no longer responding: its script was interrupted</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Le film «&#xa0;%1&#xa0;» ne répondait plus&#xa0;: son script a été interrompu</source>
+        <translation>The movie “%1” was no longer responding: its script was interrupted</translation>
     </message>
 </context>
 </TS>

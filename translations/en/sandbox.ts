@@ -7,6 +7,24 @@ SPDX-License-Identifier: GPL-3.0-or-later
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="fr_FR">
 <context>
+    <name>ChosenFile</name>
+    <message>
+        <location filename="../../sandbox/chosenfile.cpp" line="+183"/>
+        <source>le processus d’écriture ne répond plus</source>
+        <translation>the writing process no longer responds</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>seuls des fichiers .png, .csv ou .pdf, non cachés, s’enregistrent</source>
+        <translation>only .png, .csv or .pdf files, not hidden, can be saved</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>Impossible d’enregistrer «&#xa0;%1&#xa0;»&#xa0;: %2</source>
+        <translation>Could not save “%1”: %2</translation>
+    </message>
+</context>
+<context>
     <name>Sandbox</name>
     <message>
         <location filename="../../sandbox/sandbox.cpp" line="+192"/>
@@ -72,6 +90,14 @@ SPDX-License-Identifier: GPL-3.0-or-later
         <location line="+4"/>
         <source>Le filtre des programmes, du code et des connexions (seccomp) manque.</source>
         <translation>The filter on programs, code and connections (seccomp) is missing.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveHelper</name>
+    <message>
+        <location filename="../../sandbox/savehelper.cpp" line="+92"/>
+        <source>Impossible d’enregistrer&#xa0;: la fenêtre d’enregistrement ne répond plus.</source>
+        <translation>Could not save: the save window no longer responds.</translation>
     </message>
 </context>
 </TS>
