@@ -133,6 +133,9 @@ void MoviePlayer::readyEngine() {
         for (const QQmlError& error : list) {
             if (m_warnings.size() < MaxWarnings)
                 m_warnings << error.toString();
+            // Qt's English about a file the system kept from it: said in
+            // French over the movie, with the guard's refusals.
+            m_guard->noteUnopened(error.description());
             if (!m_reportedRecursion && error.description().contains(QLatin1String("RangeError"))) {
                 m_reportedRecursion = true;
                 reportMistake(tr("ses scripts s’appellent sans fin (%1)\u00A0: l’appel "
@@ -450,12 +453,16 @@ void MoviePlayer::showRefusals() {
     const QString name = QFileInfo(m_path).fileName();
     const int others = int(m_notices.size()) - 1;
     const QString text =
-        others > 0
-            ? tr("Le film «\u00A0%1\u00A0» n’a pas pu ouvrir %2 (et %n\u00A0"
-                 "autres adresses)",
+        others > 1
+            ? tr("Le film «\u00A0%1\u00A0» n’a pas pu ouvrir une adresse\u00A0: %2 (et %n\u00A0"
+                 "autres)",
                  nullptr, others)
                   .arg(name, m_notices.first())
-            : tr("Le film «\u00A0%1\u00A0» n’a pas pu ouvrir %2").arg(name, m_notices.first());
+        : others == 1
+            ? tr("Le film «\u00A0%1\u00A0» n’a pas pu ouvrir une adresse\u00A0: %2 (et une autre)")
+                  .arg(name, m_notices.first())
+            : tr("Le film «\u00A0%1\u00A0» n’a pas pu ouvrir une adresse\u00A0: %2")
+                  .arg(name, m_notices.first());
     m_notice->setText(text + u'.');
     placeNotice();
     m_notice->show();

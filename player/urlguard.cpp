@@ -140,7 +140,7 @@ QString MovieUrlGuard::refusal(const QUrl& url, DataType type, const QString& mo
         const QString module = moduleOfQmldir(address, importRoots);
         if (!module.isEmpty() && !movieModules().contains(module))
             return QCoreApplication::translate("MovieUrlGuard",
-                                               "le module «\u00A0%1\u00A0», qui n’est pas de ceux "
+                                               "le module «\u00A0%1\u00A0» n’est pas de ceux "
                                                "qu’un film peut importer")
                 .arg(module);
     }
@@ -187,6 +187,36 @@ QStringList MovieUrlGuard::takeRefusals() {
     QStringList taken;
     taken.swap(m_refusals);
     return taken;
+}
+
+bool MovieUrlGuard::noteUnopened(const QString& warning) {
+    static const QRegularExpression cannotOpen(QStringLiteral("Cannot open: (.+)$"));
+    const QRegularExpressionMatch match = cannotOpen.match(warning);
+    if (!match.hasMatch())
+        return false;
+    const QUrl url(match.captured(1).trimmed());
+    if (!url.isValid() || url == QUrl(QString::fromLatin1(RefusedAddress)))
+        return false;
+    QString reason = refusal(url, UrlString, movieFolder(), m_qtRoots, m_importRoots);
+    if (reason.isEmpty()) {
+        const QString shown = url.isLocalFile() ? url.toLocalFile() : url.toDisplayString();
+        reason =
+            url.isLocalFile() && !QFileInfo::exists(shown)
+                ? QCoreApplication::translate("MovieUrlGuard", "«\u00A0%1\u00A0» est introuvable")
+                      .arg(shown)
+                : QCoreApplication::translate("MovieUrlGuard",
+                                              "«\u00A0%1\u00A0» n’a pas pu être lu")
+                      .arg(shown);
+    }
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_refusals.contains(reason))
+            return true;
+        m_refusals << reason;
+    }
+    if (m_refused)
+        m_refused();
+    return true;
 }
 
 QUrl MovieUrlGuard::intercept(const QUrl& url, DataType type) {

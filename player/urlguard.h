@@ -49,6 +49,11 @@ public:
     QUrl intercept(const QUrl& url, DataType type) override;
     // The reasons of the refusals since the last call.
     QStringList takeRefusals();
+    // What Qt could not open though the guard let it through (the system
+    // refused it, or it is missing), as Qt says it in English ("Cannot open:
+    // <address>" in `warning`): told as a refusal, in French. False for
+    // another warning, or an address the guard refused itself.
+    bool noteUnopened(const QString& warning);
 
     // Why `url` is refused for a movie in `movieFolder`; empty when allowed.
     // `qtRoots` are Qt's folders of modules, `importRoots` every folder where

@@ -191,6 +191,8 @@ private slots:
     void savedFilesAreTheLearnersChoice_data();
     void savedFilesAreTheLearnersChoice();
     void clipboardStaysTheLearners();
+    void unopenedFilesToldInFrench_data();
+    void unopenedFilesToldInFrench();
 };
 
 void TestHostile::initTestCase() {
@@ -322,7 +324,7 @@ void TestHostile::modulesByList() {
     QVERIFY(!player.isLoaded());
     QCOMPARE(player.failure(),
              QStringLiteral("Le film «\u00A0film.qml\u00A0» n’a pas pu être chargé\u00A0: le "
-                            "module «\u00A0%1\u00A0», qui n’est pas de ceux qu’un film peut "
+                            "module «\u00A0%1\u00A0» n’est pas de ceux qu’un film peut "
                             "importer")
                  .arg(refused));
 }
@@ -922,6 +924,48 @@ void TestHostile::clipboardStaysTheLearners() {
     QLineEdit pasted;
     pasted.paste();
     QCOMPARE(pasted.text(), learners);
+}
+
+// What Qt could not open though the guard let it through (a missing file
+// here; under Landlock, the system's refusal) is told over the movie in
+// French, once, not in Qt's English.
+void TestHostile::unopenedFilesToldInFrench_data() {
+    QTest::addColumn<QByteArray>("item");
+    QTest::addRow("a picture") << QByteArray("Image { source: \"absente.png\" }");
+    QTest::addRow("a picture in rich text")
+        << QByteArray("Text { textFormat: Text.RichText; text: \"<img src='absente.png'>\" }");
+    QTest::addRow("twice") << QByteArray("Image { source: \"absente.png\" }\n"
+                                         "Image { source: \"absente.png\"; y: 20 }");
+}
+
+void TestHostile::unopenedFilesToldInFrench() {
+    QFETCH(QByteArray, item);
+    Scene scene;
+    const QString movie = scene.movies + QStringLiteral("/film.qml");
+    Scene::write(movie,
+                 "import QtQuick\nItem {\n    width: 100\n    height: 100\n    " + item + "\n}\n");
+    QWidget host;
+    host.resize(200, 200);
+    auto* player = new MoviePlayer(&host);
+    player->setWarningsToStandardError(false);
+    player->resize(200, 200);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host, Patience));
+    player->setMovie(movie);
+    QVERIFY2(player->isLoaded(), qPrintable(player->failure()));
+    const QString said =
+        QStringLiteral("Le film «\u00A0film.qml\u00A0» n’a pas pu ouvrir une adresse\u00A0: "
+                       "«\u00A0%1/absente.png\u00A0» est introuvable.")
+            .arg(QFileInfo(scene.movies).canonicalFilePath());
+    QTRY_COMPARE(player->notices().size(), 1);
+    QLabel* notice = nullptr;
+    for (QLabel* label : player->findChildren<QLabel*>())
+        if (label->isVisible() && !label->text().isEmpty())
+            notice = label;
+    QVERIFY(notice);
+    QTRY_COMPARE(notice->text(), said);
+    QCOMPARE(notice->textFormat(), Qt::PlainText);
+    QVERIFY(g_reports.isEmpty());
 }
 
 // What the learner does in the save dialog.

@@ -28,7 +28,7 @@ SPDX-License-Identifier: GPL-3.0-or-later
     </message>
     <message>
         <location line="+71"/>
-        <source>le module «&#xa0;%1&#xa0;», qui n’est pas de ceux qu’un film peut importer</source>
+        <source>le module «&#xa0;%1&#xa0;» n’est pas de ceux qu’un film peut importer</source>
         <translation>the module “%1”, which is not one a movie may import</translation>
     </message>
     <message>
@@ -51,6 +51,16 @@ SPDX-License-Identifier: GPL-3.0-or-later
         <source>«&#xa0;%1&#xa0;» est bien trop grand (%2)</source>
         <translation>“%1” is far too large (%2)</translation>
     </message>
+    <message>
+        <location line="+26"/>
+        <source>«&#xa0;%1&#xa0;» est introuvable</source>
+        <translation>“%1” cannot be found</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>«&#xa0;%1&#xa0;» n’a pas pu être lu</source>
+        <translation>“%1” could not be read</translation>
+    </message>
 </context>
 <context>
     <name>noci::MoviePlayer</name>
@@ -60,7 +70,7 @@ SPDX-License-Identifier: GPL-3.0-or-later
         <translation>line %1: %2</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+95"/>
         <source>ses scripts s’appellent sans fin (%1)&#xa0;: l’appel a été arrêté</source>
         <translation>its scripts call themselves endlessly (%1): the call was stopped</translation>
     </message>
@@ -96,19 +106,24 @@ SPDX-License-Identifier: GPL-3.0-or-later
     </message>
     <message numerus="yes">
         <location line="+20"/>
-        <source>Le film «&#xa0;%1&#xa0;» n’a pas pu ouvrir %2 (et %n&#xa0;autres adresses)</source>
+        <source>Le film «&#xa0;%1&#xa0;» n’a pas pu ouvrir une adresse&#xa0;: %2 (et %n&#xa0;autres)</source>
         <translation>
             <numerusform>The movie “%1” could not open what it asked for: %2 (and %n other address)</numerusform>
             <numerusform>The movie “%1” could not open what it asked for: %2 (and %n other addresses)</numerusform>
         </translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Le film «&#xa0;%1&#xa0;» n’a pas pu ouvrir %2</source>
+        <location line="+5"/>
+        <source>Le film «&#xa0;%1&#xa0;» n’a pas pu ouvrir une adresse&#xa0;: %2 (et une autre)</source>
+        <translation>The movie “%1” could not open what it asked for: %2 (and 1 other address)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Le film «&#xa0;%1&#xa0;» n’a pas pu ouvrir une adresse&#xa0;: %2</source>
         <translation>The movie “%1” could not open what it asked for: %2</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Le film «&#xa0;%1&#xa0;»&#xa0;: %2</source>
         <translation>The movie “%1”: %2</translation>
     </message>
