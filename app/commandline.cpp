@@ -4,6 +4,8 @@
 
 #include "commandline.h"
 
+#include "language.h"
+
 #include <QCommandLineParser>
 #include <QFile>
 #include <QStringList>
@@ -17,18 +19,19 @@ namespace noci {
 
 namespace {
 
-const char* const HelpText = "Utilisation\u00a0: nociception [--dossier DOSSIER]\n"
-                             "Simulation d’une expérience d’électrophysiologie sur la "
-                             "nociception.\n"
-                             "\n"
-                             "Options\u00a0:\n"
-                             "  --dossier DOSSIER  lit les films et la courbe dans DOSSIER au "
-                             "lieu du\n"
-                             "                     dossier courant\n"
-                             "  -h, --help         affiche cette aide\n"
-                             "  -v, --version      affiche la version\n"
-                             "\n"
-                             "Les options de Qt (-platform, -style…) sont aussi acceptées.\n";
+const char* const HelpText = QT_TRANSLATE_NOOP(
+    "CommandLine", "Utilisation\u00a0: nociception [--dossier DOSSIER]\n"
+                   "Simulation d’une expérience d’électrophysiologie sur la "
+                   "nociception.\n"
+                   "\n"
+                   "Options\u00a0:\n"
+                   "  --dossier DOSSIER  lit les films et la courbe dans DOSSIER au "
+                   "lieu du\n"
+                   "                     dossier courant\n"
+                   "  -h, --help         affiche cette aide\n"
+                   "  -v, --version      affiche la version\n"
+                   "\n"
+                   "Les options de Qt (-platform, -style…) sont aussi acceptées.\n");
 
 // Qt's own options, which QApplication takes out of the command line: those
 // followed by a value, then those alone.
@@ -48,8 +51,18 @@ void say(FILE* to, const QString& text) {
     std::fputs(text.toUtf8().constData(), to);
 }
 
+// The program's texts before it has started: its language is the locale's,
+// read with the command line, before anything changes the locale.
+Language g_language = Language::French;
+
+QString localText(const char* source) {
+    return textBeforeStart(g_language, "CommandLine", source);
+}
+
 int usageError(const QString& what) {
-    say(stderr, QStringLiteral("nociception\u00a0: %1\nEssayez «\u00a0nociception --help\u00a0».\n")
+    say(stderr, localText(QT_TRANSLATE_NOOP(
+                              "CommandLine",
+                              "nociception\u00a0: %1\nEssayez «\u00a0nociception --help\u00a0».\n"))
                     .arg(what));
     return UsageError;
 }
@@ -84,12 +97,16 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
         const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
         const QString where =
             display.isEmpty() && wayland.isEmpty()
-                ? QStringLiteral("aucun écran n’est désigné (ni DISPLAY ni WAYLAND_DISPLAY)")
-                : QStringLiteral("l’écran «\u00a0%1\u00a0» ne répond pas")
+                ? localText(QT_TRANSLATE_NOOP(
+                      "CommandLine", "aucun écran n’est désigné (ni DISPLAY ni WAYLAND_DISPLAY)"))
+                : localText(
+                      QT_TRANSLATE_NOOP("CommandLine", "l’écran «\u00a0%1\u00a0» ne répond pas"))
                       .arg(QString::fromLocal8Bit(display.isEmpty() ? wayland : display));
-        say(stderr, QStringLiteral("Nociception ne peut pas ouvrir sa fenêtre\u00a0: %1. "
-                                   "Lancez-le depuis une session graphique.\n")
-                        .arg(where));
+        say(stderr,
+            localText(QT_TRANSLATE_NOOP("CommandLine",
+                                        "Nociception ne peut pas ouvrir sa fenêtre\u00a0: %1. "
+                                        "Lancez-le depuis une session graphique.\n"))
+                .arg(where));
         std::fflush(nullptr);
         _exit(1);
     }
@@ -105,6 +122,7 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 } // namespace
 
 std::optional<int> readCommandLine(int argc, char* argv[]) {
+    g_language = languageOfEnvironment();
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
@@ -128,18 +146,20 @@ std::optional<int> readCommandLine(int argc, char* argv[]) {
         if (!unknown.isEmpty()) {
             const QString& name = unknown.constFirst();
             return usageError(
-                QStringLiteral("option inconnue «\u00a0%1%2\u00a0».")
+                localText(QT_TRANSLATE_NOOP("CommandLine", "option inconnue «\u00a0%1%2\u00a0»."))
                     .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name));
         }
         // The only other failure: the last option lacks its value.
         return usageError(
-            QStringLiteral("«\u00a0%1\u00a0» attend une valeur.").arg(arguments.constLast()));
+            localText(QT_TRANSLATE_NOOP("CommandLine", "«\u00a0%1\u00a0» attend une valeur."))
+                .arg(arguments.constLast()));
     }
     if (!parser.positionalArguments().isEmpty())
-        return usageError(QStringLiteral("argument inattendu «\u00a0%1\u00a0».")
-                              .arg(parser.positionalArguments().constFirst()));
+        return usageError(
+            localText(QT_TRANSLATE_NOOP("CommandLine", "argument inattendu «\u00a0%1\u00a0»."))
+                .arg(parser.positionalArguments().constFirst()));
     if (parser.isSet(help)) {
-        std::fputs(HelpText, stdout);
+        say(stdout, localText(HelpText));
         return 0;
     }
     if (parser.isSet(version)) {
@@ -151,10 +171,12 @@ std::optional<int> readCommandLine(int argc, char* argv[]) {
         // experiment's folder before what the user typed.
         const QString path = parser.value(folder);
         if (path.isEmpty() || ::chdir(QFile::encodeName(path).constData()) != 0) {
-            say(stderr, QStringLiteral("Nociception ne peut pas travailler dans le dossier "
-                                       "«\u00a0%1\u00a0»\u00a0: il n’existe pas ou n’est pas "
-                                       "accessible.\n")
-                            .arg(path));
+            say(stderr,
+                localText(QT_TRANSLATE_NOOP("CommandLine",
+                                            "Nociception ne peut pas travailler dans le dossier "
+                                            "«\u00a0%1\u00a0»\u00a0: il n’existe pas ou n’est pas "
+                                            "accessible.\n"))
+                    .arg(path));
             return 1;
         }
     }

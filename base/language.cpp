@@ -199,7 +199,11 @@ Language languageOfEnvironment() {
 }
 
 QString translationsFolder() {
-    const QString program = QCoreApplication::applicationDirPath();
+    // Before the application exists, the program's folder as the system has it.
+    const QString program =
+        QCoreApplication::instance()
+            ? QCoreApplication::applicationDirPath()
+            : QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).path();
     // The build tree (build/app, build/tests), then the installed program's
     // data (/usr/libexec/nociception beside /usr/share/nociception).
     for (const QString& relative : {QStringLiteral("../translations"),
@@ -251,6 +255,17 @@ QString languageMenuTitle() {
 QString languageName(Language language) {
     return language == Language::English ? QCoreApplication::translate("Language", "English")
                                          : QCoreApplication::translate("Language", "Français");
+}
+
+QString textBeforeStart(Language language, const char* context, const char* source) {
+    if (language == Language::English) {
+        static const std::unique_ptr<LoadedFile> english =
+            readTranslation(QDir(translationsFolder()).filePath(QStringLiteral("en.qm")));
+        const QString text = english ? english->translator->translate(context, source) : QString();
+        if (!text.isEmpty())
+            return text;
+    }
+    return QString::fromUtf8(source);
 }
 
 bool pseudoLanguage() {

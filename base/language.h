@@ -57,6 +57,11 @@ QLocale languageLocale();
 QString languageMenuTitle();
 QString languageName(Language language);
 
+// A text of `context` in `language`, before the application exists (the
+// command line's messages): read from the English translation the first time
+// English needs it.
+QString textBeforeStart(Language language, const char* context, const char* source);
+
 // Whether the checks' pseudo-language stands in for English.
 bool pseudoLanguage();
 

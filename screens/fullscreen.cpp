@@ -6,6 +6,8 @@
 
 #include "movieplayer.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
@@ -13,11 +15,36 @@
 
 namespace noci {
 
+namespace {
+
+// Names the viewer's entry in the program's language, again whenever it changes.
+class QuitEntryName : public QObject {
+public:
+    QuitEntryName(QWidget* screen, QAction* quit) : QObject(screen), m_quit(quit) {
+        screen->installEventFilter(this);
+        name();
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::LanguageChange)
+            name();
+        return false;
+    }
+
+private:
+    void name() { m_quit->setText(QCoreApplication::translate("MovieViewer", "&Quitter")); }
+    QAction* m_quit;
+};
+
+} // namespace
+
 MovieViewer buildMovieViewer(QWidget* screen) {
     screen->setWindowFlag(Qt::FramelessWindowHint);
     MovieViewer v;
     v.menu = new QMenuBar(screen);
-    v.quit = v.menu->addAction(QStringLiteral("&Quitter"));
+    v.quit = v.menu->addAction(QString());
+    new QuitEntryName(screen, v.quit);
     v.quit->setShortcut(Qt::Key_Escape);
     v.panel = new QWidget(screen);
     auto* column = new QVBoxLayout(screen);

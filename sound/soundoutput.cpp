@@ -7,6 +7,7 @@
 #include "spikesound.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 
 #include <dlfcn.h>
 #include <pthread.h>
@@ -37,13 +38,15 @@ constexpr uint32_t bytes(int ms) {
 }
 
 QString noOutputMessage() {
-    return QStringLiteral("Son indisponible\u00A0: aucune sortie audio n’est accessible sur cet "
-                          "ordinateur, le banc continue sans son");
+    return QCoreApplication::translate(
+        "SoundOutput", "Son indisponible\u00A0: aucune sortie audio n’est accessible "
+                       "sur cet ordinateur, le banc continue sans son");
 }
 
 QString lostMessage() {
-    return QStringLiteral("Son interrompu\u00A0: la sortie audio ne répond plus, le banc "
-                          "continue sans son");
+    return QCoreApplication::translate("SoundOutput",
+                                       "Son interrompu\u00A0: la sortie audio ne répond plus, le "
+                                       "banc continue sans son");
 }
 
 // PulseAudio's simple API, loaded when a stream is first opened: linked to

@@ -5,7 +5,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The program's command line, on the built program, with no display at all:
-# the help and the version print and end, a mistake is said in French with
+# the help and the version print and end, a mistake is said in French (in
+# English under an English locale) with
 # the code 2, a folder that cannot be entered and a missing or silent display
 # each with a French sentence and the code 1, and nothing else on either output
 # (no Qt message, no abort).
@@ -84,5 +85,13 @@ case_ "a display no server answers" 1 "" \
     "DISPLAY=$silent" --dossier "$work"
 case_ "Qt's own option, no display" 1 "" "Nociception ne peut pas ouvrir sa fenêtre.*" "" \
     -platform xcb --dossier "$work"
+# In English where the locale is English; French for any other.
+en="LC_ALL= LC_MESSAGES= LANG=en_GB.UTF-8"
+case_ "--help in English" 0 "Usage: nociception \[--dossier FOLDER\]" "" "$en" --help
+case_ "a mistake in English" 2 "" "Try “nociception --help”\." "$en" -x
+case_ "no display in English" 1 "" \
+    "Nociception cannot open its window: no display is named .*" "$en" --dossier "$work"
+case_ "another language, French" 0 "Utilisation${nbsp}: nociception \[--dossier DOSSIER\]" "" \
+    "LC_ALL= LC_MESSAGES= LANG=de_DE.UTF-8" --help
 
 ((failures == 0)) || { echo "$failures case(s) failed"; exit 1; }

@@ -6,4 +6,12 @@ SPDX-License-Identifier: GPL-3.0-or-later
 -->
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="fr_FR">
+<context>
+    <name>MovieViewer</name>
+    <message>
+        <location filename="../../screens/fullscreen.cpp" line="+36"/>
+        <source>&amp;Quitter</source>
+        <translation>&amp;Quit</translation>
+    </message>
+</context>
 </TS>
