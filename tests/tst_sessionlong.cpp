@@ -23,13 +23,22 @@ using namespace noci::test;
 
 namespace {
 
-// Every visible widget of `type` whole and within the panel's width.
+// Every visible widget of type Widget whole and within the panel's width; at
+// least one shows.
 template <typename Widget> bool withinPanel(const SessionPanel* panel) {
-    QCoreApplication::processEvents(); // a page's widgets show once the loop runs
-    for (const Widget* w : panel->findChildren<Widget*>()) {
-        // Qt's own parts (a spin box's field) are measured with their widget.
-        if (!w->isVisibleTo(panel) || w->objectName().startsWith(QLatin1String("qt_")))
-            continue;
+    const auto shown = [panel] {
+        QList<const Widget*> widgets;
+        for (const Widget* w : panel->findChildren<Widget*>())
+            // Qt's own parts (a spin box's field) are measured with their widget.
+            if (w->isVisibleTo(panel) && !w->objectName().startsWith(QLatin1String("qt_")))
+                widgets << w;
+        return widgets;
+    };
+    // A page's widgets show once the loop has run its layout's events.
+    if (!QTest::qWaitFor([&] { return !shown().isEmpty(); }, Patience))
+        return false;
+    QCoreApplication::processEvents();
+    for (const Widget* w : shown()) {
         const QRect inPanel(w->mapTo(panel, QPoint(0, 0)), w->size());
         if (w->width() < w->minimumSizeHint().width() || inPanel.left() < 0 ||
             inPanel.right() >= panel->width()) {
