@@ -5,6 +5,7 @@
 // The guided session on the main screen: beside the live bench, fed by its
 // ticks, and leaving the bench as it was.
 #include "failonwarning.h"
+#include "language.h"
 #include "mainscreenfixture.h"
 #include "record.h"
 #include "recorder.h"
@@ -21,6 +22,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
@@ -130,6 +132,39 @@ QStringList windowTexts(const TFormNoci& form) {
     return texts;
 }
 
+// The Alt keys of what the window shows with the session's page: the menu
+// bar's titles, the panel's buttons and its fields' labels. Two alike, and
+// neither works.
+QStringList altKeys(const TFormNoci& form) {
+    QStringList keys;
+    const auto add = [&keys](const QString& text) {
+        const QKeySequence key = QKeySequence::mnemonic(text);
+        if (!key.isEmpty())
+            keys << key.toString();
+    };
+    for (const QAction* a : form.menuBar()->actions())
+        if (a->isVisible())
+            add(a->text());
+    const SessionPanel* panel = form.Session->panel();
+    for (const QPushButton* b : panel->findChildren<QPushButton*>())
+        if (b->isVisibleTo(panel))
+            add(b->text());
+    for (const QLabel* l : panel->findChildren<QLabel*>())
+        if (l->isVisibleTo(panel) && l->buddy())
+            add(l->text());
+    return keys;
+}
+
+bool keysDiffer(const TFormNoci& form) {
+    QCoreApplication::processEvents(); // a page's widgets show once the loop runs
+    QCoreApplication::processEvents();
+    const QStringList keys = altKeys(form);
+    if (QSet<QString>(keys.begin(), keys.end()).size() == keys.size())
+        return true;
+    qWarning() << int(form.Session->session()->step()) << keys;
+    return false;
+}
+
 } // namespace
 
 class TestSessionUi : public QObject {
@@ -146,6 +181,8 @@ private slots:
     void closedSessionWaits();
     void newSessionAsksAndRests();
     void textsFollowTheLanguage();
+    void keysOfEachPageDiffer_data();
+    void keysOfEachPageDiffer();
 };
 
 void TestSessionUi::opensBesideTheBench() {
@@ -524,6 +561,63 @@ void TestSessionUi::textsFollowTheLanguage() {
 
     QCoreApplication::removeTranslator(&marked);
     QCOMPARE(windowTexts(form), french);
+}
+
+void TestSessionUi::keysOfEachPageDiffer_data() {
+    QTest::addColumn<bool>("english");
+    QTest::addRow("French") << false;
+    QTest::addRow("English") << true;
+}
+
+// Every page, from the identity to the end, in each language.
+void TestSessionUi::keysOfEachPageDiffer() {
+    QFETCH(bool, english);
+    startLanguage(QString(), english ? Language::English : Language::French);
+    const auto french = qScopeGuard([] { setLanguage(Language::French); });
+    MainScreenFixture fx;
+    TFormNoci form;
+    QVERIFY(bringUp(form));
+    form.Seance1->trigger();
+    GuidedSession& s = *form.Session->session();
+    QVERIFY(keysDiffer(form));
+    s.setIdentity(QStringLiteral("Léa"), QString(), QDateTime::currentDateTime());
+    s.advance();
+    form.Demarrer1->trigger();
+    while (s.step() != SessionStep::Finished) {
+        QVERIFY(keysDiffer(form));
+        switch (s.step()) {
+        case SessionStep::Predict:
+            for (TraceChannel c :
+                 {TraceChannel::Nociceptor, TraceChannel::Somesthetic, TraceChannel::Spinal})
+                s.setPrediction(c, Trend::Rises, QStringLiteral("parce que"));
+            break;
+        case SessionStep::Do:
+        case SessionStep::ChallengeDo:
+            doMeasures(form, s);
+            break;
+        case SessionStep::Observe:
+            countAsMeasured(s);
+            break;
+        case SessionStep::Compare:
+            explainGaps(s);
+            break;
+        case SessionStep::Question:
+            if (s.experiment().choices.isEmpty())
+                s.setAnswer(QStringLiteral("réponse"));
+            else
+                s.setChoice(0);
+            break;
+        case SessionStep::ChallengeAnswer:
+            for (int place = 0; place < 3; ++place)
+                s.setChallengeAnswer(place, place, QStringLiteral("parce que"));
+            break;
+        default:
+            break;
+        }
+        QVERIFY(s.canAdvance());
+        s.advance();
+    }
+    QVERIFY(keysDiffer(form));
 }
 
 QTEST_MAIN(TestSessionUi)

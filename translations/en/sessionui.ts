@@ -167,12 +167,12 @@ SPDX-License-Identifier: GPL-3.0-or-later
     <message>
         <location line="+16"/>
         <source>&amp;Terminer sans le défi</source>
-        <translation>&amp;Finish without the challenge</translation>
+        <translation>Finish &amp;without the challenge</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Passer l’étape</source>
-        <translation>&amp;Skip this step</translation>
+        <translation>S&amp;kip this step</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -487,7 +487,7 @@ SPDX-License-Identifier: GPL-3.0-or-later
     <message>
         <location line="+6"/>
         <source>&amp;Enregistrer le compte rendu en PDF…</source>
-        <translation>&amp;Save the report as PDF…</translation>
+        <translation>Sa&amp;ve the report as PDF…</translation>
     </message>
     <message>
         <location line="+1"/>
