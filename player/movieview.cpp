@@ -3,7 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "movieview.h"
+
 #include "movieplayer.h"
+#include "watchdog.h"
 
 #include <QBackingStore>
 #include <QCoreApplication>
@@ -104,6 +106,23 @@ __attribute__((no_sanitize("vptr"))) void renewReturningShapes(QQuickWindow* sce
 }
 
 // The scene's items as they are now, in its nodes, ready to be drawn.
+// What the program's memory grew by while a movie was drawn is that movie's
+// (its canvas's pictures are made then), for the watchdog's memory budget.
+class DrawingGrowth {
+public:
+    explicit DrawingGrowth(QQmlEngine* engine)
+        : m_engine(engine), m_before(ScriptWatchdog::residentBytes()) {}
+    ~DrawingGrowth() {
+        ScriptWatchdog::drawingGrew(m_engine, ScriptWatchdog::residentBytes() - m_before);
+    }
+    DrawingGrowth(const DrawingGrowth&) = delete;
+    DrawingGrowth& operator=(const DrawingGrowth&) = delete;
+
+private:
+    QQmlEngine* m_engine;
+    qint64 m_before;
+};
+
 void syncScene(QQuickWindow* scene, QQuickRenderControl* control) {
     renewReturningShapes(scene);
     control->polishItems();
@@ -155,6 +174,7 @@ QImage MovieView::grabFramebuffer() {
     // The buffer first shows the scene as it is: the grab takes what changed
     // since the last frame, which the next frame then does not draw again.
     drawPendingFrame();
+    const DrawingGrowth growth(engine());
     syncScene(m_scene, m_control);
     return m_scene->grabWindow();
 }
@@ -238,6 +258,7 @@ QRegion MovieView::drawFrame(bool inPaint) {
         m_bufferSize = buffer->size();
         m_whole = true;
     }
+    const DrawingGrowth growth(engine());
     syncScene(m_scene, m_control);
     QSGSoftwareRenderer* renderer = softwareRenderer(m_scene);
     if (!renderer)

@@ -136,8 +136,19 @@ void ScriptWatchdog::movieLoaded(QJSEngine* engine) {
         if (w.engine == engine) {
             w.loadedAt = ++dog->m_loads;
             w.burstReported = false;
+            w.grown = 0;
         }
     }
+}
+
+void ScriptWatchdog::drawingGrew(QJSEngine* engine, qint64 bytes) {
+    ScriptWatchdog* dog = instance();
+    if (!dog || !engine || bytes == 0)
+        return;
+    const std::lock_guard<std::mutex> lock(dog->m_mutex);
+    for (Watched& w : dog->m_watched)
+        if (w.engine == engine)
+            w.grown += bytes;
 }
 
 qint64 ScriptWatchdog::residentBytes() {
@@ -285,12 +296,20 @@ void ScriptWatchdog::checkMemory() {
     const qint64 resident = residentBytes();
     if (resident > 2 * budget)
         endForMemory(resident);
-    if (m_memoryPause > 0) {
-        if (--m_memoryPause == 0)
-            m_memoryFloor = resident;
-        return;
-    }
     constexpr qint64 Margin = 64 << 20;
+    if (m_memoryPause > 0) {
+        m_lowestSinceUnload = std::min(m_lowestSinceUnload, resident);
+        if (resident <= m_lowestSinceUnload + Margin) {
+            if (--m_memoryPause == 0)
+                m_memoryFloor = resident;
+            return;
+        }
+        // Growing again since the last movie went, instead of coming back:
+        // another movie grows it, and waiting would let it reach twice the
+        // budget.
+        m_memoryPause = 0;
+        m_memoryFloor = 0;
+    }
     if (resident <= budget)
         m_memoryFloor = 0;
     if (resident <= budget || resident <= m_memoryFloor + Margin)
@@ -298,10 +317,16 @@ void ScriptWatchdog::checkMemory() {
     Watched victim{};
     {
         const std::lock_guard<std::mutex> lock(m_mutex);
+        // The movie whose own drawing grew the program, else the newest.
         Watched* newest = nullptr;
         for (Watched& w : m_watched)
-            if (w.unloadMovie && w.loadedAt > 0 && (!newest || w.loadedAt > newest->loadedAt))
+            if (w.unloadMovie && w.loadedAt > 0 && w.grown > Margin &&
+                (!newest || w.grown > newest->grown))
                 newest = &w;
+        if (!newest)
+            for (Watched& w : m_watched)
+                if (w.unloadMovie && w.loadedAt > 0 && (!newest || w.loadedAt > newest->loadedAt))
+                    newest = &w;
         if (!newest)
             return;
         victim = *newest;
@@ -312,6 +337,7 @@ void ScriptWatchdog::checkMemory() {
     victim.unloadMovie(memoryMessage(victim.movieName(), budget));
     malloc_trim(0);
     m_memoryPause = MemoryPauseBeats;
+    m_lowestSinceUnload = resident;
 }
 
 // The GUI thread runs again while an engine is interrupted: if it came back
@@ -359,6 +385,7 @@ void ScriptWatchdog::backOnGuiThread() {
         QMetaObject::invokeMethod(
             this,
             [this, unload, message] {
+                m_lowestSinceUnload = residentBytes();
                 unload(message);
                 malloc_trim(0);
                 m_memoryPause = MemoryPauseBeats;

@@ -31,7 +31,9 @@
 //   and again (1.9 s every millisecond never reaches the two seconds), is
 //   interrupted and reported the same way after its third burst in ten seconds;
 // - memory: when the program's resident memory passes its budget, the movie
-//   loaded last is unloaded with a French message, then the next if need be.
+//   whose own drawing grew the program the most (a huge canvas: the picture
+//   is made as its view draws it) is unloaded with a French message, else the
+//   movie loaded last, then the next if need be.
 //   While the GUI thread is stuck growing it, the engines are interrupted in
 //   turn as for a stall, and the movie whose interruption frees the thread is
 //   the one unloaded. The budget is 1 GiB, ten times what the program uses
@@ -95,6 +97,11 @@ public:
                       std::function<void(const QString&)> unloadMovie = {});
     // `engine` has loaded a new movie: the newest is unloaded first.
     static void movieLoaded(QJSEngine* engine);
+    // While `engine`'s movie was drawn (its items polished, its scene synced
+    // and rendered, a canvas painted), the program's resident memory grew by
+    // `bytes` (less than 0: shrank). Past the memory budget, a movie whose
+    // drawing grew the program by more than a margin goes first.
+    static void drawingGrew(QJSEngine* engine, qint64 bytes);
     // The program's resident memory, in bytes.
     static qint64 residentBytes();
     // The memory budget in bytes, and a new one (tests use a small one).
@@ -129,6 +136,7 @@ private:
         std::function<void(const QString&)> unloadMovie;
         quint64 loadedAt = 0;       // order of its movie's loading; 0: none loaded
         bool burstReported = false; // bursts are told once for each movie
+        qint64 grown = 0;           // what its movie's drawing added to the program
     };
     enum class Probe { Stall, Burst, Memory };
 
@@ -163,6 +171,7 @@ private:
     // What is left after the last unload: memory the system was not given back
     // does not count against the next movie.
     qint64 m_memoryFloor = 0;
+    qint64 m_lowestSinceUnload = 0; // the program's least memory since the last movie went
 
     std::mutex m_mutex;
     std::condition_variable m_wake;

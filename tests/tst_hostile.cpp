@@ -172,6 +172,7 @@ private slots:
     void programKeysStayTheProgram();
     void burstsReportedOnce();
     void memoryHogUnloaded();
+    void memoryOfItsDrawingUnloadsItsMovie();
     void editedComponentShownAfresh();
     void workersEndWithTheirMovie();
     void leftoversEndWithTheirMovie();
@@ -547,6 +548,35 @@ void TestHostile::memoryHogUnloaded() {
 
 // A component edited without its modification time changing (copied with its
 // old date, or edited twice within a second) shows its new content.
+// A movie whose drawing grows the program (a huge canvas) is the one
+// unloaded, though another was loaded after it and grew nothing.
+void TestHostile::memoryOfItsDrawingUnloadsItsMovie() {
+    Scene scene;
+    QWidget host;
+    host.resize(400, 200);
+    auto* grower = new MoviePlayer(&host);
+    grower->setGeometry(0, 0, 200, 200);
+    auto* newest = new MoviePlayer(&host);
+    newest->setGeometry(200, 0, 200, 200);
+    grower->setMovie(scene.movie(QStringLiteral("canvas.qml")));
+    newest->setMovie(QStringLiteral(NOCI_TEST_DATA "/player/variables.qml"));
+    QVERIFY2(grower->isLoaded(), qPrintable(grower->failure()));
+    QVERIFY2(newest->isLoaded(), qPrintable(newest->failure()));
+    const qint64 budget = ScriptWatchdog::residentBytes() + (150 << 20);
+    ScriptWatchdog::setMemoryBudget(budget);
+    const auto restored = qScopeGuard([] { ScriptWatchdog::setMemoryBudget(qint64(1) << 40); });
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host, Patience));
+    QTRY_VERIFY_WITH_TIMEOUT(!grower->isLoaded() || !newest->isLoaded(), 60000);
+    QVERIFY(newest->isLoaded());
+    QVERIFY(!grower->isLoaded());
+    QCOMPARE(g_reports.size(), 1);
+    QVERIFY2(
+        g_reports[0].startsWith(QStringLiteral("Le film «\u00A0canvas.qml\u00A0» a été fermé")),
+        qPrintable(g_reports[0]));
+    QTRY_VERIFY(ScriptWatchdog::residentBytes() < budget);
+}
+
 void TestHostile::editedComponentShownAfresh() {
     Scene scene;
     const QString part = scene.movies + QStringLiteral("/Piece.qml");
