@@ -346,6 +346,21 @@ void MoviePlayer::resizeEvent(QResizeEvent* event) {
         placeNotice();
 }
 
+// A document that failed to load is read again in the new language: its
+// failure is said in it, and there was no movie to lose. A movie the watchdog
+// closed is not loaded again.
+void MoviePlayer::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange && m_loadFailed)
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (m_loadFailed)
+                    setMovie(m_path);
+            },
+            Qt::QueuedConnection);
+}
+
 bool MoviePlayer::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride && m_root &&
         isReservedKey(static_cast<QKeyEvent*>(event)->key())) {
@@ -413,6 +428,7 @@ void MoviePlayer::unload() {
     m_variables.clear();
     m_reportedRecursion = false;
     m_reportedWindow = false;
+    m_loadFailed = false;
     m_reportedWorker.clear();
     m_guard->takeRefusals();
     m_notice->hide();
@@ -423,6 +439,7 @@ void MoviePlayer::unload() {
 void MoviePlayer::failWith(const QString& reason) {
     const QString name = QFileInfo(m_path).fileName();
     showFailure(tr("Le film «\u00A0%1\u00A0» n’a pas pu être chargé\u00A0: %2").arg(name, reason));
+    m_loadFailed = true;
 }
 
 void MoviePlayer::failWith(const QList<QQmlError>& errors) {

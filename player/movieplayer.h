@@ -98,6 +98,7 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
@@ -154,6 +155,8 @@ private:
     mutable QHash<QString, Variable> m_variables;
     bool m_reportedRecursion = false;
     bool m_reportedWindow = false;
+    // The failure shown is the document's, which loading it again says anew.
+    bool m_loadFailed = false;
     QSet<int> m_reportedWorker; // kinds of worker mistakes told
     bool m_playing = false;
     // A movie was loaded in the current view, and its engine set up (readyEngine).

@@ -55,6 +55,7 @@ private slots:
     void refusalsCounted();
     void confinementSummary_data();
     void confinementSummary();
+    void failureFollowsTheLanguage();
     void saveRefused_data();
     void saveRefused();
 };
@@ -67,7 +68,7 @@ void TestPlayerEnglish::failures_data() {
                                       << "the document’s root is not a graphical element (Item)";
     QTest::addRow("module refused")
         << QByteArray("import QtQuick\nimport Qt.labs.settings\nItem {}\n")
-        << "the module “Qt.labs.settings”, which is not one a movie may import";
+        << "the module “Qt.labs.settings” is not one a movie may import";
     // Sparse: the size is all there is of it.
     QTest::addRow("far too large")
         << QByteArray("sparse") << "the file is far too large (64 MB, 16 MB at most)";
@@ -176,6 +177,32 @@ void TestPlayerEnglish::confinementSummary() {
     QCOMPARE(sandboxSummary(status), summary);
     QCOMPARE(sandboxSummary(SandboxStatus{}),
              QStringLiteral("Confinement by the system: not applied."));
+}
+
+// A document that failed to load says so again in the language chosen; the
+// player keeps its document.
+void TestPlayerEnglish::failureFollowsTheLanguage() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("absent.swf"));
+    setLanguage(Language::French);
+    MoviePlayer player;
+    player.resize(300, 200);
+    player.show();
+    player.setMovie(path);
+    QCOMPARE(
+        player.failure(),
+        QStringLiteral("Le film «\u00A0absent.swf\u00A0» n’a pas pu être chargé\u00A0: fichier "
+                       "introuvable"));
+    setLanguage(Language::English);
+    QTRY_COMPARE(player.failure(),
+                 QStringLiteral("The movie “absent.swf” could not be loaded: file not found"));
+    QCOMPARE(player.movie(), path);
+    QLabel* shown = nullptr;
+    for (QLabel* label : player.findChildren<QLabel*>())
+        if (label->isVisible())
+            shown = label;
+    QVERIFY(shown);
+    QCOMPARE(shown->text(), player.failure());
 }
 
 // Without the writing helper the program writes itself, with the same rules.

@@ -29,7 +29,7 @@ SPDX-License-Identifier: GPL-3.0-or-later
     <message>
         <location line="+71"/>
         <source>le module «&#xa0;%1&#xa0;» n’est pas de ceux qu’un film peut importer</source>
-        <translation>the module “%1”, which is not one a movie may import</translation>
+        <translation>the module “%1” is not one a movie may import</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -85,7 +85,7 @@ SPDX-License-Identifier: GPL-3.0-or-later
         <translation>the document’s root is not a graphical element (Item)</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+87"/>
         <source>son raccourci voulait %1, réservé au programme&#xa0;: il a été désactivé</source>
         <translation>its shortcut wanted %1, which the program keeps for itself: it was disabled</translation>
     </message>
@@ -95,12 +95,12 @@ SPDX-License-Identifier: GPL-3.0-or-later
         <translation>it opened a window, which was closed: a movie stays within its area</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+52"/>
         <source>Le film «&#xa0;%1&#xa0;» n’a pas pu être chargé&#xa0;: %2</source>
         <translation>The movie “%1” could not be loaded: %2</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>erreur inconnue</source>
         <translation>unknown error</translation>
     </message>
