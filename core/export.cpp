@@ -33,8 +33,9 @@ QByteArray field(const QString& text) {
 // Quoted where the decimal mark is a comma: a spreadsheet that splits at
 // commas still reads one number.
 QByteArray seconds(qint64 ticks, CsvFormat format) {
+    // tickSeconds writes the language's decimal mark, which may not be the format's.
     QByteArray text = tickSeconds(ticks).toUtf8();
-    text.replace(',', format.decimalMark);
+    text.replace(',', format.decimalMark).replace('.', format.decimalMark);
     return format.decimalMark == ',' ? '"' + text + '"' : text;
 }
 

@@ -4,6 +4,8 @@
 
 #include "traces.h"
 
+#include "language.h"
+
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
@@ -137,9 +139,10 @@ private:
 
 QString tickSeconds(qint64 ticks) {
     const qint64 tenths = ticks * 10 / TicksPerSecond;
-    return QStringLiteral("%1%2,%3")
+    return QStringLiteral("%1%2%3%4")
         .arg(tenths < 0 ? QStringLiteral("-") : QString())
         .arg(qAbs(tenths) / 10)
+        .arg(languageLocale().decimalPoint())
         .arg(qAbs(tenths) % 10);
 }
 

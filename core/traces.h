@@ -64,8 +64,8 @@ struct TraceSet {
 constexpr int TicksPerSecond = 10;            // the bench's tick…
 constexpr int TickMs = 1000 / TicksPerSecond; // …every 100 ms
 
-// The time `ticks` take, in seconds to the tenth with a decimal comma, as the
-// learner reads it: 1234 ticks is "123,4".
+// The time `ticks` take, in seconds to the tenth with the program's language's
+// decimal mark, as the learner reads it: 1234 ticks is "123,4" ("123.4").
 QString tickSeconds(qint64 ticks);
 constexpr int SweepMargin = 8; // the trace is drawn 8 pixels right of the graduations
 constexpr int GraduationHeight = 16;

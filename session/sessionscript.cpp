@@ -531,7 +531,14 @@ SessionScript shippedSessionScript() {
 
 LoadedSession loadSession(const QString& workingFolder) {
     LoadedSession loaded;
-    const QString own = workingFolder + QLatin1Char('/') + sessionFileName();
+    // In English the folder's English file first: the installed data folder
+    // holds both editions, beside the movies.
+    QString own;
+    for (const QString& name : {shippedSessionFileName(), sessionFileName()}) {
+        own = workingFolder + QLatin1Char('/') + name;
+        if (QFileInfo::exists(own))
+            break;
+    }
     if (QFileInfo::exists(own)) {
         try {
             loaded.script = readSessionScript(own);

@@ -116,7 +116,8 @@ struct LoadedSession {
 };
 
 // The working folder's file when there is one and it is right, otherwise the
-// shipped session, with the teacher's file's mistake in `problem`.
+// shipped session, with the teacher's file's mistake in `problem`. In English
+// the folder's "seance-en.txt" comes first, then its "seance.txt".
 LoadedSession loadSession(const QString& workingFolder);
 
 // Name of a trace, as the bench's legend gives it: "fibre nociceptive C",

@@ -103,6 +103,8 @@ void TestSessionEnglish::textsFollowTheLanguage() {
                  .section(QRegularExpression(QStringLiteral("[;,]")), 0, 0);
          },
          QStringLiteral("temps (s)"), QStringLiteral("time (s)")},
+        {"seconds", [] { return tickSeconds(-1234); }, QStringLiteral("-123,4"),
+         QStringLiteral("-123.4")},
         {"trend", [] { return trendText(Trend::Silenced); }, QStringLiteral("s’éteint"),
          QStringLiteral("falls silent")},
         {"part", [&] { return parseError("[partie]\n"); },
@@ -175,25 +177,36 @@ void TestSessionEnglish::englishTypography() {
     }
 }
 
-// A teacher's seance.txt in the working folder replaces the shipped session
-// in either language.
+// The working folder's file in the program's language: in English its
+// "seance-en.txt" first, then its "seance.txt"; in French only "seance.txt".
+// The data folder beside the movies holds both editions.
 void TestSessionEnglish::teacherFileInEitherLanguage() {
+    const auto write = [](const QString& path, const char* title) {
+        QFile own(path);
+        QVERIFY(own.open(QIODevice::WriteOnly));
+        own.write(QByteArray("titre: ") + title +
+                  "\n[experience]\ntitre: Heat\npredire: What?\n"
+                  "mesure: 32 °C | feu=0 | 1 | Rest.\nmesure: 52 °C | feu=2 | 1 | Heat.\n"
+                  "expliquer: Because.\nquestion: Why?\n");
+    };
+    const auto titleIn = [](Language language, const QString& folder) {
+        setLanguage(language);
+        const LoadedSession loaded = loadSession(folder);
+        return loaded.problem.isEmpty() ? loaded.script.title : loaded.problem;
+    };
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    QFile own(dir.filePath(sessionFileName()));
-    QVERIFY(own.open(QIODevice::WriteOnly));
-    own.write("titre: Own\n[experience]\ntitre: Heat\npredire: What?\n"
-              "mesure: 32 °C | feu=0 | 1 | Rest.\nmesure: 52 °C | feu=2 | 1 | Heat.\n"
-              "expliquer: Because.\nquestion: Why?\n");
-    own.close();
-    for (Language language : {Language::English, Language::French}) {
-        setLanguage(language);
-        const LoadedSession loaded = loadSession(dir.path());
-        QCOMPARE(loaded.script.title, QStringLiteral("Own"));
-        QVERIFY(loaded.problem.isEmpty());
-    }
-    setLanguage(Language::English);
-    QCOMPARE(loadSession(dir.filePath(QStringLiteral("none"))).script.title,
+    write(dir.filePath(QStringLiteral("seance.txt")), "Own");
+    QCOMPARE(titleIn(Language::English, dir.path()), QStringLiteral("Own"));
+    QCOMPARE(titleIn(Language::French, dir.path()), QStringLiteral("Own"));
+    write(dir.filePath(QStringLiteral("seance-en.txt")), "Own in English");
+    QCOMPARE(titleIn(Language::English, dir.path()), QStringLiteral("Own in English"));
+    QCOMPARE(titleIn(Language::French, dir.path()), QStringLiteral("Own"));
+    QCOMPARE(titleIn(Language::English, QStringLiteral(NOCI_DATA_DIR)),
+             QStringLiteral("Guided session on nociception"));
+    QCOMPARE(titleIn(Language::French, QStringLiteral(NOCI_DATA_DIR)),
+             QStringLiteral("Séance guidée sur la nociception"));
+    QCOMPARE(titleIn(Language::English, dir.filePath(QStringLiteral("none"))),
              QStringLiteral("Guided session on nociception"));
 }
 

@@ -57,7 +57,7 @@ SPDX-License-Identifier: GPL-3.0-or-later
 <context>
     <name>Export</name>
     <message>
-        <location filename="../../core/export.cpp" line="+52"/>
+        <location filename="../../core/export.cpp" line="+53"/>
         <source>temps (s)</source>
         <translation>time (s)</translation>
     </message>
@@ -213,12 +213,12 @@ SPDX-License-Identifier: GPL-3.0-or-later
 <context>
     <name>Traces</name>
     <message>
-        <location filename="../../core/traces.cpp" line="+81"/>
+        <location filename="../../core/traces.cpp" line="+83"/>
         <source>Echelle temporelle&#xa0;: 1 graduation = 1 seconde</source>
         <translation>Time scale: 1 division = 1 second</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+69"/>
         <source>Electroneurogramme (fibre issue d&apos;un récepteur nociceptif)</source>
         <translation>Electroneurogram (fibre from a nociceptive receptor)</translation>
     </message>

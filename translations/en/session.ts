@@ -341,7 +341,7 @@ SPDX-License-Identifier: GPL-3.0-or-later
         <translation>%1, line %2: unreadable characters; save the file as UTF-8.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+43"/>
         <source>La séance fournie avec le programme est utilisée à la place.</source>
         <translation>The session shipped with the program is used instead.</translation>
     </message>
