@@ -47,8 +47,12 @@ inline bool visitEveryScreen(const QSize& size, const ScreenVisitor& visit) {
         return false;
     form.setWindowState(Qt::WindowNoState);
     form.resize(size);
-    if (!QTest::qWaitFor([&] { return form.FlashMenu->rootItem() && form.FlashXP->rootItem(); },
-                         Patience))
+    if (!QTest::qWaitFor(
+            [&] {
+                return form.size() == size && form.FlashMenu->rootItem() &&
+                       form.FlashXP->rootItem();
+            },
+            Patience))
         return false;
     QCoreApplication::processEvents();
     visit(QStringLiteral("bench"), &form, form.FlashXP);
@@ -86,7 +90,9 @@ inline bool visitEveryScreen(const QSize& size, const ScreenVisitor& visit) {
         noci::TFormPresentationXP presentation(&form);
         presentation.show();
         presentation.resize(size);
-        if (!QTest::qWaitFor([&] { return presentation.Flash1->rootItem() != nullptr; }, Patience))
+        if (!QTest::qWaitFor(
+                [&] { return presentation.size() == size && presentation.Flash1->rootItem(); },
+                Patience))
             return false;
         QCoreApplication::processEvents();
         visitPages(QStringLiteral("presentation"), &presentation, presentation.Flash1, visit);

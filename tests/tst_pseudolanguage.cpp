@@ -12,6 +12,7 @@
 #include "language.h"
 #include "pseudoscreens.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QFile>
@@ -20,15 +21,17 @@
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace noci;
 
 namespace {
 
-// Whether the checks fail on what they find, or only list it while the
-// areas' translations are being written.
-constexpr bool Strict = false;
+// Whether a check fails on what it finds, or only lists it while the areas'
+// translations are being written.
+constexpr bool StrictMarkers = false;
+constexpr bool StrictCutOff = true;
 
 // The text with its marked parts taken out (markers nest where a translated
 // text is an argument of another).
@@ -117,6 +120,48 @@ void walkWindow(Findings& f, const QString& screen, QWidget* window) {
     walkAccessible(f, screen, QAccessible::queryAccessibleInterface(window), 0);
 }
 
+// Where a text is cut off: a movie's text elided or truncated, or drawn out
+// of its scene; a widget's text wider or taller than the widget; a menu
+// that no longer fits its bar.
+void cutTexts(Findings& f, const QString& screen, const QQuickItem* item, const QRectF& scene) {
+    if (!item->isVisible() || item->opacity() == 0)
+        return;
+    const QVariant text = item->property("text");
+    if (text.isValid() && !text.toString().isEmpty()) {
+        const QString shown = text.toString();
+        if (item->property("truncated").toBool())
+            f.add(screen, QStringLiteral("movie text truncated"), shown);
+        const qreal width = qMax(item->width(), item->property("contentWidth").toReal());
+        const qreal height = qMax(item->height(), item->property("contentHeight").toReal());
+        const QRectF drawn = item->mapRectToScene(QRectF(0, 0, width, height));
+        if (!scene.adjusted(-1, -1, 1, 1).contains(drawn))
+            f.add(screen, QStringLiteral("movie text out of its scene"), shown);
+    }
+    for (const QQuickItem* child : item->childItems())
+        cutTexts(f, screen, child, scene);
+}
+
+void cutWidgets(Findings& f, const QString& screen, QWidget* window) {
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->text().isEmpty())
+            continue;
+        const QRect room = label->contentsRect();
+        const bool cut = label->wordWrap() ? label->heightForWidth(label->width()) > label->height()
+                                           : label->sizeHint().width() > label->width();
+        if (cut || room.isEmpty())
+            f.add(screen, QStringLiteral("label cut off"), label->text());
+    }
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        if (button->isVisible() && !button->text().isEmpty() &&
+            button->sizeHint().width() > button->width())
+            f.add(screen, QStringLiteral("button cut off"), button->text());
+    for (QMenuBar* bar : window->findChildren<QMenuBar*>())
+        if (bar->isVisible())
+            for (QAction* a : bar->actions())
+                if (a->isVisible() && !bar->rect().contains(bar->actionGeometry(a)))
+                    f.add(screen, QStringLiteral("menu out of its bar"), a->text());
+}
+
 } // namespace
 
 class TestPseudoLanguage : public QObject {
@@ -126,6 +171,10 @@ private slots:
     void markersFoundAndNot_data();
     void markersFoundAndNot();
     void everyShownTextIsTranslated();
+    void noTextCutOff();
+    // Last: a plain engine made before the players' would take their modules.
+    void cutOffFound_data();
+    void cutOffFound();
 };
 
 void TestPseudoLanguage::markersFoundAndNot_data() {
@@ -148,6 +197,8 @@ void TestPseudoLanguage::markersFoundAndNot() {
 }
 
 void TestPseudoLanguage::everyShownTextIsTranslated() {
+    if (qgetenv("NOCI_PSEUDO_LANGUAGE") != "marked")
+        QSKIP("under the marked pseudo-language (tst_pseudolanguage)");
     QVERIFY(pseudoLanguage());
     QCOMPARE(languageMenuTitle(), QStringLiteral("⟦Langue⟧"));
     Findings found;
@@ -159,15 +210,82 @@ void TestPseudoLanguage::everyShownTextIsTranslated() {
                              }));
     for (const QString& line : found.lines)
         qInfo().noquote() << "not from the translation files:" << line;
-    if (Strict)
+    if (StrictMarkers)
         QVERIFY2(found.lines.isEmpty(), qPrintable(found.lines.join(u'\n')));
     else if (!found.lines.isEmpty())
         qInfo("%d texts shown without their translation (listed, not yet failed)",
               int(found.lines.size()));
 }
 
+// What the check of cut texts finds, on small widgets and scenes.
+void TestPseudoLanguage::cutOffFound_data() {
+    QTest::addColumn<QString>("qml");
+    QTest::addColumn<int>("labelWidth");
+    QTest::addColumn<int>("found");
+    QTest::addRow("all fits") << "Text { text: \"abc\" }" << 400 << 0;
+    QTest::addRow("a label too narrow") << "" << 10 << 1;
+    QTest::addRow("an elided text")
+        << "Text { width: 20; elide: Text.ElideRight; text: \"un texte bien trop long\" }" << 400
+        << 1;
+    QTest::addRow("a text out of the scene")
+        << "Text { x: 190; text: \"au bord de la scène\" }" << 400 << 1;
+    QTest::addRow("a text of two lines, the second out of the scene")
+        << "Text { y: 85; text: \"une ligne\\nune autre\" }" << 400 << 1;
+}
+
+void TestPseudoLanguage::cutOffFound() {
+    QFETCH(QString, qml);
+    QFETCH(int, labelWidth);
+    QFETCH(int, found);
+    QWidget window;
+    window.resize(400, 100);
+    auto* label = new QLabel(QStringLiteral("Une étiquette"), &window);
+    label->setGeometry(0, 0, labelWidth, 30);
+    window.show();
+    // The scene a movie of the player's makes, 200 × 100, holding the text.
+    QTemporaryDir folder;
+    QFile movie(folder.filePath(QStringLiteral("texte.qml")));
+    QVERIFY(movie.open(QIODevice::WriteOnly));
+    movie.write("import QtQuick\nItem { width: 200; height: 100\n" + qml.toUtf8() + "\n}\n");
+    movie.close();
+    auto* player = new MoviePlayer(&window);
+    player->setGeometry(0, 40, 200, 100);
+    player->setMovie(movie.fileName());
+    QVERIFY2(player->isLoaded(), qPrintable(player->failure()));
+    QQuickItem* item = player->rootItem();
+    Findings f;
+    cutWidgets(f, QStringLiteral("fixture"), &window);
+    QCoreApplication::processEvents();
+    cutTexts(f, QStringLiteral("fixture"), item,
+             QRectF(QPointF(0, 0), QSizeF(player->view()->size())));
+    QVERIFY2(f.lines.size() == found, qPrintable(f.lines.join(u'\n')));
+}
+
+void TestPseudoLanguage::noTextCutOff() {
+    if (qgetenv("NOCI_PSEUDO_LANGUAGE") != "long")
+        QSKIP("under the longer pseudo-language (tst_pseudolanguage_long)");
+    QVERIFY(pseudoLanguage());
+    QCOMPARE(languageMenuTitle(), QStringLiteral("⟦LangueLa⟧"));
+    Findings found;
+    QVERIFY(visitEveryScreen(QSize(1024, 768),
+                             [&](const QString& screen, QWidget* window, MoviePlayer* movie) {
+                                 cutWidgets(found, screen, window);
+                                 if (movie && movie->rootItem())
+                                     cutTexts(found, screen, movie->rootItem(),
+                                              QRectF(QPointF(0, 0), QSizeF(movie->view()->size())));
+                             }));
+    for (const QString& line : found.lines)
+        qInfo().noquote() << "cut off at 1024 × 768:" << line;
+    if (StrictCutOff)
+        QVERIFY2(found.lines.isEmpty(), qPrintable(found.lines.join(u'\n')));
+    else if (!found.lines.isEmpty())
+        qInfo("%d texts cut off (listed, not yet failed)", int(found.lines.size()));
+}
+
 int main(int argc, char* argv[]) {
-    qputenv("NOCI_PSEUDO_LANGUAGE", "marked");
+    // "marked" unless the run asks for "long".
+    if (qgetenv("NOCI_PSEUDO_LANGUAGE") != "long")
+        qputenv("NOCI_PSEUDO_LANGUAGE", "marked");
     QApplication app(argc, argv);
     startLanguage(QString(), Language::French);
     TestPseudoLanguage test;
