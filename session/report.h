@@ -3,9 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The session's lab report: A4 pages in French, drawn by one routine on any
-// paint device (a PDF, a printer, an image in the tests). Black on white, so
-// that it stays legible when printed without colour.
+// The session's lab report: A4 pages in the program's language, drawn by one
+// routine on any paint device (a PDF, a printer, an image in the tests).
+// Black on white, so that it stays legible when printed without colour.
 
 #include "guidedsession.h"
 
@@ -22,7 +22,7 @@ namespace noci {
 // 52 °C at 100, linear in between (and beyond, along the end segments).
 double levelTemperature(double level);
 
-// A rate as the report writes it: "20", "5,5".
+// A rate as the report writes it, in the program's language: "20", "5,5" ("5.5").
 QString rateText(double rate);
 
 class SessionReport {

@@ -4,6 +4,7 @@
 
 #include "reportblocks.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -304,11 +305,12 @@ void Painter::paintCurve(const Block& b) {
                      Qt::AlignRight | Qt::AlignVCenter, QString::number(int(r)));
     }
     m_p.drawText(QRectF(left, bottom + mm(5), right - left, mm(4)), Qt::AlignHCenter,
-                 QStringLiteral("Température de la thermode (°C)"));
+                 QCoreApplication::translate("ReportPages", "Température de la thermode (°C)"));
     m_p.save();
     m_p.translate(m_area.left() + mm(2), (top + bottom) / 2);
     m_p.rotate(-90);
-    m_p.drawText(QRectF(-mm(30), -mm(1), mm(60), mm(4)), Qt::AlignHCenter, QStringLiteral("imp/s"));
+    m_p.drawText(QRectF(-mm(30), -mm(1), mm(60), mm(4)), Qt::AlignHCenter,
+                 QCoreApplication::translate("ReportPages", "imp/s"));
     m_p.restore();
 
     // The learner's threshold: a dashed line, the learner's own.
@@ -320,7 +322,8 @@ void Painter::paintCurve(const Block& b) {
         const double x = px(b.threshold);
         m_p.drawLine(QPointF(x, bottom), QPointF(x, top));
         m_p.setPen(Qt::black);
-        m_p.drawText(QPointF(x + mm(1), top + mm(3)), QStringLiteral("votre seuil"));
+        m_p.drawText(QPointF(x + mm(1), top + mm(3)),
+                     QCoreApplication::translate("ReportPages", "votre seuil"));
     }
     // The program's measures: open squares; the learner's counts: crosses.
     // The loaded curve itself is not drawn: the learner builds it.

@@ -10,6 +10,8 @@
 #include "export.h"
 #include "failonwarning.h"
 #include "language.h"
+#include "report.h"
+#include "sessionfixture.h"
 #include "sessionscript.h"
 #include "timescales.h"
 #include "traces.h"
@@ -21,6 +23,7 @@
 #include <functional>
 
 using namespace noci;
+using namespace noci::test;
 
 namespace {
 
@@ -71,6 +74,7 @@ private slots:
     void sameSessionAsTheFrench();
     void englishTypography();
     void teacherFileInEitherLanguage();
+    void reportInEnglish();
     void copyBesideTheMovies();
 };
 
@@ -210,6 +214,46 @@ void TestSessionEnglish::teacherFileInEitherLanguage() {
              QStringLiteral("Guided session on nociception"));
 }
 
+// The whole shipped session done in English: the report's headings, tables,
+// captions, figures and date in English, no French punctuation left.
+void TestSessionEnglish::reportInEnglish() {
+    setLanguage(Language::English);
+    GuidedSession s(shippedSessionScript());
+    ModelBench bench;
+    runWholeSession(s, bench, 2);
+    const QString all = SessionReport(s).lines().join(QLatin1Char('\n'));
+    for (const QString& expected : {
+             QStringLiteral("Report of Léa Martin    Group: TP 3    Date: 23 December 2026, 10:30"),
+             QStringLiteral("Experiment 1: Heat and frequency coding"),
+             QStringLiteral("Prediction: When the thermode goes from 32\u00a0°C to 52\u00a0°C"),
+             QStringLiteral("Trace | Prediction | Observed | As predicted?"),
+             QStringLiteral("C nociceptive fibre | rises; why: la chaleur l’active | rises | yes"),
+             QStringLiteral("Difference explained (spinal nociceptive neuron): je n’avais"),
+             QStringLiteral(
+                 "Measure (spikes/s: counted / measured) | C nociceptive fibre | Aβ touch "
+                 "fibre | spinal nociceptive neuron"),
+             QStringLiteral("Measure 1, “32\u00a0°C” (1 division = 1 second)"),
+             QStringLiteral("Intensity coding by the nociceptor"),
+             QStringLiteral(
+                 "The nociceptor’s firing rate against temperature (crosses: your counts"),
+             QStringLiteral("Your estimate of the threshold: 43\u00a0°C"),
+             QStringLiteral(
+                 "Answer: By its firing rate, zero below a threshold, then rising with the "
+                 "temperature (right). Yes:"),
+             QStringLiteral("Challenge: The mystery traces"),
+             QStringLiteral("Trace | Answer | Why | It was"),
+             QStringLiteral("Traces recognised: "),
+             QStringLiteral("No step skipped."),
+         })
+        QVERIFY2(all.contains(expected), qPrintable(expected));
+    static const QRegularExpression french(QStringLiteral("\u00a0[:;?!]|[«»]|imp/s"));
+    QVERIFY2(!french.match(all).hasMatch(), qPrintable(french.match(all).captured()));
+    // Rates to the tenth with a decimal point.
+    QCOMPARE(rateText(5.5), QStringLiteral("5.5"));
+    setLanguage(Language::French);
+    QCOMPARE(rateText(5.5), QStringLiteral("5,5"));
+}
+
 void TestSessionEnglish::copyBesideTheMovies() {
     QFile beside(QStringLiteral(NOCI_DATA_DIR "/seance-en.txt"));
     QFile built(QStringLiteral(":/session/seance-en.txt"));
@@ -219,5 +263,5 @@ void TestSessionEnglish::copyBesideTheMovies() {
     QCOMPARE(beside.readAll(), built.readAll());
 }
 
-QTEST_GUILESS_MAIN(TestSessionEnglish)
+QTEST_MAIN(TestSessionEnglish)
 #include "tst_session_english.moc"

@@ -56,6 +56,214 @@ SPDX-License-Identifier: GPL-3.0-or-later
     </message>
 </context>
 <context>
+    <name>Report</name>
+    <message>
+        <location filename="../../session/report.cpp" line="+33"/>
+        <source>%1&#xa0;; pourquoi&#xa0;: %2</source>
+        <translation>%1; why: %2</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>non mesurée</source>
+        <translation>not measured</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Compte rendu de %1    Groupe&#xa0;: %2    Date&#xa0;: %3</source>
+        <translation>Report of %1    Group: %2    Date: %3</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Expérience %1&#xa0;: %2</source>
+        <translation>Experiment %1: %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Prédiction&#xa0;: %1</source>
+        <translation>Prediction: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+116"/>
+        <source>Tracé</source>
+        <translation>Trace</translation>
+    </message>
+    <message>
+        <location line="-115"/>
+        <source>Prédiction</source>
+        <translation>Prediction</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Observé</source>
+        <translation>Observed</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Prévu&#xa0;?</source>
+        <translation>As predicted?</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>non mesuré</source>
+        <translation>not measured</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>oui</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>non</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Écart expliqué (%1)&#xa0;: %2</source>
+        <translation>Difference explained (%1): %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Mesure (imp/s&#xa0;: compté / mesuré)</source>
+        <translation>Measure (spikes/s: counted / measured)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Expérience %1&#xa0;: étape «&#xa0;Faire&#xa0;» passée, mesures non réalisées.</source>
+        <translation>Experiment %1: “Do” step skipped, measures not made.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Mesure %1, «&#xa0;%2&#xa0;» (1 graduation = 1 seconde)</source>
+        <translation>Measure %1, “%2” (1 division = 1 second)</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Codage de l’intensité par le nocicepteur</source>
+        <translation>Intensity coding by the nociceptor</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fréquence du nocicepteur selon la température (croix&#xa0;: vos comptages&#xa0;; carrés&#xa0;: les mesures du programme&#xa0;; tirets&#xa0;: votre seuil)</source>
+        <translation>The nociceptor’s firing rate against temperature (crosses: your counts; squares: the program’s measures; dashes: your threshold)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Votre estimation du seuil&#xa0;: %1</source>
+        <translation>Your estimate of the threshold: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>non donnée</source>
+        <translation>not given</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Question&#xa0;: %1</source>
+        <translation>Question: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+40"/>
+        <source>sans réponse</source>
+        <translation>no answer</translation>
+    </message>
+    <message>
+        <location line="-33"/>
+        <source>%1 (juste)</source>
+        <translation>%1 (right)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 (fausse)</source>
+        <translation>%1 (wrong)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Réponse&#xa0;: %1</source>
+        <translation>Answer: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Défi&#xa0;: %1</source>
+        <translation>Challenge: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Défi non relevé.</source>
+        <translation>Challenge not taken up.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Défi&#xa0;: étape «&#xa0;Faire&#xa0;» passée.</source>
+        <translation>Challenge: “Do” step skipped.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Réponse</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pourquoi</source>
+        <translation>Why</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>C’était</source>
+        <translation>It was</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>juste</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Tracés reconnus&#xa0;: %1 sur 3.</source>
+        <translation>Traces recognised: %1 of 3.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Conclusion</source>
+        <translation>Conclusion</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>(pas de conclusion écrite)</source>
+        <translation>(no conclusion written)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Étapes passées</source>
+        <translation>Skipped steps</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Aucune étape passée.</source>
+        <translation>No step skipped.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPages</name>
+    <message>
+        <location filename="../../session/reportpages.cpp" line="+308"/>
+        <source>Température de la thermode (°C)</source>
+        <translation>Thermode temperature (°C)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>imp/s</source>
+        <translation>spikes/s</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>votre seuil</source>
+        <translation>your threshold</translation>
+    </message>
+</context>
+<context>
     <name>SessionScript</name>
     <message>
         <location filename="../../session/sessionscript.cpp" line="+31"/>
