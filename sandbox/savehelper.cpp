@@ -47,7 +47,9 @@ int g_helper = -1;
 
 // The learner's keys and clicks on the program's windows while the dialog is
 // open in the helper: the program's windows stay drawn and ticking, as under
-// a modal dialog of its own, but take no input and do not close.
+// a modal dialog of its own, but take no input. They still close: Qt closes
+// every window as the program quits (a SIGTERM, the panel's « quitter »),
+// with the window system's own close events.
 class HoldInput : public QObject {
 public:
     using QObject::QObject;
@@ -68,7 +70,6 @@ protected:
         case QEvent::TouchUpdate:
         case QEvent::TouchEnd:
         case QEvent::ContextMenu:
-        case QEvent::Close:
             return true;
         default:
             return false;

@@ -8,7 +8,8 @@
 # movie (data/hostile/programme): it overwrites files, opens addresses, opens
 # a full-screen window, calls itself without end, loops in its destruction and
 # in a WorkerScript, sends a circular message from a worker, starts workers
-# by the hundred and loads a component whose folder names a native plugin. Checks that no file outside the cache changed, that no
+# by the hundred, loads a component whose folder names a native plugin and
+# asks for the save dialog again and again. Checks that no file outside the cache changed, that no
 # program was started (fake desktop launchers on PATH log any call), that the
 # bench kept ticking, that each French message was logged, and that "quitter"
 # ends the process within its limit.
@@ -79,9 +80,10 @@ timeout 90 "$(dirname "$0")/own-display.sh" 1024x768x24 bash -c '
         fi
         sleep 0.25
     done
-    # Ctrl+S: the save dialog is drawn by a process of its own, over the
-    # program'"'"'s window; Échap there writes nothing.
-    # The boxes that said what the movie did are answered first.
+    # The panel asks for the save dialog every 300 ms, and Ctrl+S once more:
+    # one dialog, drawn by a process of its own over the main window;
+    # Échap there writes nothing. The boxes that said what the movie did are
+    # answered first.
     for _ in $(seq 10); do
         box=$(xdotool search --onlyvisible --name "^Nociception$" 2>/dev/null | head -1)
         [[ -n $box ]] || break
@@ -90,16 +92,23 @@ timeout 90 "$(dirname "$0")/own-display.sh" 1024x768x24 bash -c '
     done
     main=$(xdotool search --pid "$pid" --name "^Modèle pour la nociception$" 2>/dev/null | head -1)
     xdotool windowfocus "$main" key ctrl+s 2>/dev/null
-    for _ in $(seq 40); do
+    dialog=
+    for _ in $(seq 60); do
         dialog=$(xdotool search --name "^Enregistrer les tracés$" 2>/dev/null | head -1)
         [[ -n $dialog ]] && break
         sleep 0.1
     done
     if [[ -n $dialog ]]; then
+        most=0
+        for _ in $(seq 10); do
+            count=$(xdotool search --onlyvisible --name "^Enregistrer les tracés$" 2>/dev/null | wc -l)
+            ((count > most)) && most=$count
+            sleep 0.1
+        done
         owner=$(xprop -id "$dialog" _NET_WM_PID | grep -o "[0-9]*$")
         over=$(xprop -id "$dialog" WM_TRANSIENT_FOR | grep -o "0x[0-9a-f]*$")
-        echo "dialog=$dialog owner=$owner program=$pid over=$over main=$(printf 0x%x "${main:-0}")" >"$3/dialog"
-        xdotool mousemove 300 300 click 1 key Escape 2>/dev/null
+        echo "dialog=$dialog owner=$owner program=$pid over=$over main=$(printf 0x%x "${main:-0}") most=$most" >"$3/dialog"
+        xdotool windowfocus "$dialog" key Escape 2>/dev/null
     fi
     wait "$pid"
 ' hostile "$data" "$program" "$work"
@@ -126,9 +135,10 @@ journal="$work/home/.cache/Nociception/seance.journal"
 ! grep -qF "greffon natif chargé" <<<"$log" || fail "the movie's native plugin was loaded"
 [[ -e "$work/ticking" ]] || fail "the bench did not keep ticking"
 read -r dialog <"$work/dialog" 2>/dev/null || dialog=
-if [[ $dialog =~ owner=([0-9]+)\ program=([0-9]+)\ over=(0x[0-9a-f]+)\ main=(0x[0-9a-f]+) ]]; then
+if [[ $dialog =~ owner=([0-9]+)\ program=([0-9]+)\ over=(0x[0-9a-f]+)\ main=(0x[0-9a-f]+)\ most=([0-9]+) ]]; then
     [[ ${BASH_REMATCH[1]} != "${BASH_REMATCH[2]}" ]] || fail "the save dialog was drawn by the confined program"
     [[ ${BASH_REMATCH[3]} == "${BASH_REMATCH[4]}" ]] || fail "the save dialog stood over no window of the program's ($dialog)"
+    [[ ${BASH_REMATCH[5]} == 1 ]] || fail "${BASH_REMATCH[5]} save dialogs were open at once"
 else
     fail "Ctrl+S showed no save dialog ($dialog)"
 fi
