@@ -95,7 +95,7 @@ SPDX-License-Identifier: GPL-3.0-or-later
 <context>
     <name>SaveHelper</name>
     <message>
-        <location filename="../../sandbox/savehelper.cpp" line="+92"/>
+        <location filename="../../sandbox/savehelper.cpp" line="+93"/>
         <source>Impossible d’enregistrer&#xa0;: la fenêtre d’enregistrement ne répond plus.</source>
         <translation>Could not save: the save window no longer responds.</translation>
     </message>
