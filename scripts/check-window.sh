@@ -9,7 +9,8 @@
 # finds it by the process whatever the locale, checks its title both in the
 # current property and in the old-style one, gives the activation a few
 # seconds, then fails if any other window of the process is shown (the error
-# box). Writes a screenshot of the screen to SCREENSHOT if given.
+# box). Writes a screenshot of the screen to SCREENSHOT if given. The title
+# is the French edition's, or the English one's with NOCI_CHECK_LANGUAGE=en.
 set -euo pipefail
 pid=$1
 shot=${2:-}
@@ -21,6 +22,10 @@ title() { # window property
 }
 main_title='"Mod\303\250le pour la nociception"' # UTF-8
 old_title='"Mod\350le pour la nociception"'      # Latin-1, as the old property is defined
+if [[ ${NOCI_CHECK_LANGUAGE:-fr} == en ]]; then
+  main_title='"A model of nociception"'
+  old_title=$main_title
+fi
 
 fail() {
   echo "ÉCHEC : $*" >&2

@@ -12,8 +12,9 @@
 # (nothing is installed: any account can run the check, and two runs at once
 # do not meet), the command answers --version without a display, and opens
 # the packaged experiment from a folder without files of its own, on an X
-# server of its own, with LANG unset, with a UTF-8 locale and with a language
-# the machine lacks: each time its titles are right and no error box shows
+# server of its own, with LANG unset, with a UTF-8 locale, with a language
+# the machine lacks and in English: each time its titles are right (the
+# English edition's in English) and no error box shows
 # (scripts/check-window.sh). scripts/fresh-check.sh installs the package in a
 # fresh root and starts it there.
 set -euo pipefail
@@ -68,10 +69,10 @@ echo "nociception --version : $said"
 # experiment; a home of its own keeps the session's journal out of the user's.
 check=$here/scripts/check-window.sh
 mkdir "$work/ailleurs" "$work/maison"
-for locale in "" C.UTF-8 fr_FR.UTF-8; do
+for locale in "" C.UTF-8 fr_FR.UTF-8 en_GB.UTF-8; do
   echo "== nociception, LANG=${locale:-(non définie)}"
   vars=(-u LANGUAGE -u LC_ALL -u LC_CTYPE -u LC_MESSAGES -u LANG -u QT_QPA_PLATFORM
-    -u XDG_CACHE_HOME -u XDG_CONFIG_HOME HOME="$work/maison")
+    -u XDG_CACHE_HOME -u XDG_CONFIG_HOME HOME="$work/maison" NOCI_CHECK_LANGUAGE="${locale:0:2}")
   [[ -z $locale ]] || vars+=("LANG=$locale")
   (cd "$work/ailleurs" && env "${vars[@]}" "$here/tests/own-display.sh" 1280x800x24 \
     sh -c '"$1" 2>/dev/null & app=$!; "$2" $app; rc=$?; kill $app; wait $app; exit $rc' \
