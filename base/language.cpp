@@ -26,14 +26,14 @@ namespace {
 struct Text {
     const char* context;
     const char* source;
-    const char* french;
+    const char* shown;
 };
 
 // What Qt's own French translations say otherwise, or do not say: the names
 // of the bench's keys in the menus, and the types the file dialog gives its
 // entries, whose texts moved to a context of their own that Debian 12's
 // translations do not have yet.
-const Text Gaps[] = {
+const Text FrenchGaps[] = {
     {"QShortcut", "Return", "Entrée"},
     {"QShortcut", "Enter", "Entrée"},
     {"QShortcut", "Esc", "Échap"},
@@ -44,11 +44,17 @@ const Text Gaps[] = {
     {"QAbstractFileIconProvider", "Unknown", "Inconnu"},
 };
 
-// Answers only for the texts above; every other text goes on to the other
-// translators. Installed last, it is asked first.
-class FrenchGaps : public QTranslator {
+// The start key as its button names it in English, not Qt's "Return".
+const Text EnglishGaps[] = {
+    {"QShortcut", "Return", "Enter"},
+};
+
+// Answers only for the texts of its table; every other text goes on to the
+// other translators. Installed last, it is asked first.
+class QtTextGaps : public QTranslator {
 public:
-    using QTranslator::QTranslator;
+    template <std::size_t N>
+    explicit QtTextGaps(const Text (&table)[N]) : m_begin(table), m_end(table + N) {}
 
     bool isEmpty() const override { return false; }
 
@@ -58,11 +64,15 @@ public:
         Q_UNUSED(n);
         if (!context || !source)
             return {};
-        for (const Text& t : Gaps)
-            if (std::strcmp(context, t.context) == 0 && std::strcmp(source, t.source) == 0)
-                return QString::fromUtf8(t.french);
+        for (const Text* t = m_begin; t != m_end; ++t)
+            if (std::strcmp(context, t->context) == 0 && std::strcmp(source, t->source) == 0)
+                return QString::fromUtf8(t->shown);
         return {};
     }
+
+private:
+    const Text* m_begin;
+    const Text* m_end;
 };
 
 // A translation file read whole: QTranslator::load(data) uses the bytes in
@@ -76,9 +86,10 @@ struct State {
     bool read = false;
     // Qt's own French texts, then the gaps (installed last, asked first).
     std::vector<std::unique_ptr<LoadedFile>> french;
-    std::unique_ptr<FrenchGaps> gaps;
-    // The program's English texts (or the pseudo-language's).
+    std::unique_ptr<QtTextGaps> gaps;
+    // The program's English texts (or the pseudo-language's), then Qt's gaps.
     std::vector<std::unique_ptr<LoadedFile>> english;
+    std::unique_ptr<QtTextGaps> englishGaps;
     bool pseudo = false;
     bool installed = false;
     Language language = Language::French;
@@ -111,7 +122,8 @@ void readTranslations() {
     const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     if (auto qt = readTranslation(QDir(qtFolder).filePath(QStringLiteral("qtbase_fr.qm"))))
         s.french.push_back(std::move(qt));
-    s.gaps = std::make_unique<FrenchGaps>();
+    s.gaps = std::make_unique<QtTextGaps>(FrenchGaps);
+    s.englishGaps = std::make_unique<QtTextGaps>(EnglishGaps);
     const QString folder = translationsFolder();
     if (folder.isEmpty())
         return;
@@ -143,12 +155,14 @@ void installLanguage(Language language) {
         uninstall(s.french);
         QCoreApplication::removeTranslator(s.gaps.get());
         uninstall(s.english);
+        QCoreApplication::removeTranslator(s.englishGaps.get());
     }
     if (language == Language::French) {
         install(s.french);
         QCoreApplication::installTranslator(s.gaps.get());
     } else {
         install(s.english);
+        QCoreApplication::installTranslator(s.englishGaps.get());
     }
     s.installed = true;
     s.language = language;

@@ -5,6 +5,8 @@
 #include "movieview.h"
 
 #include "movieplayer.h"
+
+#include "language.h"
 #include "watchdog.h"
 
 #include <QBackingStore>
@@ -159,6 +161,8 @@ QQmlEngine* MovieView::engine() const {
     if (!m_engine) {
         m_engine = new QQmlEngine(const_cast<MovieView*>(this));
         m_engine->setIncubationController(m_scene->incubationController());
+        // The program's language, which a movie reads as Qt.uiLanguage.
+        m_engine->setUiLanguage(languageCode(currentLanguage()));
     }
     return m_engine;
 }
@@ -383,8 +387,12 @@ bool MovieView::event(QEvent* event) {
         break;
     case QEvent::LanguageChange:
         // The movie's texts in the new language, in place: its state stays.
-        if (m_engine)
+        // Qt.uiLanguage changes after them, for a movie that keeps a picture
+        // of its texts to draw it again.
+        if (m_engine) {
             m_engine->retranslate();
+            m_engine->setUiLanguage(languageCode(currentLanguage()));
+        }
         break;
     case QEvent::ScreenChangeInternal:
         placeScene();

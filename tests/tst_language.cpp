@@ -133,8 +133,9 @@ void TestLanguage::switchingChangesEverythingAndRemembers() {
     QCOMPARE(languageMenuTitle(), QStringLiteral("Language"));
     QCOMPARE(languageName(Language::French), QStringLiteral("Français"));
     QCOMPARE(QLocale().toString(43.5, 'f', 1), QStringLiteral("43.5"));
-    // Qt's own texts are English too: no French gap answers any more.
-    QCOMPARE(QCoreApplication::translate("QShortcut", "Return"), QStringLiteral("Return"));
+    // Qt's own texts are English too, the start key named as its button.
+    QCOMPARE(QCoreApplication::translate("QShortcut", "Esc"), QStringLiteral("Esc"));
+    QCOMPARE(QCoreApplication::translate("QShortcut", "Return"), QStringLiteral("Enter"));
     QCOMPARE(fileText(choice), QStringLiteral("en\n"));
 
     setLanguage(Language::French);

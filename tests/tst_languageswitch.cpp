@@ -13,6 +13,7 @@
 
 #include <QMenuBar>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -67,6 +68,11 @@ void TestLanguageSwitch::menuSwitchesEverythingInPlace() {
         form.Timer1Timer();
     const qint64 recorded = form.recordView().recorder().record().size();
     QVERIFY(recorded > 0);
+    // The experiment's still picture of its texts is drawn again in English.
+    QObject* still = form.FlashXP->rootItem()->findChild<QObject*>(QStringLiteral("cliche"));
+    QVERIFY(still);
+    QTRY_VERIFY(still->property("pret").toBool());
+    QSignalSpy redrawn(still, SIGNAL(pretChanged()));
     QAction* english = languageEntry(form, QStringLiteral("English"));
     QVERIFY(english);
     english->trigger();
@@ -75,6 +81,7 @@ void TestLanguageSwitch::menuSwitchesEverythingInPlace() {
     QVERIFY(english->isChecked());
     QTRY_VERIFY(shownTexts(form.FlashMenu->rootItem()).contains(QStringLiteral("Start")));
     QVERIFY(!shownTexts(form.FlashMenu->rootItem()).contains(QStringLiteral("Démarrer")));
+    QTRY_VERIFY(redrawn.size() >= 2 && still->property("pret").toBool());
     // The experiment's settings and the recording are as they were.
     QCOMPARE(form.FlashXP->GetVariable(QStringLiteral("feu")), QStringLiteral("2"));
     QVERIFY(form.bench().recording());

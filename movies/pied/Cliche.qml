@@ -46,6 +46,9 @@ Item {
     // Device pixels a unit of the screen: the picture has as many as the
     // screen shows over its area, so that it is as sharp as the children.
     readonly property real densite: Screen.devicePixelRatio > 0 ? Screen.devicePixelRatio : 1
+    // The program's language: its texts, translated again, are drawn anew.
+    readonly property string langue: Qt.uiLanguage
+    onLangueChanged: repeindre()
 
     // The player's area, in pixels, with the movie's root at its place; off,
     // the movie's own coordinates. While the picture shows, the area is

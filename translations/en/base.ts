@@ -43,7 +43,7 @@ SPDX-License-Identifier: GPL-3.0-or-later
 <context>
     <name>Language</name>
     <message>
-        <location filename="../../base/language.cpp" line="+252"/>
+        <location filename="../../base/language.cpp" line="+266"/>
         <source>Langue</source>
         <translation>Language</translation>
     </message>
