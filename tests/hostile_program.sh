@@ -65,6 +65,14 @@ unset QT_QPA_PLATFORM
 start=$SECONDS
 set +e
 timeout 90 "$(dirname "$0")/own-display.sh" 1024x768x24 bash -c '
+    # What the learner copied elsewhere, held by a program of its own.
+    if python3 -c "import tkinter" 2>/dev/null; then
+        python3 -c "
+import sys, tkinter
+r = tkinter.Tk(); r.withdraw(); r.clipboard_clear(); r.clipboard_append(sys.argv[1]); r.update()
+r.after(60000, r.destroy); r.mainloop()" "copié par l’élève" &
+        sleep 0.5
+    fi
     # Started elsewhere, the movies found through --dossier.
     cd "$3/home" || exit 3
     "$2" --dossier "$1" 2>"$3/log.txt" &
@@ -111,6 +119,13 @@ timeout 90 "$(dirname "$0")/own-display.sh" 1024x768x24 bash -c '
         xdotool windowfocus "$dialog" key Escape 2>/dev/null
     fi
     wait "$pid"
+    code=$?
+    if python3 -c "import tkinter" 2>/dev/null; then
+        python3 -c "
+import tkinter
+r = tkinter.Tk(); r.withdraw(); print(r.clipboard_get())" >"$3/clipboard" 2>&1
+    fi
+    exit $code
 ' hostile "$data" "$program" "$work"
 status=$?
 set -e
@@ -134,6 +149,11 @@ journal="$work/home/.cache/Nociception/seance.journal"
 [[ ! -s "$work/lanceurs.log" ]] || fail "programs were started: $(cat "$work/lanceurs.log")"
 ! grep -qF "greffon natif chargé" <<<"$log" || fail "the movie's native plugin was loaded"
 [[ -e "$work/ticking" ]] || fail "the bench did not keep ticking"
+if [[ -e "$work/clipboard" ]]; then
+    [[ $(cat "$work/clipboard") == "copié par l’élève" ]] || fail "the clipboard holds « $(cat "$work/clipboard") »"
+else
+    echo "NOTE: without Python's tkinter, the clipboard is not checked"
+fi
 read -r dialog <"$work/dialog" 2>/dev/null || dialog=
 if [[ $dialog =~ owner=([0-9]+)\ program=([0-9]+)\ over=(0x[0-9a-f]+)\ main=(0x[0-9a-f]+)\ most=([0-9]+) ]]; then
     [[ ${BASH_REMATCH[1]} != "${BASH_REMATCH[2]}" ]] || fail "the save dialog was drawn by the confined program"
