@@ -52,7 +52,8 @@ QByteArray recordCsv(const SessionRecord& record, CsvFormat format) {
     // The cells named as the traces' legend names them.
     QStringList head{QCoreApplication::translate("Export", "temps (s)")};
     for (const StimulusVariable& v : stimulusVariables())
-        head << shownText(v.csvHeader);
+        if (!readThroughOther(v))
+            head << shownText(v.csvHeader);
     head << QCoreApplication::translate("Export", "niveau")
          << QCoreApplication::translate("Export", "fibre nociceptive C (imp/s)")
          << QCoreApplication::translate("Export", "fibre somesthésique Aβ (imp/s)")
@@ -68,7 +69,10 @@ QByteArray recordCsv(const SessionRecord& record, CsvFormat format) {
                  [&](qint64 i, const TickEntry& e, const QString& label) {
                      out += seconds(i, format);
                      for (const StimulusVariable& v : stimulusVariables())
-                         out += sep + field(csvText(v, v.of(e.sample)));
+                         if (!readThroughOther(v)) {
+                             const StimulusVariable& shown = shownIn(v, e.sample);
+                             out += sep + field(csvText(shown, shown.of(e.sample)));
+                         }
                      for (qint32 v : {e.level, e.rates.NociceptorRate, e.rates.SomestheticRate,
                                       e.rates.SpinalRate})
                          out += sep + QByteArray::number(v);

@@ -55,7 +55,7 @@ QString markerLabel(const StimulusSample& before, const StimulusSample& after) {
     // A variable given that brings another back to rest: the other's end is its effect.
     QVector<qint32 StimulusSample::*> cancelled;
     for (const StimulusVariable& v : table) {
-        if (v.of(before) == v.of(after))
+        if (readThroughOther(v) || readsSame(v, before, after))
             continue;
         ++changes;
         endedByRest |= v.endedByRest;
@@ -70,16 +70,20 @@ QString markerLabel(const StimulusSample& before, const StimulusSample& after) {
         return restWord();
     QStringList parts;
     for (const StimulusVariable& v : table)
-        if (v.of(before) != v.of(after) && !cancelled.contains(v.field))
-            parts << markerWord(v, v.of(after));
+        if (!readThroughOther(v) && !readsSame(v, before, after) && !cancelled.contains(v.field)) {
+            const StimulusVariable& shown = shownIn(v, after);
+            parts << markerWord(shown, shown.of(after));
+        }
     return parts.join(QStringLiteral(", "));
 }
 
 QStringList conditionWords(const StimulusSample& s) {
     QStringList words;
-    for (const StimulusVariable& v : stimulusVariables())
-        if (v.alwaysNamed || !v.atRest(s))
-            words << markerWord(v, v.of(s));
+    for (const StimulusVariable& v : stimulusVariables()) {
+        const StimulusVariable& shown = shownIn(v, s);
+        if (!readThroughOther(v) && (v.alwaysNamed || !shown.atRest(s)))
+            words << markerWord(shown, shown.of(s));
+    }
     return words;
 }
 

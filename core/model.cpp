@@ -22,8 +22,33 @@ qint32 targetLevel(qint32 feu) {
     return saturate(qBound(qint64(MinLevel), 40 * qint64(feu) + 20, qint64(MaxLevel)));
 }
 
+qint32 degreesLevel(qint32 degrees) {
+    // The segment through the two heat levels around `degrees`.
+    std::size_t i = 1;
+    while (i + 1 < HeatDegrees.size() && degrees > HeatDegrees[i])
+        ++i;
+    const qint64 t0 = HeatDegrees[i - 1];
+    const qint64 t1 = HeatDegrees[i];
+    const qint64 l0 = targetLevel(qint32(i - 1));
+    const qint64 l1 = targetLevel(qint32(i));
+    // Rounded to the nearest, halves away from the lower level, in integers.
+    const qint64 num = (qint64(degrees) - t0) * (l1 - l0);
+    const qint64 den = t1 - t0;
+    const qint64 twice = 2 * num + (num >= 0 ? den : -den);
+    const qint64 level = l0 + twice / (2 * den);
+    return qint32(qBound(qint64(MinLevel), level, qint64(MaxLevel)));
+}
+
 qint32 targetLevel(const StimulusSample& sample) {
-    return targetLevel(sample.feu);
+    return sample.thermode > 0 ? degreesLevel(sample.thermode) : targetLevel(sample.feu);
+}
+
+qint32 sampleDegrees(const StimulusSample& sample) {
+    if (sample.thermode > 0)
+        return sample.thermode;
+    return sample.feu >= 0 && std::size_t(sample.feu) < HeatDegrees.size()
+               ? HeatDegrees[std::size_t(sample.feu)]
+               : -1;
 }
 
 qint32 smoothLevel(qint32 level, qint32 target) {

@@ -34,6 +34,10 @@ struct StimulusSample {
     // Saline (NaCl 0,9 %) injected intrathecally, 1 until rest: the control
     // for the injection itself, which the nerve model does not read.
     qint32 serum = 0;
+    // The thermode's temperature in °C when one of its finer settings is
+    // chosen, the heat level then at rest; 0 (or a movie without it) leaves
+    // the heat to `feu`'s three levels.
+    qint32 thermode = 0;
 #ifdef NOCI_TEST_VARIABLE
     qint32 NOCI_TEST_VARIABLE = 0; // a test build's variable more
 #endif
@@ -47,12 +51,24 @@ struct NerveRates {
     bool operator==(const NerveRates&) const = default;
 };
 
+// The skin temperature, in °C, of each of the three heat levels of `feu`.
+constexpr std::array<qint32, 3> HeatDegrees{32, 45, 52};
+
 // TargetLevel = 40 × feu + 20, kept within 0..100 so that a heat outside
 // 0..2 can never index the curve out of its bounds.
 qint32 targetLevel(qint32 feu);
+// The level of a thermode temperature in °C: straight lines through the
+// three heat levels' temperatures and levels (32 °C 20, 45 °C 60, 52 °C 100),
+// the first and last carried on beyond them, rounded to the nearest level and
+// kept within 0..100. The three temperatures give the three levels exactly.
+qint32 degreesLevel(qint32 degrees);
 // The level a sample leads to: the one rule from what the learner does to
-// the heat level, which the bench, the movies' model and the session follow.
+// the heat level, which the bench, the movies' model and the session follow:
+// the thermode's temperature when it is given, otherwise the heat level.
 qint32 targetLevel(const StimulusSample& sample);
+// The skin temperature a sample asks for, in °C; -1 for a heat level that
+// has none (outside 0..2).
+qint32 sampleDegrees(const StimulusSample& sample);
 
 // d = (target − level) div 10; within nine of the target the level moves by
 // one per tick instead. The result stays within 0..100.

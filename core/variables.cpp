@@ -28,7 +28,8 @@ QVector<StimulusVariable> makeTable() {
                  {Qt::Key_C, {}, StimulusKey::Does::Step, 0}};
     heat.keyWords = QStringLiteral("%1 (%2)");
     // The experiment shows its three heat levels as skin temperatures.
-    heat.degrees = {QStringLiteral("32"), QStringLiteral("45"), QStringLiteral("52")};
+    for (qint32 degrees : HeatDegrees)
+        heat.degrees << QString::number(degrees);
     heat.screenName = QStringLiteral("la thermode");
     heat.csvHeader = QStringLiteral("chaleur (°C)");
     heat.markerSet = QStringLiteral("chaleur %1");
@@ -123,6 +124,35 @@ QVector<StimulusVariable> makeTable() {
     saline.hintEnd = QStringLiteral("revenir sans sérum physiologique (il reste jusqu’au repos)");
     table << saline;
 
+    // The thermode's finer settings, between the heat's three: its
+    // temperature itself, in °C, which sets the level by the one rule of
+    // model.h; 0 leaves the heat to its three levels. The digits after the
+    // heat's 0, 1 and 2 (on the AZERTY row, ", ', (, - and è).
+    StimulusVariable thermode;
+    thermode.field = &StimulusSample::thermode;
+    thermode.name = QStringLiteral("thermode");
+    thermode.journalSlot = 6;
+    thermode.max = HeatDegrees.back();
+    thermode.valuesInDegrees = true;
+    const std::pair<int, int> settings[] = {{Qt::Key_3, Qt::Key_QuoteDbl},
+                                            {Qt::Key_4, Qt::Key_Apostrophe},
+                                            {Qt::Key_5, Qt::Key_ParenLeft},
+                                            {Qt::Key_6, Qt::Key_Minus},
+                                            {Qt::Key_7, Qt::Key_Egrave}};
+    const qint32 finer[] = {38, 41, 43, 47, 50};
+    for (std::size_t i = 0; i < std::size(settings); ++i)
+        thermode.keys << StimulusKey{settings[i].first, QChar(settings[i].first),
+                                     StimulusKey::Does::Set, finer[i]};
+    for (std::size_t i = 0; i < std::size(settings); ++i)
+        thermode.keys << StimulusKey{settings[i].second, {}, StimulusKey::Does::Set, finer[i]};
+    thermode.keyWords = QStringLiteral("%1 (%2)");
+    thermode.finerOf = &StimulusSample::feu;
+    thermode.finerWhy = QStringLiteral("la thermode n’a qu’une température à la fois.");
+    thermode.screenName = heat.screenName;
+    thermode.csvHeader = QStringLiteral("thermode (°C)");
+    thermode.hint = heat.hint;
+    table << thermode;
+
 #ifdef NOCI_TEST_VARIABLE_ENTRY
 #include NOCI_TEST_VARIABLE_ENTRY
 #endif
@@ -181,6 +211,8 @@ StimulusSample sampleOfValues(std::initializer_list<qint32> values) {
 }
 
 QString valueText(const StimulusVariable& v, qint32 value) {
+    if (v.valuesInDegrees && value != v.rest)
+        return QString::number(value) + QStringLiteral("\u00a0°C");
     if (v.degrees.isEmpty())
         return QString::number(value);
     if (value >= 0 && value < v.degrees.size())
@@ -189,7 +221,7 @@ QString valueText(const StimulusVariable& v, qint32 value) {
 }
 
 QString markerWord(const StimulusVariable& v, qint32 value) {
-    if (!v.degrees.isEmpty())
+    if (!v.degrees.isEmpty() || v.valuesInDegrees)
         return valueText(v, value);
     if (value == v.rest && !v.markerEnd.isEmpty())
         return shownText(v.markerEnd);
@@ -200,9 +232,39 @@ QString markerWord(const StimulusVariable& v, qint32 value) {
 }
 
 QString csvText(const StimulusVariable& v, qint32 value) {
+    if (v.valuesInDegrees && value == v.rest)
+        return {};
     if (v.degrees.isEmpty())
         return QString::number(value);
     return value >= 0 && value < v.degrees.size() ? v.degrees[value] : QString();
+}
+
+bool isSetting(const StimulusVariable& v, qint32 value) {
+    if (value < v.min || value > v.max)
+        return false;
+    if (!v.valuesInDegrees || value == v.rest)
+        return true;
+    for (const StimulusKey& k : v.keys)
+        if (k.does == StimulusKey::Does::Set && k.value == value)
+            return true;
+    return false;
+}
+
+const StimulusVariable* finerSetting(const StimulusVariable& v) {
+    for (const StimulusVariable& finer : stimulusVariables())
+        if (finer.finerOf == v.field)
+            return &finer;
+    return nullptr;
+}
+
+const StimulusVariable& shownIn(const StimulusVariable& v, const StimulusSample& s) {
+    const StimulusVariable* finer = finerSetting(v);
+    return finer && !finer->atRest(s) ? *finer : v;
+}
+
+bool readsSame(const StimulusVariable& v, const StimulusSample& a, const StimulusSample& b) {
+    const StimulusVariable* finer = finerSetting(v);
+    return v.of(a) == v.of(b) && (!finer || finer->of(a) == finer->of(b));
 }
 
 bool isStimulusKey(int key) {
@@ -247,6 +309,10 @@ StimulusSample pressed(const StimulusSample& now, int key) {
                 for (const StimulusVariable& cancelled : stimulusVariables())
                     if (cancelled.field == v.cancels)
                         cancelled.set(s, cancelled.rest);
+            // A finer setting and the variable it refines set one thing.
+            for (const StimulusVariable& other : stimulusVariables())
+                if ((v.finerOf == other.field && !v.atRest(s)) || other.finerOf == v.field)
+                    other.set(s, other.rest);
             return s;
         }
     return s;

@@ -54,6 +54,16 @@ struct StimulusVariable {
     // The skin temperatures its values stand for, in °C: its values are then
     // shown as these; empty for a variable shown as a number.
     QStringList degrees;
+    // Its values are themselves temperatures in °C, shown so: a session file
+    // may ask only its keys' ones (or the rest, which means not in use).
+    bool valuesInDegrees = false;
+    // A finer setting of another variable: given, it stands in for that one,
+    // which is then at rest. A key of either brings the other back to rest,
+    // and the learner reads the two as one: the words, markers, hints and
+    // the spreadsheet's cells name the one given, in the other's place; a
+    // session file may not ask for both (`finerWhy`).
+    qint32 StimulusSample::*finerOf = nullptr;
+    QString finerWhy;
     // Its name on screen, and the spreadsheet's column header.
     QString screenName;
     QString csvHeader;
@@ -113,7 +123,7 @@ bool atRest(const StimulusSample& s);
 StimulusSample sampleOfValues(std::initializer_list<qint32> values);
 
 // A value as the learner reads it: "52 °C" for a temperature ("chaleur 7"
-// outside the table's), otherwise the number.
+// outside the table's, "43 °C" for a value in degrees), otherwise the number.
 QString valueText(const StimulusVariable& v, qint32 value);
 // The marker's word for a change to `value`: "52 °C", "toucher 1",
 // "grattage", "fin de la morphine".
@@ -121,6 +131,23 @@ QString markerWord(const StimulusVariable& v, qint32 value);
 // The spreadsheet's cell: the temperature without its unit (empty outside
 // the table's) or the number.
 QString csvText(const StimulusVariable& v, qint32 value);
+
+// Whether a session file may ask `v` for `value`: within its values, and
+// for temperatures one of its keys' or the rest.
+bool isSetting(const StimulusVariable& v, qint32 value);
+
+// The finer setting that stands in for `v` when given, or nullptr.
+const StimulusVariable* finerSetting(const StimulusVariable& v);
+// The variable the learner reads `v` through in `s`: the finer setting of
+// `v` when it is given there, otherwise `v`. A finer setting is read through
+// the variable it refines: the loops over what the learner reads pass it by.
+const StimulusVariable& shownIn(const StimulusVariable& v, const StimulusSample& s);
+// Whether `v` is read through another (a finer setting).
+inline bool readThroughOther(const StimulusVariable& v) {
+    return v.finerOf != nullptr;
+}
+// Whether `v`, with its finer setting, reads the same in `a` and `b`.
+bool readsSame(const StimulusVariable& v, const StimulusSample& a, const StimulusSample& b);
 
 // Whether `key` is one of the experiment movie's own keys (the rest key included).
 bool isStimulusKey(int key);

@@ -38,21 +38,48 @@ Rectangle {
     // Saline (NaCl 0,9 %), the injection's control: 1 once injected, until
     // everything is set back to rest. It acts on nothing.
     property int serum: 0
+    // The thermode at one of its finer settings, between the heat's three:
+    // its temperature in °C (38, 41, 43, 47 or 50), feu then 0; 0 leaves the
+    // heat to feu. The program turns a temperature into its level.
+    property int thermode: 0
 
     readonly property var temperatures: ["32 °C", "45 °C", "52 °C"]
+    readonly property var reglagesFins: [38, 41, 43, 47, 50]
+    // The thermode's temperature, in °C, whichever sets it.
+    readonly property int degres: thermode > 0 ? thermode : [32, 45, 52][feu]
+    // The heat as the scene draws it, 0 to 2: the picture of the nearest
+    // heat level up to 47 °C, of the strong heat from 50 °C.
+    readonly property int allure: thermode > 0 ? (thermode < 50 ? 1 : 2) : feu
+    // The thermode's readout: its temperature and what it does to the skin.
+    readonly property string lecture: (thermode > 0 ? thermode + " °C" : temperatures[feu]) + " · "
+        + (degres <= 32 ? qsTr("peau au repos") : degres < 43 ? qsTr("chaleur douce")
+           : degres < 50 ? qsTr("chaleur modérée") : qsTr("chaleur forte"))
     readonly property color teal: "#20a0a0"
     readonly property color jaune: "#ffff00"
     readonly property color rouge: "#ff0000"
     readonly property color texte: "#e8edf3"
     readonly property color texte2: "#9fb0c4"
     readonly property color accent: "#4fb3bf"
-    readonly property color chaud: ["#5d6878", "#e8782a", "#ff4a1c"][feu]
+    readonly property color chaud: ["#5d6878", "#e8782a", "#ff4a1c"][allure]
 
     // Whatever sets them, the variables stay integers within their ranges.
     function borne(v, haut) {
         return Math.max(0, Math.min(haut, Math.round(v)))
     }
-    onFeuChanged: if (feu !== borne(feu, 2)) feu = borne(feu, 2)
+    // The heat level and a finer setting are one temperature: either given
+    // brings the other back to rest.
+    onFeuChanged: {
+        if (feu !== borne(feu, 2))
+            feu = borne(feu, 2)
+        if (feu !== 0)
+            thermode = 0
+    }
+    onThermodeChanged: {
+        if (thermode !== borne(thermode, 52))
+            thermode = borne(thermode, 52)
+        if (thermode !== 0)
+            feu = 0
+    }
     onStimChanged: {
         if (stim !== borne(stim, 2))
             stim = borne(stim, 2)
@@ -76,8 +103,12 @@ Rectangle {
             morphine = 0
     }
 
-    function choisirFeu(n) { feu = n }
-    function cyclerFeu() { feu = (feu + 1) % 3 }
+    function choisirFeu(n) {
+        thermode = 0
+        feu = n
+    }
+    function cyclerFeu() { choisirFeu((feu + 1) % 3) }
+    function choisirThermode(t) { thermode = t }
     function cyclerStim() { stim = (stim + 1) % 3 }
     function basculerGratte() { gratte = gratte === 1 ? 0 : 1 }
     // One more dose, up to the third; none once naloxone was given.
@@ -88,6 +119,7 @@ Rectangle {
     function donnerNaloxone() { naloxone = 1 }
     function donnerSerum() { serum = 1 }
     function repos() {
+        thermode = 0
         feu = 0
         stim = 0
         gratte = 0
@@ -98,7 +130,15 @@ Rectangle {
 
     // Enter, Return, Esc, Space, F1 and F5 belong to the program: they are
     // left unhandled so that they reach it. On an AZERTY keyboard the digit
-    // keys without Maj give à, & and é, accepted as 0, 1 and 2.
+    // keys without Maj give à, &, é, ", ', (, - and è, accepted as 0 to 7.
+    readonly property var touchesFines: [[Qt.Key_3, Qt.Key_QuoteDbl], [Qt.Key_4, Qt.Key_Apostrophe],
+        [Qt.Key_5, Qt.Key_ParenLeft], [Qt.Key_6, Qt.Key_Minus], [Qt.Key_7, Qt.Key_Egrave]]
+    function reglageDeTouche(k) {
+        for (let i = 0; i < touchesFines.length; ++i)
+            if (touchesFines[i].indexOf(k) >= 0)
+                return reglagesFins[i]
+        return 0
+    }
     Keys.onPressed: (event) => {
         if (event.modifiers & (Qt.ControlModifier | Qt.AltModifier | Qt.MetaModifier)) {
             event.accepted = false
@@ -114,6 +154,8 @@ Rectangle {
             choisirFeu(2)
         else if (k === Qt.Key_C)
             cyclerFeu()
+        else if (reglageDeTouche(k) > 0)
+            choisirThermode(reglageDeTouche(k))
         else if (k === Qt.Key_T)
             cyclerStim()
         else if (k === Qt.Key_G)
@@ -150,14 +192,14 @@ Rectangle {
     property int pas: 0
     readonly property real frotte: movie.course[movie.pas]
     property int tops: 0
-    readonly property bool anime: movie.playing && (movie.feu > 0 || movie.stim > 0 || movie.gratte === 1)
+    readonly property bool anime: movie.playing && (movie.allure > 0 || movie.stim > 0 || movie.gratte === 1)
     readonly property bool surLeBanc: typeof banc !== "undefined" && banc !== null && banc.cadence
     // Ticks of the bench since the last step, or since the movie began to move.
     property int tics: 0
     onAnimeChanged: tics = 0
     function avancer() {
         movie.tops = movie.tops + 1
-        if (movie.feu > 0)
+        if (movie.allure > 0)
             movie.phase = (movie.phase + 1 / 8) % 1
         if (movie.stim === 2 || (movie.stim === 1 && movie.tops % 2 === 0))
             movie.etincelle = movie.etincelle < 1 ? 1 : 0.25
@@ -198,7 +240,7 @@ Rectangle {
     Cliche {
         objectName: "cliche"
         anchors.fill: parent
-        etat: [movie.feu, movie.morphine, movie.naloxone]
+        etat: [movie.allure, movie.lecture, movie.morphine, movie.naloxone]
         // The player keeps the proportions and centres the movie: this fills the
         // margins it leaves around it with the movie's own background.
         Rectangle {
@@ -211,9 +253,9 @@ Rectangle {
         }
         Plaque {
             anchors.fill: parent
-            feu: movie.feu
+            feu: movie.allure
             chaud: movie.chaud
-            temperatures: movie.temperatures
+            lecture: movie.lecture
             texte: movie.texte
             texte2: movie.texte2
         }
@@ -232,7 +274,7 @@ Rectangle {
     }
     Mobiles {
         anchors.fill: parent
-        feu: movie.feu
+        feu: movie.allure
         chaud: movie.chaud
         phase: movie.phase
         stim: movie.stim
@@ -252,7 +294,11 @@ Rectangle {
         gratte: movie.gratte
         morphine: movie.morphine
         naloxone: movie.naloxone
+        serum: movie.serum
+        thermode: movie.thermode
         onChoisirFeu: (n) => movie.choisirFeu(n)
+        onChoisirThermode: (degres) => movie.choisirThermode(degres)
+        onDonnerSerum: movie.donnerSerum()
         onCyclerStim: movie.cyclerStim()
         onBasculerGratte: movie.basculerGratte()
         onDonnerMorphine: movie.donnerMorphine()

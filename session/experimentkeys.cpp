@@ -33,6 +33,9 @@ const StimulusKey* risingKey(const StimulusVariable& v) {
 bool reachable(const StimulusVariable& v, const StimulusSample& now, qint32 wanted) {
     if (v.of(now) == wanted || settingKey(v, wanted))
         return true;
+    // The keys of the variable it refines bring a finer setting back to rest.
+    if (v.finerOf && wanted == v.rest)
+        return true;
     const StimulusKey* up = risingKey(v);
     if (!up || wanted < v.min || wanted > v.max)
         return false;
@@ -84,7 +87,13 @@ QVector<int> keysTo(const StimulusSample& now, const SessionMeasure& measure) {
     for (qsizetype i = 0; i < table.size(); ++i) {
         const StimulusVariable& v = table[i];
         const qint32 wanted = v.of(measure.condition);
-        if (!measure.checks(i) || v.of(s) == wanted)
+        // A finer setting asked for brings this one back to rest with its
+        // key; one to end comes back to rest with this one's key.
+        const StimulusVariable* finer = finerSetting(v);
+        if (finer && !finer->atRest(measure.condition))
+            continue;
+        const bool endFiner = finer && !finer->atRest(s);
+        if (!measure.checks(i) || (v.of(s) == wanted && !endFiner))
             continue;
         if (const StimulusKey* k = settingKey(v, wanted)) {
             press(k->key);

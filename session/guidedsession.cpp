@@ -379,10 +379,13 @@ QString mismatchText(const StimulusSample& now, const SessionMeasure& measure) {
     QStringList parts;
     for (qsizetype i = 0; i < table.size(); ++i) {
         const StimulusVariable& v = table[i];
-        const qint32 is = v.of(now);
-        const qint32 should = v.of(measure.condition);
-        if (!measure.checks(i) || is == should)
+        // A finer setting is said with the variable it refines, as one.
+        if (readThroughOther(v) || !measure.checks(i) || readsSame(v, now, measure.condition))
             continue;
+        const StimulusVariable& isShown = shownIn(v, now);
+        const StimulusVariable& shouldShown = shownIn(v, measure.condition);
+        const qint32 is = isShown.of(now);
+        const qint32 should = shouldShown.of(measure.condition);
         if (!v.hintSet.isEmpty()) {
             parts << shownText(should != v.rest ? v.hintSet : v.hintEnd);
             continue;
@@ -393,8 +396,8 @@ QString mismatchText(const StimulusSample& now, const SessionMeasure& measure) {
             if (other.cancels == v.field && !other.atRest(now) && should > is)
                 kept += QCoreApplication::translate("GuidedSession", ", et %1")
                             .arg(shownText(other.hintBlocks));
-        parts << shownText(v.hint).arg(shownText(v.screenName), valueText(v, should),
-                                       valueText(v, is), kept);
+        parts << shownText(v.hint).arg(shownText(v.screenName), valueText(shouldShown, should),
+                                       valueText(isShown, is), kept);
     }
     return QCoreApplication::translate("GuidedSession", "Il faut %1\u00a0: %2.")
         .arg(parts.join(QStringLiteral(", ")), keysText(now, keysTo(now, measure)));

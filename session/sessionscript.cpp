@@ -31,6 +31,18 @@ QString quoted(const QString& text) {
     return QCoreApplication::translate("SessionScript", "«\u00a0%1\u00a0»").arg(text);
 }
 
+// The values a session file may ask `v` for, as a French list: "0, 38, 41, 43, 47 ou 50".
+QString settingsText(const StimulusVariable& v) {
+    QStringList values{QString::number(v.rest)};
+    for (const StimulusKey& k : v.keys)
+        if (k.does == StimulusKey::Does::Set && !values.contains(QString::number(k.value)))
+            values << QString::number(k.value);
+    const QString last = values.takeLast();
+    return values.isEmpty() ? last
+                            : QCoreApplication::translate("SessionScript", "%1 ou %2")
+                                  .arg(values.join(QStringLiteral(", ")), last);
+}
+
 // Lower case without accents, so that "Prédire", "predire" and "PRÉDIRE" name one key.
 QString folded(const QString& text) {
     const QString decomposed = text.normalized(QString::NormalizationForm_D).toLower();
@@ -141,7 +153,11 @@ StimulusSample Parser::condition(int line, const QString& text, quint64* named) 
             fail(line, tr("variable %1 inconnue\u00a0: les variables sont %2.")
                            .arg(quoted(token.left(eq)), stimulusNames()));
         const StimulusVariable& v = table[place];
-        v.set(s, number(line, token.mid(eq + 1), v.min, v.max, v.name));
+        const qint32 value = number(line, token.mid(eq + 1), v.min, v.max, v.name);
+        if (!isSetting(v, value))
+            fail(line, tr("%1 n’est pas un réglage de %2 (%3).")
+                           .arg(quoted(token), shownText(v.screenName), settingsText(v)));
+        v.set(s, value);
         *named |= quint64(1) << place;
     }
     // The experiment lets nothing act that a given variable cancels.
@@ -155,6 +171,16 @@ StimulusSample Parser::condition(int line, const QString& text, quint64* named) 
                                .arg(v.name)
                                .arg(v.of(s))
                                .arg(v.cancelsWhy));
+    for (const StimulusVariable& finer : table)
+        for (const StimulusVariable& v : table)
+            if (finer.finerOf == v.field && !finer.atRest(s) && !v.atRest(s))
+                fail(line, tr("«\u00a0%1=%2\u00a0» et «\u00a0%3=%4\u00a0» ne vont pas "
+                              "ensemble\u00a0: %5")
+                               .arg(v.name)
+                               .arg(v.of(s))
+                               .arg(finer.name)
+                               .arg(finer.of(s))
+                               .arg(shownText(finer.finerWhy)));
     return s;
 }
 

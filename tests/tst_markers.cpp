@@ -29,6 +29,13 @@ BenchLayout smallScreen() {
     return stackedLayout(680, 122, 123);
 }
 
+// The thermode at one of its finer settings, `degrees` °C, the heat level at rest.
+StimulusSample finer(qint32 degrees, qint32 stim = 0) {
+    StimulusSample s = sample(0, stim);
+    s.thermode = degrees;
+    return s;
+}
+
 } // namespace
 
 class TestMarkers : public QObject {
@@ -84,6 +91,20 @@ void TestMarkers::labels_data() {
     QTest::addRow("rest") << sample(2, 1, 1, 2) << sample(0) << QStringLiteral("repos");
     QTest::addRow("two changes, not at rest")
         << sample(0) << sample(2, 1) << QStringLiteral("52\u00a0°C, toucher 1");
+    // A finer setting of the thermode and the heat level are one temperature.
+    QTest::addRow("finer setting") << sample(0) << finer(43) << QStringLiteral("43\u00a0°C");
+    QTest::addRow("from a heat level to a finer setting")
+        << sample(2) << finer(38) << QStringLiteral("38\u00a0°C");
+    QTest::addRow("from one finer setting to another")
+        << finer(38) << finer(47) << QStringLiteral("47\u00a0°C");
+    QTest::addRow("from a finer setting to a heat level")
+        << finer(47) << sample(1) << QStringLiteral("45\u00a0°C");
+    QTest::addRow("finer setting back to 32 °C")
+        << finer(43) << sample(0) << QStringLiteral("32\u00a0°C");
+    QTest::addRow("finer setting and touch, rest")
+        << finer(50, 1) << sample(0) << QStringLiteral("repos");
+    QTest::addRow("touch at a finer setting")
+        << finer(41) << finer(41, 1) << QStringLiteral("toucher 1");
 }
 
 void TestMarkers::labels() {

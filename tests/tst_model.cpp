@@ -37,6 +37,9 @@ private slots:
     void target();
     void smoothingRuns_data();
     void smoothingRuns();
+    void degrees_data();
+    void degrees();
+    void heatLevelsWithoutThermode();
     void levelStaysOnTheCurve_data();
     void levelStaysOnTheCurve();
     void rates_data();
@@ -60,6 +63,57 @@ void TestModel::target() {
     QFETCH(int, feu);
     QFETCH(int, target);
     QCOMPARE(targetLevel(feu), target);
+}
+
+// The thermode's temperatures on the lines through the heat levels'
+// (32 °C 20, 45 °C 60, 52 °C 100), rounded to the nearest level.
+void TestModel::degrees_data() {
+    QTest::addColumn<int>("degrees");
+    QTest::addColumn<int>("level");
+    QTest::addRow("32 °C, the heat at rest") << 32 << 20;
+    QTest::addRow("38 °C") << 38 << 38; // 38.46
+    QTest::addRow("41 °C") << 41 << 48; // 47.69
+    QTest::addRow("43 °C") << 43 << 54; // 53.85
+    QTest::addRow("45 °C, moderate heat") << 45 << 60;
+    QTest::addRow("46 °C") << 46 << 66; // 65.71
+    QTest::addRow("47 °C") << 47 << 71; // 71.43
+    QTest::addRow("50 °C") << 50 << 89; // 88.57
+    QTest::addRow("52 °C, strong heat") << 52 << 100;
+    QTest::addRow("past 52 °C, kept on the curve") << 53 << 100;
+    QTest::addRow("below 32 °C, the first line carried on") << 30 << 14; // 13.85
+    QTest::addRow("far below, kept on the curve") << 20 << 0;
+    QTest::addRow("huge") << 2147483647 << 100;
+    QTest::addRow("huge negative") << int(-2147483648LL) << 0;
+}
+
+void TestModel::degrees() {
+    QFETCH(int, degrees);
+    QFETCH(int, level);
+    QCOMPARE(degreesLevel(degrees), level);
+    StimulusSample s;
+    s.thermode = degrees;
+    // Given, the thermode's temperature sets the level whatever the heat level says.
+    for (qint32 feu : {0, 2}) {
+        s.feu = feu;
+        QCOMPARE(targetLevel(s), degrees > 0 ? level : targetLevel(feu));
+        QCOMPARE(sampleDegrees(s), degrees > 0 ? degrees : HeatDegrees[std::size_t(feu)]);
+    }
+}
+
+// Without the thermode's temperature, the heat level alone, as before.
+void TestModel::heatLevelsWithoutThermode() {
+    for (qint32 feu : {-1, 0, 1, 2, 3}) {
+        StimulusSample s;
+        s.feu = feu;
+        QCOMPARE(targetLevel(s), targetLevel(feu));
+        s.thermode = -5; // no temperature: not given
+        QCOMPARE(targetLevel(s), targetLevel(feu));
+    }
+    for (std::size_t i = 0; i < HeatDegrees.size(); ++i)
+        QCOMPARE(degreesLevel(HeatDegrees[i]), targetLevel(qint32(i)));
+    StimulusSample s;
+    s.feu = 3;
+    QCOMPARE(sampleDegrees(s), -1);
 }
 
 void TestModel::smoothingRuns_data() {

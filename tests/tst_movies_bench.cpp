@@ -285,9 +285,8 @@ void TestMoviesBench::sessionKnowsTheKeys() {
         const int k = int(random.bounded(qsizetype(keys.size())));
         QTest::keyClick(player->view(), Qt::Key(keys.at(k)));
         model = pressed(model, keys.at(k));
-        const QList<int> now = values(player);
-        QCOMPARE(now, QList<int>({model.feu, model.stim, model.gratte, model.morphine}));
-        QCOMPARE(player->GetVariable(QStringLiteral("naloxone")), QString::number(model.naloxone));
+        for (const StimulusVariable& v : stimulusVariables())
+            QCOMPARE(player->GetVariable(v.name), QString::number(v.of(model)));
     }
 }
 

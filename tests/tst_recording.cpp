@@ -125,9 +125,12 @@ void TestRecording::exportWritesPictureAndSpreadsheet() {
     QCOMPARE(record.size(), recorded + 30);
     QCOMPARE(rows.size(), 1 + recorded);
     int markers = 0;
-    // The time, a column a variable, then the level, the three rates,
-    // whether recorded, the marker.
-    const int level = 1 + int(stimulusVariables().size());
+    // The time, a column a variable (a finer setting in the column of the
+    // variable it refines), then the level, the three rates, whether
+    // recorded, the marker.
+    int level = 1;
+    for (const StimulusVariable& v : stimulusVariables())
+        level += !readThroughOther(v);
     for (qsizetype i = 1; i < rows.size(); ++i) {
         const QStringList f = fieldsOf(rows[i]);
         QCOMPARE(f.size(), level + 6);

@@ -177,6 +177,15 @@ void TestSession::mistakes_data() {
     QTest::addRow("no dose acts after the naloxone")
         << head + "mesure : a | feu=2 morphine=2 naloxone=1 | 5 | b\n"
         << 9 << "ne vont pas ensemble";
+    QTest::addRow("a temperature the thermode has no setting for")
+        << head + "mesure : a | thermode=39 | 5 | b\n"
+        << 9 << "n’est pas un réglage de la thermode (0, 38, 41, 43, 47 ou 50)";
+    QTest::addRow("the heat's three levels are feu's")
+        << head + "mesure : a | thermode=45 | 5 | b\n"
+        << 9 << "n’est pas un réglage";
+    QTest::addRow("one temperature at a time")
+        << head + "mesure : a | feu=2 thermode=43 | 5 | b\n"
+        << 9 << "la thermode n’a qu’une température à la fois";
     QTest::addRow("touch as the experiment has it") << head + "mesure : a | stim=3 | 5 | b\n"
                                                     << 9 << "de 0 à 2";
     QTest::addRow("naloxone is 0 or 1") << head + "mesure : a | feu=2 naloxone=2 | 5 | b\n"
@@ -298,6 +307,24 @@ void TestSession::mismatch() {
         return m;
     };
     QCOMPARE(mismatchText({2, 1, 0, 0}, measure({2, 1, 0, 0})), QString());
+    // The thermode's finer settings and the heat's levels are said as one
+    // temperature, and one key leads from either to the other.
+    StimulusSample finer = restSample();
+    finer.thermode = 43;
+    QCOMPARE(mismatchText({2}, measure(finer)),
+             QStringLiteral("Il faut la thermode à 43\u00a0°C (elle est à 52\u00a0°C)\u00a0: 5 "
+                            "(43\u00a0°C)."));
+    QCOMPARE(mismatchText(finer, measure({0})),
+             QStringLiteral("Il faut la thermode à 32\u00a0°C (elle est à 43\u00a0°C)\u00a0: 0 "
+                            "(32\u00a0°C)."));
+    StimulusSample warmer = finer;
+    warmer.thermode = 50;
+    warmer.stim = 1;
+    QCOMPARE(
+        mismatchText(warmer, measure(finer)),
+        QStringLiteral("Il faut la thermode à 43\u00a0°C (elle est à 50\u00a0°C), le toucher à "
+                       "l’intensité 0 (il est à 1)\u00a0: T jusqu’à Intensité 0, puis 5 "
+                       "(43\u00a0°C)."));
     QCOMPARE(mismatchText({2, 1, 0, 2}, measure({2, 0, 0, 0})),
              QStringLiteral("Il faut le toucher à l’intensité 0 (il est à 1), la morphine à 0 "
                             "(elle est à 2)\u00a0: R remet tout au repos, puis 2 (52\u00a0°C)."));
@@ -350,19 +377,21 @@ void TestSession::noDeadEnd_data() {
 void TestSession::noDeadEnd() {
     QFETCH(SessionMeasure, measure);
     const QVector<StimulusSample> states = reachableStates();
-    // The dose is none once naloxone is given; the saline given or not.
-    QCOMPARE(states.size(), 3 * 3 * 2 * (4 + 1) * 2);
+    // The heat's three levels and the thermode's finer settings; the dose is
+    // none once naloxone is given; the saline given or not.
+    QCOMPARE(states.size(), (3 + 5) * 3 * 2 * (4 + 1) * 2);
     for (const StimulusSample& before : states) {
         const QVector<int> keys = keysTo(before, measure);
         StimulusSample after = before;
         for (int key : keys)
             after = pressed(after, key);
-        const QString where = QStringLiteral("from %1 %2 %3 %4 %5")
+        const QString where = QStringLiteral("from %1 %2 %3 %4 %5 %6 °C")
                                   .arg(before.feu)
                                   .arg(before.stim)
                                   .arg(before.gratte)
                                   .arg(before.morphine)
-                                  .arg(before.naloxone);
+                                  .arg(before.naloxone)
+                                  .arg(before.thermode);
         QVERIFY2(conditionMet(after, measure), qPrintable(where));
         const QString hint = mismatchText(before, measure);
         QCOMPARE(hint.isEmpty(), keys.isEmpty());

@@ -160,8 +160,9 @@ void TestVariableAdded::sessionFileKeyAndHint() {
             QStringLiteral("seance.txt"));
         QFAIL("an unknown variable was taken");
     } catch (const Error& e) {
-        QVERIFY2(e.message().contains(QStringLiteral("morphine, naloxone, serum et essai")),
-                 qPrintable(e.message()));
+        QVERIFY2(
+            e.message().contains(QStringLiteral("morphine, naloxone, serum, thermode et essai")),
+            qPrintable(e.message()));
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <QSet>
 #include <QTest>
+#include <algorithm>
 
 using namespace noci;
 
@@ -20,6 +21,7 @@ private slots:
     void words_data();
     void words();
     void sampleOfValuesFillsInTableOrder();
+    void finerSettingStandsInForTheHeat();
 };
 
 // A field without an entry would be compared but never read, recorded or
@@ -50,14 +52,17 @@ void TestVariables::entriesAreWhole() {
     for (const StimulusVariable& v : stimulusVariables()) {
         const char* name = qPrintable(v.name);
         QVERIFY2(v.journalSlot >= 0 && v.min <= v.rest && v.rest <= v.max, name);
-        QVERIFY2(!v.keys.isEmpty() && !v.screenName.isEmpty() && !v.csvHeader.isEmpty(), name);
+        QVERIFY2(!v.keys.isEmpty() && !v.screenName.isEmpty(), name);
+        // A finer setting is read in the column and words of what it refines.
+        QVERIFY2(readThroughOther(v) || !v.csvHeader.isEmpty(), name);
+        QVERIFY2(!readThroughOther(v) || !v.finerWhy.isEmpty(), name);
         for (const StimulusKey& k : v.keys) {
             QVERIFY2(!keys.contains(k.key), name);
             keys << k.key;
             QVERIFY(isStimulusKey(k.key));
         }
         QVERIFY2(!v.keyWords.isEmpty(), name);
-        QVERIFY2(!v.markerSet.isEmpty(), name);
+        QVERIFY2(v.valuesInDegrees || !v.markerSet.isEmpty(), name);
         QVERIFY2(v.hintSet.isEmpty() == v.hintEnd.isEmpty(), name);
         QVERIFY2(!v.hintSet.isEmpty() || v.hint.contains(QLatin1String("%3")), name);
     }
@@ -101,6 +106,61 @@ void TestVariables::words_data() {
     QTest::addRow("antagonist ended") << "naloxone" << 0 << "fin de la naloxone"
                                       << "0"
                                       << "0";
+    QTest::addRow("finer thermode") << "thermode" << 43 << "43\u00a0°C"
+                                    << "43\u00a0°C"
+                                    << "43";
+    QTest::addRow("finer thermode not in use") << "thermode" << 0 << "0"
+                                               << "0" << QString();
+}
+
+// The thermode's finer settings and the heat's three levels set one
+// temperature: a key of either brings the other back to rest, the learner
+// reads the one given, and a session file asks only the settings the keys give.
+void TestVariables::finerSettingStandsInForTheHeat() {
+    const StimulusVariable& heat = *stimulusVariable(QStringLiteral("feu"));
+    const StimulusVariable& thermode = *stimulusVariable(QStringLiteral("thermode"));
+    QCOMPARE(finerSetting(heat), &thermode);
+    QCOMPARE(finerSetting(thermode), nullptr);
+    QVERIFY(readThroughOther(thermode) && !readThroughOther(heat));
+
+    StimulusSample s = sampleOfValues({2, 1});
+    QCOMPARE(&shownIn(heat, s), &heat);
+    s = pressed(s, Qt::Key_5);
+    QCOMPARE(s.thermode, 43);
+    QCOMPARE(s.feu, 0);
+    QCOMPARE(s.stim, 1); // the rest as it was
+    QCOMPARE(&shownIn(heat, s), &thermode);
+    QCOMPARE(targetLevel(s), degreesLevel(43));
+    QVERIFY(!readsSame(heat, s, sampleOfValues({0, 1})));
+    // The AZERTY row's key does the same, and another setting replaces it.
+    QCOMPARE(pressed(s, Qt::Key_Minus).thermode, 47);
+    QCOMPARE(pressed(s, Qt::Key_ParenLeft), s);
+    // A key of the heat, even to its rest, ends the finer setting.
+    for (const auto& [key, feu] : {std::pair{Qt::Key_0, 0}, {Qt::Key_2, 2}, {Qt::Key_C, 1}}) {
+        const StimulusSample after = pressed(s, key);
+        QCOMPARE(after.thermode, 0);
+        QCOMPARE(after.feu, feu);
+        QCOMPARE(&shownIn(heat, after), &heat);
+    }
+    QVERIFY(pressed(s, RestKey) == restSample());
+
+    // Each finer setting lies between the heat's, with a key shown and its
+    // key on the AZERTY row.
+    QList<qint32> settings;
+    for (const StimulusKey& k : thermode.keys) {
+        QCOMPARE(k.does, StimulusKey::Does::Set);
+        if (!k.typed.isNull())
+            settings << k.value;
+        QVERIFY(isSetting(thermode, k.value));
+        QVERIFY(k.value > HeatDegrees.front() && k.value < HeatDegrees.back());
+        QVERIFY(!std::count(HeatDegrees.begin(), HeatDegrees.end(), k.value));
+    }
+    QCOMPARE(settings, (QList<qint32>{38, 41, 43, 47, 50}));
+    QCOMPARE(thermode.keys.size(), 2 * settings.size());
+    QVERIFY(isSetting(thermode, 0));
+    for (qint32 other : {39, 45, -1, 60})
+        QVERIFY2(!isSetting(thermode, other), qPrintable(QString::number(other)));
+    QVERIFY(isSetting(heat, 2) && !isSetting(heat, 3));
 }
 
 void TestVariables::words() {

@@ -2,8 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The strip of controls under the scene: one card for each variable and one
-// to bring them all back to rest. The buttons show the variables and ask for
+// The strip of controls under the scene: one card for the thermode, the
+// touch and the scratching, one for the injections, and one to bring them
+// all back to rest. The buttons show the variables and ask for
 // their changes through the signals; each shows the key that does the same.
 import QtQuick
 
@@ -15,12 +16,16 @@ Row {
     required property int gratte
     required property int morphine
     required property int naloxone
+    required property int serum
+    required property int thermode
 
     signal choisirFeu(int n)
+    signal choisirThermode(int degres)
     signal cyclerStim()
     signal basculerGratte()
     signal donnerMorphine()
     signal donnerNaloxone()
+    signal donnerSerum()
     signal repos()
 
     spacing: 10
@@ -85,46 +90,53 @@ Row {
         }
     }
 
+    // The thermode's eight temperatures: the heat's three levels (keys 0, 1
+    // and 2) and the finer settings between them (keys 3 to 7).
     Carte {
-        width: 428
-        titre: "Chaleur de la thermode"
+        width: 400
+        titre: "Chaleur de la thermode (°C)"
         Row {
             x: 10; y: 32
-            spacing: 8
+            spacing: 4
             Repeater {
-                model: [{ t: "32 °C", s: "repos" }, { t: "45 °C", s: "modérée" }, { t: "52 °C", s: "forte" }]
+                model: [{ t: 32, feu: 0, k: "0", c: "#4fb3bf", s: "peau au repos" },
+                        { t: 38, k: "3", c: "#e6b84a", s: "chaleur douce" },
+                        { t: 41, k: "4", c: "#e9a640", s: "chaleur douce" },
+                        { t: 43, k: "5", c: "#eb9036", s: "chaleur modérée" },
+                        { t: 45, feu: 1, k: "1", c: "#e8782a", s: "chaleur modérée" },
+                        { t: 47, k: "6", c: "#f26c2a", s: "chaleur modérée" },
+                        { t: 50, k: "7", c: "#fa622a", s: "chaleur forte" },
+                        { t: 52, feu: 2, k: "2", c: "#ff5a2a", s: "chaleur forte" }]
                 delegate: Bouton {
-                    required property int index
+                    id: reglage
                     required property var modelData
-                    objectName: "feu" + index
-                    width: 130
+                    readonly property bool niveau: modelData.feu !== undefined
+                    objectName: niveau ? "feu" + modelData.feu : "thermode" + modelData.t
+                    width: 44
                     height: 54
-                    actif: commandes.feu === index
-                    couleurActive: ["#4fb3bf", "#e8782a", "#ff5a2a"][index]
-                    onClique: commandes.choisirFeu(index)
-                    nom: modelData.t + ", " + ["repos", "chaleur modérée", "chaleur forte"][index]
+                    actif: niveau ? commandes.thermode === 0 && commandes.feu === modelData.feu
+                                  : commandes.thermode === modelData.t
+                    couleurActive: modelData.c
+                    onClique: niveau ? commandes.choisirFeu(modelData.feu)
+                                     : commandes.choisirThermode(modelData.t)
+                    nom: modelData.t + "\u00A0°C, " + modelData.s
                     detail: "Chaleur de la thermode."
-                    touche: String(index)
+                    touche: modelData.k
                     Column {
-                        x: 10
-                        anchors.verticalCenter: parent.verticalCenter
+                        anchors.centerIn: parent
+                        spacing: 3
                         Text {
-                            text: modelData.t
-                            color: parent.parent.actif ? "#1b2330" : "#e8edf3"
-                            font { family: "DejaVu Sans"; pixelSize: 20; bold: true }
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            text: reglage.modelData.t
+                            color: reglage.actif ? "#1b2330" : "#e8edf3"
+                            font { family: "DejaVu Sans"; pixelSize: 18; bold: true }
                         }
-                        Text {
-                            text: modelData.s
-                            color: parent.parent.actif ? "#1b2330" : "#9fb0c4"
-                            font { family: "DejaVu Sans"; pixelSize: 16 }
+                        Touche {
+                            lettre: reglage.modelData.k
+                            sombre: reglage.actif
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            height: 20
                         }
-                    }
-                    Touche {
-                        lettre: String(index)
-                        sombre: parent.actif
-                        anchors.right: parent.right
-                        anchors.rightMargin: 8
-                        anchors.verticalCenter: parent.verticalCenter
                     }
                 }
             }
@@ -132,17 +144,17 @@ Row {
     }
 
     Carte {
-        width: 222
-        titre: "Stimulation Aβ"
+        width: 200
+        titre: "Toucher"
         Bouton {
             objectName: "stim"
             x: 10; y: 32
-            width: 202; height: 54
+            width: 180; height: 54
             actif: commandes.stim > 0
             couleurActive: "#ffff00"
             onClique: commandes.cyclerStim()
-            nom: "Stimulation Aβ, intensité " + commandes.stim
-            detail: "Chaque appui passe à l’intensité suivante, puis revient à l’arrêt."
+            nom: "Toucher, intensité " + commandes.stim
+            detail: "Stimulation de la voie du toucher\u00A0: chaque appui passe à l’intensité suivante, puis revient à l’arrêt."
             touche: "T"
             Column {
                 x: 12
@@ -150,7 +162,7 @@ Row {
                 Text {
                     text: "Intensité " + commandes.stim
                     color: commandes.stim > 0 ? "#1b2330" : "#e8edf3"
-                    font { family: "DejaVu Sans"; pixelSize: 20; bold: true }
+                    font { family: "DejaVu Sans"; pixelSize: 19; bold: true }
                 }
                 Text {
                     text: ["arrêt", "faible", "forte"][commandes.stim]
@@ -169,19 +181,19 @@ Row {
     }
 
     Carte {
-        width: 170
+        width: 150
         titre: "Grattage"
         Bouton {
             objectName: "gratte"
             x: 10; y: 32
-            width: 150; height: 54
+            width: 130; height: 54
             actif: commandes.gratte === 1
             onClique: commandes.basculerGratte()
             nom: "Grattage, " + (commandes.gratte === 1 ? "oui" : "non")
             detail: "Gratte la peau de la patte, ou arrête le grattage."
             touche: "G"
             Column {
-                x: 12
+                x: 10
                 anchors.verticalCenter: parent.verticalCenter
                 Text {
                     text: commandes.gratte === 1 ? "Oui" : "Non"
@@ -191,26 +203,54 @@ Row {
                 Text {
                     text: commandes.gratte === 1 ? "grattage" : "peau libre"
                     color: commandes.gratte === 1 ? "#1b2330" : "#9fb0c4"
-                    font { family: "DejaVu Sans"; pixelSize: 16 }
+                    font { family: "DejaVu Sans"; pixelSize: 15 }
                 }
             }
             Touche {
                 lettre: "G"
                 sombre: parent.actif
                 anchors.right: parent.right
-                anchors.rightMargin: 8
+                anchors.rightMargin: 6
                 anchors.verticalCenter: parent.verticalCenter
             }
         }
     }
 
     Carte {
-        width: 280
-        titre: "Morphine (voie intrathécale)"
+        width: 358
+        titre: "Injections (voie intrathécale)"
+        // The saline: the control of the injection itself, before the morphine.
+        Bouton {
+            objectName: "serum"
+            x: 10; y: 32
+            width: 86; height: 54
+            actif: commandes.serum === 1
+            couleurActive: "#8fc8e8"
+            onClique: commandes.donnerSerum()
+            nom: "Sérum physiologique, " + (commandes.serum === 1 ? "injecté" : "non injecté")
+            detail: "NaCl 0,9\u00A0%, le témoin de l’injection\u00A0: le même volume sans principe actif, jusqu’au repos."
+            touche: "P"
+            Column {
+                anchors.centerIn: parent
+                spacing: 2
+                Text {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: "NaCl 0,9\u00A0%"
+                    color: commandes.serum === 1 ? "#1b2330" : "#e8edf3"
+                    font { family: "DejaVu Sans"; pixelSize: 14; bold: true }
+                }
+                Touche {
+                    lettre: "P"
+                    sombre: commandes.serum === 1
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    height: 20
+                }
+            }
+        }
         Bouton {
             objectName: "morphine"
-            x: 10; y: 32
-            width: 160; height: 54
+            x: 104; y: 32
+            width: 144; height: 54
             actif: commandes.morphine > 0
             couleurActive: "#9d86ff"
             // Naloxone holds the receptors: no dose acts until rest, and the
@@ -255,7 +295,7 @@ Row {
         // The antagonist: the control that lifts the morphine's effect.
         Bouton {
             objectName: "naloxone"
-            x: 178; y: 32
+            x: 256; y: 32
             width: 92; height: 54
             actif: commandes.naloxone === 1
             couleurActive: "#7ddc9a"
@@ -283,15 +323,15 @@ Row {
     }
 
     Carte {
-        width: 128
+        width: 120
         titre: "Tout à zéro"
         Bouton {
             objectName: "repos"
             x: 10; y: 32
-            width: 108; height: 54
+            width: 100; height: 54
             onClique: commandes.repos()
             nom: "Repos"
-            detail: "Ramène la chaleur, la stimulation, le grattage et les produits au repos."
+            detail: "Ramène la thermode, le toucher, le grattage et les injections au repos."
             touche: "R"
             Column {
                 anchors.centerIn: parent

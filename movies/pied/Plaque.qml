@@ -12,10 +12,10 @@ import QtQuick.Shapes
 Item {
     id: scene
 
-    // Heat of the thermode, 0 to 2, and its colour.
+    // Heat of the thermode as drawn, 0 to 2, its colour and its readout.
     required property int feu
     required property color chaud
-    required property var temperatures
+    required property string lecture
     required property color texte
     required property color texte2
 
@@ -155,7 +155,7 @@ Item {
             border.color: scene.feu > 0 ? scene.chaud : "#46546a"
             Text {
                 anchors.centerIn: parent
-                text: scene.temperatures[scene.feu] + " · " + [qsTr("peau au repos"), qsTr("chaleur modérée"), qsTr("chaleur forte")][scene.feu]
+                text: scene.lecture
                 color: scene.feu > 0 ? "#ffb070" : scene.texte
                 font { family: "DejaVu Sans"; pixelSize: 15; bold: true }
             }

@@ -42,9 +42,11 @@ PANEL = [
     "Fréquences", "Balayage précédent", "Balayage suivant", "Enregistrer",
 ]
 EXPERIMENT = [
-    "32\u00a0°C, repos", "45\u00a0°C, chaleur modérée", "52\u00a0°C, chaleur forte",
-    "Stimulation Aβ, intensité 0", "Grattage, non", "Morphine, dose 0",
-    "Naloxone, non donnée", "Repos",
+    "32\u00a0°C, peau au repos", "38\u00a0°C, chaleur douce", "41\u00a0°C, chaleur douce",
+    "43\u00a0°C, chaleur modérée", "45\u00a0°C, chaleur modérée", "47\u00a0°C, chaleur modérée",
+    "50\u00a0°C, chaleur forte", "52\u00a0°C, chaleur forte",
+    "Toucher, intensité 0", "Grattage, non", "Sérum physiologique, non injecté",
+    "Morphine, dose 0", "Naloxone, non donnée", "Repos",
 ]
 # A heading of the second page of the help and of the limits.
 NEXT_PAGE = {"Aide": "La préparation et ce que l’on y fait", "Limites du modèle": "Dans le modèle"}
