@@ -62,7 +62,7 @@ SPDX-License-Identifier: GPL-3.0-or-later
         <translation>time (s)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>niveau</source>
         <translation>level</translation>
     </message>
@@ -102,7 +102,7 @@ SPDX-License-Identifier: GPL-3.0-or-later
         <translation>no</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+26"/>
         <source>%1 pixels par dixième de seconde</source>
         <translation>%1 pixels per tenth of a second</translation>
     </message>
@@ -162,7 +162,7 @@ SPDX-License-Identifier: GPL-3.0-or-later
 <context>
     <name>StimulusVariable</name>
     <message>
-        <location filename="../../core/variables.cpp" line="+158"/>
+        <location filename="../../core/variables.cpp" line="+188"/>
         <source>%1 et %2</source>
         <translation>%1 and %2</translation>
     </message>

@@ -138,22 +138,7 @@ to the thalamus</translation>
         <translation>Contact thermode</translation>
     </message>
     <message>
-        <location line="+17"/>
-        <source>peau au repos</source>
-        <translation>skin at rest</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>chaleur modérée</source>
-        <translation>moderate heat</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>chaleur forte</source>
-        <translation>strong heat</translation>
-    </message>
-    <message>
-        <location line="+9"/>
+        <location line="+26"/>
         <source>Rat anesthésié&#xa0;: patte postérieure sur la thermode</source>
         <translation>Anaesthetised rat: hind paw on the thermode</translation>
     </message>
@@ -444,6 +429,29 @@ to the thalamus</translation>
         <location line="+1"/>
         <source>Enregistrer</source>
         <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>pied</name>
+    <message>
+        <location filename="../../movies/pied.qml" line="+55"/>
+        <source>peau au repos</source>
+        <translation>skin at rest</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>chaleur douce</source>
+        <translation>mild heat</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>chaleur modérée</source>
+        <translation>moderate heat</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>chaleur forte</source>
+        <translation>strong heat</translation>
     </message>
 </context>
 <context>

@@ -9,7 +9,7 @@ SPDX-License-Identifier: GPL-3.0-or-later
 <context>
     <name>ExperimentKeys</name>
     <message>
-        <location filename="../../session/experimentkeys.cpp" line="+61"/>
+        <location filename="../../session/experimentkeys.cpp" line="+64"/>
         <source>une fois</source>
         <translation>once</translation>
     </message>
@@ -32,7 +32,7 @@ SPDX-License-Identifier: GPL-3.0-or-later
         </translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+49"/>
         <source>R remet tout au repos</source>
         <translation>R sets everything back to rest</translation>
     </message>
@@ -45,7 +45,7 @@ SPDX-License-Identifier: GPL-3.0-or-later
 <context>
     <name>GuidedSession</name>
     <message>
-        <location filename="../../session/guidedsession.cpp" line="+394"/>
+        <location filename="../../session/guidedsession.cpp" line="+397"/>
         <source>, et %1</source>
         <translation>, and %1</translation>
     </message>
@@ -271,7 +271,7 @@ SPDX-License-Identifier: GPL-3.0-or-later
         <translation>“%1”</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+42"/>
         <source>%1, ligne %2&#xa0;: %3</source>
         <translation>%1, line %2: %3</translation>
     </message>
@@ -306,6 +306,7 @@ SPDX-License-Identifier: GPL-3.0-or-later
         <translation>unknown variable %1: the variables are %2.</translation>
     </message>
     <message>
+        <location line="+14"/>
         <location line="+10"/>
         <source>«&#xa0;%1=%2&#xa0;» et «&#xa0;%3=%4&#xa0;» ne vont pas ensemble&#xa0;: %5</source>
         <translation>“%1=%2” and “%3=%4” do not go together: %5</translation>
@@ -402,20 +403,30 @@ SPDX-License-Identifier: GPL-3.0-or-later
         <translation>“tableau” is “oui” or “non”, not %1.</translation>
     </message>
     <message>
-        <location line="-223"/>
+        <location line="-237"/>
         <source>la condition de la mesure est vide (par exemple «&#xa0;feu=2 stim=1&#xa0;»).</source>
         <translation>the measure’s condition is empty (for example “feu=2 stim=1”).</translation>
     </message>
+    <message>
+        <location line="-98"/>
+        <source>%1 ou %2</source>
+        <translation>%1 or %2</translation>
+    </message>
     <message numerus="yes">
-        <location line="-10"/>
+        <location line="+88"/>
         <source>il faut au moins %n choix séparés par «&#xa0;|&#xa0;».</source>
         <translation>
             <numerusform>at least %n choice is needed.</numerusform>
             <numerusform>at least %n choices separated by “|” are needed.</numerusform>
         </translation>
     </message>
+    <message>
+        <location line="+28"/>
+        <source>%1 n’est pas un réglage de %2 (%3).</source>
+        <translation>%1 is not a setting of %2 (%3).</translation>
+    </message>
     <message numerus="yes">
-        <location line="+46"/>
+        <location line="+32"/>
         <source>une mesure a quatre parties séparées par «&#xa0;|&#xa0;»&#xa0;: nom | condition | secondes | consigne (%n trouvée(s)).</source>
         <translation>
             <numerusform>a measure has four parts separated by “|”: name | condition | seconds | instruction (%n found).</numerusform>
