@@ -10,6 +10,11 @@ namespace noci {
 
 namespace {
 
+// A text of the table, in French as the entry holds it; shownText translates it.
+QString french(const char* text) {
+    return QString::fromUtf8(text);
+}
+
 QVector<StimulusVariable> makeTable() {
     QVector<StimulusVariable> table;
 
@@ -26,15 +31,15 @@ QVector<StimulusVariable> makeTable() {
                  {Qt::Key_Ampersand, {}, StimulusKey::Does::Set, 1},
                  {Qt::Key_Eacute, {}, StimulusKey::Does::Set, 2},
                  {Qt::Key_C, {}, StimulusKey::Does::Step, 0}};
-    heat.keyWords = QStringLiteral("%1 (%2)");
+    heat.keyWords = french(QT_TRANSLATE_NOOP("StimulusVariable", "%1 (%2)"));
     // The experiment shows its three heat levels as skin temperatures.
     for (qint32 degrees : HeatDegrees)
         heat.degrees << QString::number(degrees);
-    heat.screenName = QStringLiteral("la thermode");
-    heat.csvHeader = QStringLiteral("chaleur (°C)");
-    heat.markerSet = QStringLiteral("chaleur %1");
+    heat.screenName = french(QT_TRANSLATE_NOOP("StimulusVariable", "la thermode"));
+    heat.csvHeader = french(QT_TRANSLATE_NOOP("StimulusVariable", "chaleur (°C)"));
+    heat.markerSet = french(QT_TRANSLATE_NOOP("StimulusVariable", "chaleur %1"));
     heat.alwaysNamed = true;
-    heat.hint = QStringLiteral("%1 à %2 (elle est à %3%4)");
+    heat.hint = french(QT_TRANSLATE_NOOP("StimulusVariable", "%1 à %2 (elle est à %3%4)"));
     table << heat;
 
     StimulusVariable touch;
@@ -43,12 +48,13 @@ QVector<StimulusVariable> makeTable() {
     touch.journalSlot = 1;
     touch.max = 2;
     touch.keys = {{Qt::Key_T, QLatin1Char('T'), StimulusKey::Does::Step, 0}};
-    touch.keyWords = QStringLiteral("%1 jusqu’à Intensité %2");
-    touch.screenName = QStringLiteral("le toucher");
-    touch.csvHeader = QStringLiteral("toucher (intensité)");
-    touch.markerEnd = QStringLiteral("fin du toucher");
-    touch.markerSet = QStringLiteral("toucher %1");
-    touch.hint = QStringLiteral("%1 à l’intensité %2 (il est à %3%4)");
+    touch.keyWords = french(QT_TRANSLATE_NOOP("StimulusVariable", "%1 jusqu’à Intensité %2"));
+    touch.screenName = french(QT_TRANSLATE_NOOP("StimulusVariable", "le toucher"));
+    touch.csvHeader = french(QT_TRANSLATE_NOOP("StimulusVariable", "toucher (intensité)"));
+    touch.markerEnd = french(QT_TRANSLATE_NOOP("StimulusVariable", "fin du toucher"));
+    touch.markerSet = french(QT_TRANSLATE_NOOP("StimulusVariable", "toucher %1"));
+    touch.hint =
+        french(QT_TRANSLATE_NOOP("StimulusVariable", "%1 à l’intensité %2 (il est à %3%4)"));
     table << touch;
 
     StimulusVariable scratching;
@@ -57,15 +63,15 @@ QVector<StimulusVariable> makeTable() {
     scratching.journalSlot = 2;
     scratching.max = 1;
     scratching.keys = {{Qt::Key_G, QLatin1Char('G'), StimulusKey::Does::Step, 0}};
-    scratching.keyWords = QStringLiteral("%1 met le grattage");
-    scratching.keyWordsEnd = QStringLiteral("%1 arrête le grattage");
-    scratching.screenName = QStringLiteral("le grattage");
-    scratching.csvHeader = QStringLiteral("grattage");
-    scratching.markerEnd = QStringLiteral("fin du grattage");
-    scratching.markerOne = QStringLiteral("grattage");
-    scratching.markerSet = QStringLiteral("grattage %1");
-    scratching.hintSet = QStringLiteral("le grattage");
-    scratching.hintEnd = QStringLiteral("arrêter le grattage");
+    scratching.keyWords = french(QT_TRANSLATE_NOOP("StimulusVariable", "%1 met le grattage"));
+    scratching.keyWordsEnd = french(QT_TRANSLATE_NOOP("StimulusVariable", "%1 arrête le grattage"));
+    scratching.screenName = french(QT_TRANSLATE_NOOP("StimulusVariable", "le grattage"));
+    scratching.csvHeader = french(QT_TRANSLATE_NOOP("StimulusVariable", "grattage"));
+    scratching.markerEnd = french(QT_TRANSLATE_NOOP("StimulusVariable", "fin du grattage"));
+    scratching.markerOne = french(QT_TRANSLATE_NOOP("StimulusVariable", "grattage"));
+    scratching.markerSet = french(QT_TRANSLATE_NOOP("StimulusVariable", "grattage %1"));
+    scratching.hintSet = french(QT_TRANSLATE_NOOP("StimulusVariable", "le grattage"));
+    scratching.hintEnd = french(QT_TRANSLATE_NOOP("StimulusVariable", "arrêter le grattage"));
     table << scratching;
 
     StimulusVariable morphine;
@@ -74,13 +80,13 @@ QVector<StimulusVariable> makeTable() {
     morphine.journalSlot = 3;
     morphine.max = 3;
     morphine.keys = {{Qt::Key_M, QLatin1Char('M'), StimulusKey::Does::More, 0}};
-    morphine.keyWords = QStringLiteral("%1 %3");
-    morphine.screenName = QStringLiteral("la morphine");
-    morphine.csvHeader = QStringLiteral("morphine (dose)");
-    morphine.markerEnd = QStringLiteral("fin de la morphine");
-    morphine.markerSet = QStringLiteral("morphine %1");
+    morphine.keyWords = french(QT_TRANSLATE_NOOP("StimulusVariable", "%1 %3"));
+    morphine.screenName = french(QT_TRANSLATE_NOOP("StimulusVariable", "la morphine"));
+    morphine.csvHeader = french(QT_TRANSLATE_NOOP("StimulusVariable", "morphine (dose)"));
+    morphine.markerEnd = french(QT_TRANSLATE_NOOP("StimulusVariable", "fin de la morphine"));
+    morphine.markerSet = french(QT_TRANSLATE_NOOP("StimulusVariable", "morphine %1"));
     morphine.endedByRest = true;
-    morphine.hint = QStringLiteral("%1 à %2 (elle est à %3%4)");
+    morphine.hint = french(QT_TRANSLATE_NOOP("StimulusVariable", "%1 à %2 (elle est à %3%4)"));
     table << morphine;
 
     // 1 once the antagonist was given, until everything is set back to rest.
@@ -90,19 +96,22 @@ QVector<StimulusVariable> makeTable() {
     antagonist.journalSlot = 4;
     antagonist.max = 1;
     antagonist.keys = {{Qt::Key_N, QLatin1Char('N'), StimulusKey::Does::Set, 1}};
-    antagonist.keyWords = QStringLiteral("%1 injecte la naloxone");
-    antagonist.screenName = QStringLiteral("la naloxone");
-    antagonist.csvHeader = QStringLiteral("naloxone");
-    antagonist.markerEnd = QStringLiteral("fin de la naloxone");
-    antagonist.markerSet = QStringLiteral("naloxone");
+    antagonist.keyWords = french(QT_TRANSLATE_NOOP("StimulusVariable", "%1 injecte la naloxone"));
+    antagonist.screenName = french(QT_TRANSLATE_NOOP("StimulusVariable", "la naloxone"));
+    antagonist.csvHeader = french(QT_TRANSLATE_NOOP("StimulusVariable", "naloxone"));
+    antagonist.markerEnd = french(QT_TRANSLATE_NOOP("StimulusVariable", "fin de la naloxone"));
+    antagonist.markerSet = french(QT_TRANSLATE_NOOP("StimulusVariable", "naloxone"));
     antagonist.cancels = &StimulusSample::morphine;
     antagonist.endedByRest = true;
     antagonist.optionalInCondition = true;
-    antagonist.hintSet = QStringLiteral("la naloxone");
-    antagonist.hintEnd = QStringLiteral("revenir sans naloxone (elle agit jusqu’au repos)");
-    antagonist.hintBlocks = QStringLiteral("la naloxone l’empêche d’agir");
-    antagonist.cancelsWhy = QStringLiteral(
-        "une fois la naloxone injectée, la morphine n’agit plus jusqu’au repos (touche R).");
+    antagonist.hintSet = french(QT_TRANSLATE_NOOP("StimulusVariable", "la naloxone"));
+    antagonist.hintEnd = french(
+        QT_TRANSLATE_NOOP("StimulusVariable", "revenir sans naloxone (elle agit jusqu’au repos)"));
+    antagonist.hintBlocks =
+        french(QT_TRANSLATE_NOOP("StimulusVariable", "la naloxone l’empêche d’agir"));
+    antagonist.cancelsWhy = french(QT_TRANSLATE_NOOP(
+        "StimulusVariable",
+        "une fois la naloxone injectée, la morphine n’agit plus jusqu’au repos (touche R)."));
     table << antagonist;
 
     // The saline injection, the control before the morphine: the same
@@ -113,15 +122,18 @@ QVector<StimulusVariable> makeTable() {
     saline.journalSlot = 5;
     saline.max = 1;
     saline.keys = {{Qt::Key_P, QLatin1Char('P'), StimulusKey::Does::Set, 1}};
-    saline.keyWords = QStringLiteral("%1 injecte le sérum physiologique");
-    saline.screenName = QStringLiteral("le sérum physiologique");
-    saline.csvHeader = QStringLiteral("sérum physiologique");
-    saline.markerEnd = QStringLiteral("fin du sérum");
-    saline.markerSet = QStringLiteral("NaCl 0,9\u00a0%");
+    saline.keyWords =
+        french(QT_TRANSLATE_NOOP("StimulusVariable", "%1 injecte le sérum physiologique"));
+    saline.screenName = french(QT_TRANSLATE_NOOP("StimulusVariable", "le sérum physiologique"));
+    saline.csvHeader = french(QT_TRANSLATE_NOOP("StimulusVariable", "sérum physiologique"));
+    saline.markerEnd = french(QT_TRANSLATE_NOOP("StimulusVariable", "fin du sérum"));
+    saline.markerSet = french(QT_TRANSLATE_NOOP("StimulusVariable", "NaCl 0,9\u00a0%"));
     saline.endedByRest = true;
     saline.optionalInCondition = true;
-    saline.hintSet = QStringLiteral("le sérum physiologique (NaCl 0,9\u00a0%)");
-    saline.hintEnd = QStringLiteral("revenir sans sérum physiologique (il reste jusqu’au repos)");
+    saline.hintSet =
+        french(QT_TRANSLATE_NOOP("StimulusVariable", "le sérum physiologique (NaCl 0,9\u00a0%)"));
+    saline.hintEnd = french(QT_TRANSLATE_NOOP(
+        "StimulusVariable", "revenir sans sérum physiologique (il reste jusqu’au repos)"));
     table << saline;
 
     // The thermode's finer settings, between the heat's three: its
@@ -145,11 +157,12 @@ QVector<StimulusVariable> makeTable() {
                                      StimulusKey::Does::Set, finer[i]};
     for (std::size_t i = 0; i < std::size(settings); ++i)
         thermode.keys << StimulusKey{settings[i].second, {}, StimulusKey::Does::Set, finer[i]};
-    thermode.keyWords = QStringLiteral("%1 (%2)");
+    thermode.keyWords = french(QT_TRANSLATE_NOOP("StimulusVariable", "%1 (%2)"));
     thermode.finerOf = &StimulusSample::feu;
-    thermode.finerWhy = QStringLiteral("la thermode n’a qu’une température à la fois.");
+    thermode.finerWhy = french(
+        QT_TRANSLATE_NOOP("StimulusVariable", "la thermode n’a qu’une température à la fois."));
     thermode.screenName = heat.screenName;
-    thermode.csvHeader = QStringLiteral("thermode (°C)");
+    thermode.csvHeader = french(QT_TRANSLATE_NOOP("StimulusVariable", "thermode (°C)"));
     thermode.hint = heat.hint;
     table << thermode;
 

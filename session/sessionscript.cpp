@@ -170,7 +170,7 @@ StimulusSample Parser::condition(int line, const QString& text, quint64* named) 
                                .arg(cancelled.of(s))
                                .arg(v.name)
                                .arg(v.of(s))
-                               .arg(v.cancelsWhy));
+                               .arg(shownText(v.cancelsWhy)));
     for (const StimulusVariable& finer : table)
         for (const StimulusVariable& v : table)
             if (finer.finerOf == v.field && !finer.atRest(s) && !v.atRest(s))

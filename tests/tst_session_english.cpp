@@ -9,7 +9,9 @@
 #include "error.h"
 #include "export.h"
 #include "failonwarning.h"
+#include "guidedsession.h"
 #include "language.h"
+#include "markers.h"
 #include "report.h"
 #include "sessionfixture.h"
 #include "sessionscript.h"
@@ -26,6 +28,13 @@ using namespace noci;
 using namespace noci::test;
 
 namespace {
+
+// A measure whose condition is `condition`, naming only what it sets.
+SessionMeasure measureOf(const StimulusSample& condition) {
+    SessionMeasure m;
+    m.condition = condition;
+    return m;
+}
 
 SessionScript shippedIn(Language language) {
     setLanguage(language);
@@ -109,6 +118,46 @@ void TestSessionEnglish::textsFollowTheLanguage() {
          QStringLiteral("temps (s)"), QStringLiteral("time (s)")},
         {"seconds", [] { return tickSeconds(-1234); }, QStringLiteral("-123,4"),
          QStringLiteral("-123.4")},
+        {"marker",
+         [] {
+             return markerLabel(sampleOfValues({2, 1}), sampleOfValues({2, 0}));
+         },
+         QStringLiteral("fin du toucher"), QStringLiteral("end of touch")},
+        {"condition",
+         [] {
+             return conditionLabel(sampleOfValues({2, 1, 0, 0, 0, 1}));
+         },
+         QStringLiteral("52\u00a0°C · toucher 1 · NaCl 0,9\u00a0%"),
+         QStringLiteral("52\u00a0°C · touch 1 · NaCl 0.9%")},
+        {"rest",
+         [] {
+             return markerLabel(sampleOfValues({2, 1}), restSample());
+         },
+         QStringLiteral("repos"), QStringLiteral("rest")},
+        {"hint",
+         [] {
+             return mismatchText({2, 0, 0, 0, 1}, measureOf({2, 0, 0, 2}));
+         },
+         QStringLiteral("Il faut la morphine à 2 (elle est à 0, et la naloxone l’empêche "
+                        "d’agir)\u00a0: R remet tout au repos, puis 2 (52\u00a0°C), puis M "
+                        "deux fois."),
+         QStringLiteral("This measure needs morphine at 2 (it is at 0, and naloxone keeps it from "
+                        "acting): R sets everything back to rest, then 2 (52\u00a0°C), then M "
+                        "twice.")},
+        {"hint set",
+         [] {
+             return mismatchText({2, 1, 0, 0}, measureOf({2, 0, 1, 0}));
+         },
+         QStringLiteral("Il faut le toucher à l’intensité 0 (il est à 1), le grattage\u00a0: T "
+                        "jusqu’à Intensité 0, puis G met le grattage."),
+         QStringLiteral("This measure needs touch stimulation at intensity 0 (it is at 1), "
+                        "scratching: T up to Intensity 0, then G starts scratching.")},
+        {"csv heat",
+         [&] {
+             return QString::fromUtf8(recordCsv(empty))
+                 .section(QRegularExpression(QStringLiteral("[;,]")), 1, 1);
+         },
+         QStringLiteral("chaleur (°C)"), QStringLiteral("heat (°C)")},
         {"trend", [] { return trendText(Trend::Silenced); }, QStringLiteral("s’éteint"),
          QStringLiteral("falls silent")},
         {"part", [&] { return parseError("[partie]\n"); },

@@ -162,7 +162,208 @@ SPDX-License-Identifier: GPL-3.0-or-later
 <context>
     <name>StimulusVariable</name>
     <message>
-        <location filename="../../core/variables.cpp" line="+188"/>
+        <location filename="../../core/variables.cpp" line="+34"/>
+        <location line="+126"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="-122"/>
+        <source>la thermode</source>
+        <translation>the thermode</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>chaleur (°C)</source>
+        <translation>heat (°C)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>chaleur %1</source>
+        <translation>heat %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+47"/>
+        <source>%1 à %2 (elle est à %3%4)</source>
+        <translation>%1 at %2 (it is at %3%4)</translation>
+    </message>
+    <message>
+        <location line="-38"/>
+        <source>%1 jusqu’à Intensité %2</source>
+        <translation>%1 up to Intensity %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>le toucher</source>
+        <translation>touch stimulation</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>toucher (intensité)</source>
+        <translation>touch (intensity)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fin du toucher</source>
+        <translation>end of touch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>toucher %1</source>
+        <translation>touch %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 à l’intensité %2 (il est à %3%4)</source>
+        <translation>%1 at intensity %2 (it is at %3%4)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 met le grattage</source>
+        <translation>%1 starts scratching</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 arrête le grattage</source>
+        <translation>%1 stops scratching</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+5"/>
+        <source>le grattage</source>
+        <translation>scratching</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <location line="+2"/>
+        <source>grattage</source>
+        <translation>scratching</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>fin du grattage</source>
+        <translation>end of scratching</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>grattage %1</source>
+        <translation>scratching %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>arrêter le grattage</source>
+        <translation>scratching stopped</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 %3</source>
+        <translation>%1 %3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>la morphine</source>
+        <translation>morphine</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>morphine (dose)</source>
+        <translation>morphine (dose)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fin de la morphine</source>
+        <translation>end of morphine</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>morphine %1</source>
+        <translation>morphine %1</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 injecte la naloxone</source>
+        <translation>%1 injects naloxone</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+7"/>
+        <source>la naloxone</source>
+        <translation>naloxone</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <location line="+2"/>
+        <source>naloxone</source>
+        <translation>naloxone</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>fin de la naloxone</source>
+        <translation>end of naloxone</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>revenir sans naloxone (elle agit jusqu’au repos)</source>
+        <translation>no naloxone (it acts until rest)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>la naloxone l’empêche d’agir</source>
+        <translation>naloxone keeps it from acting</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>une fois la naloxone injectée, la morphine n’agit plus jusqu’au repos (touche R).</source>
+        <translation>once naloxone is injected, morphine no longer acts until rest (key R).</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>%1 injecte le sérum physiologique</source>
+        <translation>%1 injects saline</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>le sérum physiologique</source>
+        <translation>saline</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>sérum physiologique</source>
+        <translation>saline</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fin du sérum</source>
+        <translation>end of saline</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>NaCl 0,9&#xa0;%</source>
+        <translation>NaCl 0.9%</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>le sérum physiologique (NaCl 0,9&#xa0;%)</source>
+        <translation>saline (0.9% NaCl)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>revenir sans sérum physiologique (il reste jusqu’au repos)</source>
+        <translation>no saline (it stays until rest)</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>la thermode n’a qu’une température à la fois.</source>
+        <translation>the thermode has only one temperature at a time.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>thermode (°C)</source>
+        <translation>thermode (°C)</translation>
+    </message>
+    <message>
+        <location line="+36"/>
         <source>%1 et %2</source>
         <translation>%1 and %2</translation>
     </message>
