@@ -51,7 +51,7 @@ bool isText(QQuickItem* item) {
 QString describe(QQuickItem* text, QQuickItem* root) {
     const QRectF r = text->mapRectToItem(root, text->boundingRect());
     return QStringLiteral("«\u00A0%1\u00A0» at %2,%3 to %4,%5")
-        .arg(text->property("text").toString())
+        .arg(text->property("text").toString().replace(u'\n', u' '))
         .arg(r.left())
         .arg(r.top())
         .arg(r.right())
@@ -219,7 +219,7 @@ class TestMoviesEnglish : public QObject {
     Q_OBJECT
 private slots:
     void init() { failOnAnyWarning(); }
-    void textsFit_data() { addMovies({QString(), QStringLiteral("en")}); }
+    void textsFit_data() { addMovies({QString(), QStringLiteral("en"), QStringLiteral("pseudo-long")}); }
     void textsFit() { checkEachPage(misplaced); }
     void everyTextTranslated_data() { addMovies({QStringLiteral("pseudo-marked")}); }
     void everyTextTranslated() { checkEachPage(unmarked); }
