@@ -166,6 +166,9 @@ const Shown Movies[] = {
      {{"feu", 2}, {"stim", 2}, {"gratte", 1}, {"morphine", 3}, {"serum", 1}}},
     {"experiment, weak touch", "pied", {{"feu", 1}, {"stim", 1}}},
     {"experiment, naloxone", "pied", {{"morphine", 2}, {"naloxone", 1}}},
+    {"experiment, a finer setting and saline",
+     "pied",
+     {{"thermode", 38}, {"serum", 1}, {"gratte", 1}}},
     {"diagram", "velmor_schema", {}},
     {"set-up view", "velmor_photo", {}},
     {"presentation", "velmor_xp", {}},
@@ -219,7 +222,9 @@ class TestMoviesEnglish : public QObject {
     Q_OBJECT
 private slots:
     void init() { failOnAnyWarning(); }
-    void textsFit_data() { addMovies({QString(), QStringLiteral("en"), QStringLiteral("pseudo-long")}); }
+    void textsFit_data() {
+        addMovies({QString(), QStringLiteral("en"), QStringLiteral("pseudo-long")});
+    }
     void textsFit() { checkEachPage(misplaced); }
     void everyTextTranslated_data() { addMovies({QStringLiteral("pseudo-marked")}); }
     void everyTextTranslated() { checkEachPage(unmarked); }

@@ -60,7 +60,7 @@ Row {
         radius: 8
         Accessible.role: Accessible.Button
         Accessible.name: b.nom
-        Accessible.description: b.detail + " Touche\u00A0: " + b.touche + "."
+        Accessible.description: b.detail + " " + qsTr("Touche\u00A0: %1.").arg(b.touche)
         Accessible.checkable: true
         Accessible.checked: b.actif
         Accessible.onPressAction: b.clique()
@@ -85,6 +85,9 @@ Row {
         Text {
             id: t
             x: 12; y: 6
+            width: parent.width - 24
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 8
             color: "#9fb0c4"
             font { family: "DejaVu Sans"; pixelSize: 17 }
         }
@@ -94,19 +97,19 @@ Row {
     // and 2) and the finer settings between them (keys 3 to 7).
     Carte {
         width: 400
-        titre: "Chaleur de la thermode (°C)"
+        titre: qsTr("Chaleur de la thermode (°C)")
         Row {
             x: 10; y: 32
             spacing: 4
             Repeater {
-                model: [{ t: 32, feu: 0, k: "0", c: "#4fb3bf", s: "peau au repos" },
-                        { t: 38, k: "3", c: "#e6b84a", s: "chaleur douce" },
-                        { t: 41, k: "4", c: "#e9a640", s: "chaleur douce" },
-                        { t: 43, k: "5", c: "#eb9036", s: "chaleur modérée" },
-                        { t: 45, feu: 1, k: "1", c: "#e8782a", s: "chaleur modérée" },
-                        { t: 47, k: "6", c: "#f26c2a", s: "chaleur modérée" },
-                        { t: 50, k: "7", c: "#fa622a", s: "chaleur forte" },
-                        { t: 52, feu: 2, k: "2", c: "#ff5a2a", s: "chaleur forte" }]
+                model: [{ t: 32, feu: 0, k: "0", c: "#4fb3bf", s: qsTr("peau au repos") },
+                        { t: 38, k: "3", c: "#e6b84a", s: qsTr("chaleur douce") },
+                        { t: 41, k: "4", c: "#e9a640", s: qsTr("chaleur douce") },
+                        { t: 43, k: "5", c: "#eb9036", s: qsTr("chaleur modérée") },
+                        { t: 45, feu: 1, k: "1", c: "#e8782a", s: qsTr("chaleur modérée") },
+                        { t: 47, k: "6", c: "#f26c2a", s: qsTr("chaleur modérée") },
+                        { t: 50, k: "7", c: "#fa622a", s: qsTr("chaleur forte") },
+                        { t: 52, feu: 2, k: "2", c: "#ff5a2a", s: qsTr("chaleur forte") }]
                 delegate: Bouton {
                     id: reglage
                     required property var modelData
@@ -119,8 +122,8 @@ Row {
                     couleurActive: modelData.c
                     onClique: niveau ? commandes.choisirFeu(modelData.feu)
                                      : commandes.choisirThermode(modelData.t)
-                    nom: modelData.t + "\u00A0°C, " + modelData.s
-                    detail: "Chaleur de la thermode."
+                    nom: qsTr("%1\u00A0°C, %2").arg(modelData.t).arg(modelData.s)
+                    detail: qsTr("Chaleur de la thermode.")
                     touche: modelData.k
                     Column {
                         anchors.centerIn: parent
@@ -145,7 +148,7 @@ Row {
 
     Carte {
         width: 200
-        titre: "Toucher"
+        titre: qsTr("Toucher")
         Bouton {
             objectName: "stim"
             x: 10; y: 32
@@ -153,19 +156,27 @@ Row {
             actif: commandes.stim > 0
             couleurActive: "#ffff00"
             onClique: commandes.cyclerStim()
-            nom: "Toucher, intensité " + commandes.stim
-            detail: "Stimulation de la voie du toucher\u00A0: chaque appui passe à l’intensité suivante, puis revient à l’arrêt."
+            nom: qsTr("Toucher, intensité %1").arg(commandes.stim)
+            detail: qsTr("Stimulation de la voie du toucher\u00A0: chaque appui passe à l’intensité suivante, puis revient à l’arrêt.")
             touche: "T"
+            // Up to the key: a longer translation is drawn smaller.
             Column {
                 x: 12
+                width: parent.width - x - 38
                 anchors.verticalCenter: parent.verticalCenter
                 Text {
-                    text: "Intensité " + commandes.stim
+                    width: parent.width
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 8
+                    text: qsTr("Intensité %1").arg(commandes.stim)
                     color: commandes.stim > 0 ? "#1b2330" : "#e8edf3"
                     font { family: "DejaVu Sans"; pixelSize: 19; bold: true }
                 }
                 Text {
-                    text: ["arrêt", "faible", "forte"][commandes.stim]
+                    width: parent.width
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 8
+                    text: [qsTr("arrêt"), qsTr("faible"), qsTr("forte")][commandes.stim]
                     color: commandes.stim > 0 ? "#1b2330" : "#9fb0c4"
                     font { family: "DejaVu Sans"; pixelSize: 16 }
                 }
@@ -182,26 +193,33 @@ Row {
 
     Carte {
         width: 150
-        titre: "Grattage"
+        titre: qsTr("Grattage")
         Bouton {
             objectName: "gratte"
             x: 10; y: 32
             width: 130; height: 54
             actif: commandes.gratte === 1
             onClique: commandes.basculerGratte()
-            nom: "Grattage, " + (commandes.gratte === 1 ? "oui" : "non")
-            detail: "Gratte la peau de la patte, ou arrête le grattage."
+            nom: commandes.gratte === 1 ? qsTr("Grattage, oui") : qsTr("Grattage, non")
+            detail: qsTr("Gratte la peau de la patte, ou arrête le grattage.")
             touche: "G"
             Column {
                 x: 10
+                width: parent.width - x - 34
                 anchors.verticalCenter: parent.verticalCenter
                 Text {
-                    text: commandes.gratte === 1 ? "Oui" : "Non"
+                    width: parent.width
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 8
+                    text: commandes.gratte === 1 ? qsTr("Oui") : qsTr("Non")
                     color: commandes.gratte === 1 ? "#1b2330" : "#e8edf3"
                     font { family: "DejaVu Sans"; pixelSize: 20; bold: true }
                 }
                 Text {
-                    text: commandes.gratte === 1 ? "grattage" : "peau libre"
+                    width: parent.width
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 8
+                    text: commandes.gratte === 1 ? qsTr("grattage") : qsTr("peau libre")
                     color: commandes.gratte === 1 ? "#1b2330" : "#9fb0c4"
                     font { family: "DejaVu Sans"; pixelSize: 15 }
                 }
@@ -218,7 +236,7 @@ Row {
 
     Carte {
         width: 358
-        titre: "Injections (voie intrathécale)"
+        titre: qsTr("Injections (voie intrathécale)")
         // The saline: the control of the injection itself, before the morphine.
         Bouton {
             objectName: "serum"
@@ -227,15 +245,19 @@ Row {
             actif: commandes.serum === 1
             couleurActive: "#8fc8e8"
             onClique: commandes.donnerSerum()
-            nom: "Sérum physiologique, " + (commandes.serum === 1 ? "injecté" : "non injecté")
-            detail: "NaCl 0,9\u00A0%, le témoin de l’injection\u00A0: le même volume sans principe actif, jusqu’au repos."
+            nom: commandes.serum === 1 ? qsTr("Sérum physiologique, injecté") : qsTr("Sérum physiologique, non injecté")
+            detail: qsTr("NaCl 0,9\u00A0%, le témoin de l’injection\u00A0: le même volume sans principe actif, jusqu’au repos.")
             touche: "P"
             Column {
                 anchors.centerIn: parent
                 spacing: 2
                 Text {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: "NaCl 0,9\u00A0%"
+                    width: parent.parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 8
+                    text: qsTr("NaCl 0,9\u00A0%")
                     color: commandes.serum === 1 ? "#1b2330" : "#e8edf3"
                     font { family: "DejaVu Sans"; pixelSize: 14; bold: true }
                 }
@@ -258,16 +280,20 @@ Row {
             enabled: commandes.naloxone !== 1
             opacity: enabled ? 1 : 0.45
             onClique: commandes.donnerMorphine()
-            nom: "Morphine, dose " + commandes.morphine
+            nom: qsTr("Morphine, dose %1").arg(commandes.morphine)
             detail: commandes.naloxone === 1
-                    ? "Dans ce modèle, la naloxone occupe les récepteurs\u00A0: aucune dose n’agit avant le repos."
-                    : "Chaque appui ajoute une dose, jusqu’à trois."
+                    ? qsTr("Dans ce modèle, la naloxone occupe les récepteurs\u00A0: aucune dose n’agit avant le repos.")
+                    : qsTr("Chaque appui ajoute une dose, jusqu’à trois.")
             touche: "M"
             Column {
                 x: 12
+                width: parent.width - x - 38
                 anchors.verticalCenter: parent.verticalCenter
                 Text {
-                    text: "Dose " + commandes.morphine
+                    width: parent.width
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 8
+                    text: qsTr("Dose %1").arg(commandes.morphine)
                     color: commandes.morphine > 0 ? "#1b2330" : "#e8edf3"
                     font { family: "DejaVu Sans"; pixelSize: 20; bold: true }
                 }
@@ -300,15 +326,19 @@ Row {
             actif: commandes.naloxone === 1
             couleurActive: "#7ddc9a"
             onClique: commandes.donnerNaloxone()
-            nom: "Naloxone, " + (commandes.naloxone === 1 ? "donnée" : "non donnée")
-            detail: "L’antagoniste de la morphine\u00A0: elle lève son effet jusqu’au repos."
+            nom: commandes.naloxone === 1 ? qsTr("Naloxone, donnée") : qsTr("Naloxone, non donnée")
+            detail: qsTr("L’antagoniste de la morphine\u00A0: elle lève son effet jusqu’au repos.")
             touche: "N"
             Column {
                 anchors.centerIn: parent
                 spacing: 2
                 Text {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: "Naloxone"
+                    width: parent.parent.width - 4
+                    horizontalAlignment: Text.AlignHCenter
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 8
+                    text: qsTr("Naloxone")
                     color: commandes.naloxone === 1 ? "#1b2330" : "#e8edf3"
                     font { family: "DejaVu Sans"; pixelSize: 15; bold: true }
                 }
@@ -324,21 +354,25 @@ Row {
 
     Carte {
         width: 120
-        titre: "Tout à zéro"
+        titre: qsTr("Tout à zéro")
         Bouton {
             objectName: "repos"
             x: 10; y: 32
             width: 100; height: 54
             onClique: commandes.repos()
-            nom: "Repos"
-            detail: "Ramène la thermode, le toucher, le grattage et les injections au repos."
+            nom: qsTr("Repos")
+            detail: qsTr("Ramène la thermode, le toucher, le grattage et les injections au repos.")
             touche: "R"
             Column {
                 anchors.centerIn: parent
                 spacing: 2
                 Text {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: "Repos"
+                    width: parent.parent.width - 4
+                    horizontalAlignment: Text.AlignHCenter
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 8
+                    text: qsTr("Repos")
                     color: "#e8edf3"
                     font { family: "DejaVu Sans"; pixelSize: 17; bold: true }
                 }

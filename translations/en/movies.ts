@@ -7,6 +7,209 @@ SPDX-License-Identifier: GPL-3.0-or-later
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="fr_FR">
 <context>
+    <name>Commandes</name>
+    <message>
+        <location filename="../../movies/pied/Commandes.qml" line="+63"/>
+        <source>Touche&#xa0;: %1.</source>
+        <translation>Key: %1.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Chaleur de la thermode (°C)</source>
+        <translation>Thermode heat (°C)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>peau au repos</source>
+        <translation>skin at rest</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>chaleur douce</source>
+        <translation>mild heat</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>chaleur modérée</source>
+        <translation>moderate heat</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>chaleur forte</source>
+        <translation>strong heat</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1&#xa0;°C, %2</source>
+        <translation>%1&#xa0;°C, %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Chaleur de la thermode.</source>
+        <translation>Thermode heat.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Toucher</source>
+        <translation>Touch</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Toucher, intensité %1</source>
+        <translation>Touch, intensity %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stimulation de la voie du toucher&#xa0;: chaque appui passe à l’intensité suivante, puis revient à l’arrêt.</source>
+        <translation>Touch stimulation: each press goes to the next intensity, then back to off.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Intensité %1</source>
+        <translation>Intensity %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>arrêt</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>faible</source>
+        <translation>weak</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>forte</source>
+        <translation>strong</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Grattage</source>
+        <translation>Scratching</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Grattage, oui</source>
+        <translation>Scratching, on</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Grattage, non</source>
+        <translation>Scratching, off</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gratte la peau de la patte, ou arrête le grattage.</source>
+        <translation>Scratches the skin of the paw, or stops the scratching.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Oui</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Non</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>grattage</source>
+        <translation>scratching</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>peau libre</source>
+        <translation>bare skin</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Injections (voie intrathécale)</source>
+        <translation>Injections (intrathecal)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Sérum physiologique, injecté</source>
+        <translation>Saline, injected</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Sérum physiologique, non injecté</source>
+        <translation>Saline, not injected</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>NaCl 0,9&#xa0;%, le témoin de l’injection&#xa0;: le même volume sans principe actif, jusqu’au repos.</source>
+        <translation>0.9% NaCl, the injection’s control: the same volume with no active substance, until rest.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>NaCl 0,9&#xa0;%</source>
+        <translation>0.9% NaCl</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Morphine, dose %1</source>
+        <translation>Morphine, dose %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Dans ce modèle, la naloxone occupe les récepteurs&#xa0;: aucune dose n’agit avant le repos.</source>
+        <translation>In this model, naloxone occupies the receptors: no dose acts until rest.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Chaque appui ajoute une dose, jusqu’à trois.</source>
+        <translation>Each press adds one dose, up to three.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Dose %1</source>
+        <translation>Dose %1</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Naloxone, donnée</source>
+        <translation>Naloxone, given</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Naloxone, non donnée</source>
+        <translation>Naloxone, not given</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>L’antagoniste de la morphine&#xa0;: elle lève son effet jusqu’au repos.</source>
+        <translation>Morphine’s antagonist: it reverses its effect until rest.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Naloxone</source>
+        <translation>Naloxone</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Tout à zéro</source>
+        <translation>Reset all</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+12"/>
+        <source>Repos</source>
+        <translation>Rest</translation>
+    </message>
+    <message>
+        <location line="-11"/>
+        <source>Ramène la thermode, le toucher, le grattage et les injections au repos.</source>
+        <translation>Brings the thermode, the touch, the scratching and the injections back to rest.</translation>
+    </message>
+</context>
+<context>
     <name>Feuilletage</name>
     <message>
         <location filename="../../movies/commun/Feuilletage.qml" line="+46"/>
