@@ -21,6 +21,7 @@ TickResult Bench::tick(const StimulusSample& sample) {
     result.recorded = m_recording;
     if (m_recording) {
         SweepOutcome swept = sweepTraces(m_traces, m_rates, m_sweepStep, blackBackground());
+        m_swept = true;
         result.restarted = swept.restarted;
         result.spikeColumns = std::move(swept.spikeColumns);
     }
@@ -52,6 +53,7 @@ void Bench::stop() {
 
 void Bench::clear() {
     clearTraces(m_traces, blackBackground(), m_sweepStep);
+    m_swept = false;
     emit cleared();
 }
 

@@ -79,6 +79,9 @@ public:
     QRect takeWindowUpdate() { return noci::takeWindowUpdate(m_traces); }
 
     bool recording() const { return m_recording; }
+    // Whether the traces hold no sweep step since the last Clear: a Clear
+    // now would change nothing but their labels.
+    bool blank() const { return !m_swept; }
     qint32 sweepStep() const { return m_sweepStep; }
     Background background() const { return m_background; }
     bool blackBackground() const { return m_background == Background::Black; }
@@ -103,6 +106,7 @@ signals:
 
 private:
     bool m_recording = false;
+    bool m_swept = false;
     qint32 m_sweepStep = NormalSweepStep;
     Background m_background = Background::Black;
     ResponseCurveTable m_curve{};

@@ -160,8 +160,10 @@ TFormNoci::TFormNoci(QWidget* parent) : QMainWindow(parent) {
 TFormNoci::~TFormNoci() = default;
 
 bool TFormNoci::event(QEvent* e) {
-    if (e->type() == QEvent::LanguageChange)
+    if (e->type() == QEvent::LanguageChange) {
         nameEntries();
+        relabelBlankTraces();
+    }
     followActivation(this, e, Activation::Once, m_activated, [this] { FormActivate(); });
     if (e->type() != QEvent::UpdateRequest)
         return QMainWindow::event(e);

@@ -163,6 +163,7 @@ private:
     void nameMenu();
     void nameSoundMenu();
     void nameLanguageMenu();
+    void relabelBlankTraces();
     void setSoundSource(QAction* entry, SoundSource source);
     void hearTick(const TickResult& tick);
     void followSound(bool recording);

@@ -10,6 +10,7 @@
 
 #include "errorreport.h"
 #include "language.h"
+#include "recordview.h"
 
 #include <QActionGroup>
 #include <QMenu>
@@ -29,6 +30,17 @@ void TFormNoci::buildLanguageMenu() {
                 [language] { guarded([language] { setLanguage(language); }); });
         languageEntries[language == Language::English] = a;
     }
+}
+
+// The traces' labels are drawn with them at each Clear: blank traces are
+// cleared again in the new language; traces with a sweep on them keep it, and
+// take the new labels at their next Clear, as they take a new colour. A past
+// sweep being looked at stays.
+void TFormNoci::relabelBlankTraces() {
+    if (m_bench.recording() || !m_bench.blank() || m_recordView->reviewing())
+        return;
+    m_bench.clear();
+    repaintTraces();
 }
 
 void TFormNoci::nameLanguageMenu() {

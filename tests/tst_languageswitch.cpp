@@ -63,11 +63,22 @@ void TestLanguageSwitch::menuSwitchesEverythingInPlace() {
     QVERIFY(shownTexts(form.FlashMenu->rootItem()).contains(QStringLiteral("Démarrer")));
     QVERIFY(form.FlashXP->SetVariable(QStringLiteral("feu"), QStringLiteral("2")));
 
+    // Blank traces take the new language's labels at once; traces with a
+    // sweep on them keep theirs until their next Clear.
+    const QImage frenchTraces = form.bench().traces().canvas[0].image.copy();
+    setLanguage(Language::English);
+    QTRY_COMPARE(form.Ecran1->title(), QStringLiteral("Screen"));
+    QVERIFY(form.bench().traces().canvas[0].image != frenchTraces);
+    setLanguage(Language::French);
+    QTRY_COMPARE(form.Ecran1->title(), QStringLiteral("Ecran"));
+    QCOMPARE(form.bench().traces().canvas[0].image, frenchTraces);
+
     form.Demarrer1Click();
     for (int tick = 0; tick < 5; ++tick)
         form.Timer1Timer();
     const qint64 recorded = form.recordView().recorder().record().size();
     QVERIFY(recorded > 0);
+    const QImage sweptTraces = form.bench().traces().canvas[0].image.copy();
     // The experiment's still picture of its texts is drawn again in English.
     QObject* still = form.FlashXP->rootItem()->findChild<QObject*>(QStringLiteral("cliche"));
     QVERIFY(still);
@@ -82,6 +93,7 @@ void TestLanguageSwitch::menuSwitchesEverythingInPlace() {
     QTRY_VERIFY(shownTexts(form.FlashMenu->rootItem()).contains(QStringLiteral("Start")));
     QVERIFY(!shownTexts(form.FlashMenu->rootItem()).contains(QStringLiteral("Démarrer")));
     QTRY_VERIFY(redrawn.size() >= 2 && still->property("pret").toBool());
+    QCOMPARE(form.bench().traces().canvas[0].image, sweptTraces);
     // The experiment's settings and the recording are as they were.
     QCOMPARE(form.FlashXP->GetVariable(QStringLiteral("feu")), QStringLiteral("2"));
     QVERIFY(form.bench().recording());

@@ -188,7 +188,7 @@ Started on %1 at %2 and stopped at %3, it holds %4 of recording. If you do not r
 <context>
     <name>noci::TFormNoci</name>
     <message>
-        <location filename="../../mainscreen/unoci.cpp" line="+254"/>
+        <location filename="../../mainscreen/unoci.cpp" line="+256"/>
         <source>Modèle pour la nociception</source>
         <translation>A model of nociception</translation>
     </message>
