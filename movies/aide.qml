@@ -270,26 +270,44 @@ Rectangle {
                 heading: qsTr("La préparation et ce que l’on y fait")
                 bodySize: 20
                 body: qsTr("Un <b>rat anesthésié</b> : sa patte postérieure repose sur une <b>thermode</b> ; deux fibres du nerf sciatique, isolées sur des <b>filaments</b>, sont enregistrées, et une <b>microélectrode</b> enregistre, dans le cordon antérolatéral de la moelle, la fibre ascendante d’un neurone nociceptif médullaire de la corne dorsale, en route vers le thalamus. Un <b>cathéter intrathécal</b> amène les produits à la moelle lombaire.") + "<br><br>"
-                    + qsTr("• <b>Chaleur</b> (0, 1, 2 ou C) : trois niveaux de la thermode ;") + "<br>"
-                    + qsTr("• <b>Stimulation</b> (T) de la voie du toucher : elle active la fibre somesthésique Aβ ;") + "<br>"
+                    + qsTr("• <b>Chaleur</b> (0 à 7, ou C) : huit températures de la thermode, de 32 à 52 °C ;") + "<br>"
+                    + qsTr("• <b>Toucher</b> (T) : la stimulation de la voie du toucher ; elle active la fibre somesthésique Aβ ;") + "<br>"
                     + qsTr("• <b>Grattage</b> (G) : il active la même fibre, moins fortement ;") + "<br>"
                     + qsTr("• <b>Morphine</b> (M) : une dose de plus à chaque appui, trois au plus ;") + "<br>"
                     + qsTr("• <b>Naloxone</b> (N) : l’antagoniste ; elle lève l’effet de la morphine, et aucune dose n’agit plus ensuite ;") + "<br>"
-                    + qsTr("• <b>Repos</b> (R) : chaleur, toucher, grattage, morphine et naloxone reviennent à zéro.") + "<br><br>"
-                    + qsTr("Le niveau de chaleur suit la consigne en 3,4 s environ.")
+                    + qsTr("• <b>Sérum physiologique</b> (P) : NaCl 0,9 %, le témoin de l’injection, sans effet ;") + "<br>"
+                    + qsTr("• <b>Repos</b> (R) : chaleur, toucher, grattage, sérum, morphine et naloxone reviennent au repos.") + "<br><br>"
+                    + qsTr("Le niveau de chaleur suit la consigne en 3,4 s au plus.")
                 Column {
                     y: 10; spacing: 16
-                    Text { text: qsTr("Les trois niveaux de chaleur"); color: "#9fb0c4"; font.family: movie.fontName; font.pixelSize: 22 }
+                    Text { text: qsTr("Les huit températures de la thermode"); color: "#9fb0c4"; font.family: movie.fontName; font.pixelSize: 22 }
                     Repeater {
-                        model: [["0", qsTr("32 °C"), qsTr("peau au repos"), "#5b7fa6"], ["1", qsTr("45 °C"), qsTr("chaleur modérée"), "#e08a2e"], ["2", qsTr("52 °C"), qsTr("chaleur forte"), "#e0412e"]]
+                        // Each temperature's key, and its level as the program's
+                        // own rule gives it (the bench's last tick once settled).
+                        model: [["0", 32, qsTr("peau au repos"), "#5b7fa6"], ["3", 38, qsTr("chaleur douce"), "#a89a52"],
+                                ["4", 41, qsTr("chaleur douce"), "#c09448"], ["5", 43, qsTr("chaleur modérée"), "#d48c3a"],
+                                ["1", 45, qsTr("chaleur modérée"), "#e08a2e"], ["6", 47, qsTr("chaleur modérée"), "#e2702e"],
+                                ["7", 50, qsTr("chaleur forte"), "#e2582e"], ["2", 52, qsTr("chaleur forte"), "#e0412e"]]
                         Rectangle {
                             required property var modelData
-                            width: 700; height: 96; radius: 8; color: "#1b2330"
-                            Rectangle { width: 16; height: parent.height; radius: 4; color: modelData[3] }
-                            Text { x: 40; y: 14; text: qsTr("niveau %1").arg(modelData[0]); color: "#9fb0c4"; font.family: movie.fontName; font.pixelSize: 20 }
-                            Text { x: 40; y: 44; text: modelData[2]; color: "#e8edf3"; font.family: movie.fontName; font.pixelSize: 26 }
-                            Text { x: 690 - width; anchors.verticalCenter: parent.verticalCenter; text: modelData[1]; color: modelData[3]; font.family: movie.fontName; font.pixelSize: 40; font.bold: true }
+                            readonly property int niveau: {
+                                const ticks = []
+                                for (let k = 0; k < 40; ++k)
+                                    ticks.push({ thermode: modelData[1] })
+                                const out = banc.enregistrer(ticks, 8, 20)
+                                return out.length > 0 ? out[out.length - 1].niveau : 0
+                            }
+                            width: 700; height: 46; radius: 6; color: "#1b2330"
+                            Rectangle { width: 12; height: parent.height; radius: 3; color: modelData[3] }
+                            Text { x: 30; anchors.verticalCenter: parent.verticalCenter; text: qsTr("touche %1").arg(modelData[0]); color: "#9fb0c4"; font.family: movie.fontName; font.pixelSize: 19 }
+                            Text { x: 150; anchors.verticalCenter: parent.verticalCenter; text: modelData[2]; color: "#e8edf3"; font.family: movie.fontName; font.pixelSize: 22 }
+                            Text { x: 380; anchors.verticalCenter: parent.verticalCenter; text: qsTr("niveau %1").arg(parent.niveau); color: "#9fb0c4"; font.family: movie.fontName; font.pixelSize: 19 }
+                            Text { x: 690 - width; anchors.verticalCenter: parent.verticalCenter; text: qsTr("%1 °C").arg(modelData[1]); color: modelData[3]; font.family: movie.fontName; font.pixelSize: 28; font.bold: true }
                         }
+                    }
+                    Paragraphe {
+                        width: 700; font.pixelSize: 20; color: "#9fb0c4"
+                        content: qsTr("Le programme tire le niveau de la température par les droites qui passent par 32 °C (niveau 20), 45 °C (niveau 60) et 52 °C (niveau 100), arrondi au niveau le plus proche ; la courbe du nocicepteur donne sa fréquence à chaque niveau.")
                     }
                     Paragraphe {
                         width: 700; font.pixelSize: 20; color: "#9fb0c4"
@@ -445,7 +463,7 @@ Rectangle {
                 textWidth: 600
                 bodySize: 20
                 body: qsTr("Tout se fait aussi au clavier.") + "<br><br>"
-                    + qsTr("<b>L’expérience</b>\u00a0: 0, 1, 2 (ou à, &amp;, é) choisissent 32, 45 ou 52\u00a0°C, C passe à la chaleur suivante\u00a0; "
+                    + qsTr("<b>L’expérience</b>\u00a0: 0, 1, 2 (ou à, &amp;, é) choisissent 32, 45 ou 52\u00a0°C, et 3 à 7 (sur un clavier AZERTY, les mêmes touches sans Maj) les réglages fins, 38, 41, 43, 47 et 50\u00a0°C\u00a0; C passe au niveau de chaleur suivant\u00a0; "
                     + "T stimule la voie du toucher, G gratte, M donne une dose de morphine, N la naloxone, P le sérum physiologique (NaCl 0,9\u00a0%, le témoin de l’injection), R ramène tout au repos. "
                     + "Ces touches restent les mêmes quelle que soit la langue du programme\u00a0: ce sont les lettres inscrites sur les boutons de l’expérience.") + "<br><br>"
                     + qsTr("<b>Les menus</b>\u00a0: Alt+F (Fichier), Alt+A (Aide) ou Alt+S (Son) ouvrent un menu\u00a0; les flèches passent aux autres menus, "

@@ -156,7 +156,8 @@ QVector<Block> buildBlocks(const GuidedSession& s) {
                 const MeasureResult& mr = r.measures[m];
                 if (!mr.done)
                     continue;
-                const double t = levelTemperature(targetLevel(x.measures[m].condition));
+                // The temperature the measure asks for, the heat level's or the thermode's.
+                const double t = sampleDegrees(x.measures[m].condition);
                 plot.points.append(QPointF(t, mr.rate(TraceChannel::Nociceptor)));
                 const double own = r.counts[m].rate(TraceChannel::Nociceptor);
                 if (own >= 0)
@@ -245,24 +246,6 @@ QVector<Block> buildBlocks(const GuidedSession& s) {
 } // namespace reportdetail
 
 using namespace reportdetail;
-
-double levelTemperature(double level) {
-    // Straight lines between the heat's temperatures (variables.h) at the
-    // levels they lead to, the first and last carried on beyond them.
-    static const QVector<QPointF> points = [] {
-        QVector<QPointF> out;
-        const StimulusVariable& heat = *stimulusVariable(QStringLiteral("feu"));
-        for (qint32 v = 0; v < heat.degrees.size(); ++v)
-            out.append(QPointF(targetLevel(v), heat.degrees[v].toDouble()));
-        return out;
-    }();
-    qsizetype i = 1;
-    while (i + 1 < points.size() && level > points[i].x())
-        ++i;
-    const QPointF& a = points[i - 1];
-    const QPointF& b = points[i];
-    return a.y() + (level - a.x()) * (b.y() - a.y()) / (b.x() - a.x());
-}
 
 QString rateText(double rate) {
     const double r = std::round(rate * 10) / 10;

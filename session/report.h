@@ -17,11 +17,6 @@ class QPainter;
 
 namespace noci {
 
-// The thermode's temperature for a heat level, through the heat's temperatures
-// (variables.h) at the levels they lead to, 32 °C at level 20, 45 °C at 60 and
-// 52 °C at 100, linear in between (and beyond, along the end segments).
-double levelTemperature(double level);
-
 // A rate as the report writes it, in the program's language: "20", "5,5" ("5.5").
 QString rateText(double rate);
 

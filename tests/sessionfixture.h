@@ -29,7 +29,7 @@ struct ModelBench {
     qint32 sweepStep = 8;
 
     SessionTick tick(const StimulusSample& s) {
-        level = smoothLevel(level, targetLevel(s.feu));
+        level = smoothLevel(level, targetLevel(s));
         SessionTick t;
         t.sample = s;
         t.level = level;

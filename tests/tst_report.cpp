@@ -97,8 +97,6 @@ class TestReport : public QObject {
     Q_OBJECT
 private slots:
     void init() { failOnAnyWarning(); }
-    void temperatures_data();
-    void temperatures();
     void rates();
     void figuresHoldTheirMeasure();
     void reportHoldsTheSession();
@@ -109,22 +107,6 @@ private slots:
     void untaggableFilesComeBackAsTheyWere_data();
     void untaggableFilesComeBackAsTheyWere();
 };
-
-void TestReport::temperatures_data() {
-    QTest::addColumn<double>("level");
-    QTest::addColumn<double>("celsius");
-    QTest::addRow("rest") << 20.0 << 32.0;
-    QTest::addRow("moderate") << 60.0 << 45.0;
-    QTest::addRow("strong") << 100.0 << 52.0;
-    QTest::addRow("between rest and moderate") << 40.0 << 38.5;
-    QTest::addRow("between moderate and strong") << 80.0 << 48.5;
-}
-
-void TestReport::temperatures() {
-    QFETCH(double, level);
-    QFETCH(double, celsius);
-    QCOMPARE(levelTemperature(level), celsius);
-}
 
 void TestReport::rates() {
     QCOMPARE(rateText(20), QStringLiteral("20"));
@@ -156,14 +138,27 @@ void TestReport::reportHoldsTheSession() {
     // measure's steady level.
     const SessionExperiment& heat = s.script().experiments[0];
     for (const SessionMeasure& m : heat.measures) {
-        const NerveRates r = nerveRates(targetLevel(m.condition.feu), m.condition, bench.curve);
+        const NerveRates r = nerveRates(targetLevel(m.condition), m.condition, bench.curve);
         QStringList row{m.label};
         for (qint32 rate : {r.NociceptorRate, r.SomestheticRate, r.SpinalRate})
             row << QString::number(rate) + QStringLiteral(" / ") + QString::number(rate);
         QVERIFY2(lines.contains(row.join(QStringLiteral(" | "))), qPrintable(row.join('|')));
     }
-    // The coding curve is the learner's to draw: the loaded curve's threshold is not given.
+    // The coding curve is the learner's to draw: the loaded curve's threshold
+    // is not given, and the learner's own counts are its points, one at each
+    // measure's temperature.
     QVERIFY(!all.contains(QStringLiteral("seuil vers")));
+    QVector<QPointF> curve;
+    for (const reportdetail::Block& b : reportdetail::buildBlocks(s))
+        if (b.kind == reportdetail::Block::Kind::Curve)
+            curve = b.own;
+    QVERIFY(curve.size() >= 5);
+    QCOMPARE(curve.size(), heat.measures.size());
+    for (qsizetype m = 0; m < curve.size(); ++m) {
+        const StimulusSample& c = heat.measures[m].condition;
+        QCOMPARE(curve[m].x(), double(sampleDegrees(c)));
+        QCOMPARE(curve[m].y(), double(nerveRates(targetLevel(c), c, bench.curve).NociceptorRate));
+    }
     QVERIFY(all.contains(QStringLiteral("Votre estimation du seuil\u00a0: 43\u00a0°C")));
     QVERIFY(all.contains(QStringLiteral("Réponse\u00a0: ") + heat.choices[rightChoice(heat)].text +
                          QStringLiteral(" (juste). ") + heat.choices[rightChoice(heat)].feedback));
@@ -205,17 +200,19 @@ void TestReport::figuresHoldTheirMeasure() {
             out << m.label;
         return out;
     };
-    // Experiment 2: the touch figure holds the touch, the heat one does not.
-    QCOMPARE(labels(figures[3]), QStringList({QStringLiteral("52\u00a0°C")}));
-    QVERIFY(labels(figures[4]).last().contains(QStringLiteral("toucher")));
+    // Experiment 2, after the first's: the touch figure holds the touch, the
+    // heat one does not.
+    const int e2 = int(s.script().experiments[0].measures.size());
+    QCOMPARE(labels(figures[e2]), QStringList({QStringLiteral("52\u00a0°C")}));
+    QVERIFY(labels(figures[e2 + 1]).last().contains(QStringLiteral("toucher")));
     // Experiment 3: without morphine, the saline, the doses; experiment 4: the
     // doses, then the naloxone.
-    QCOMPARE(labels(figures[5]), QStringList({QStringLiteral("52\u00a0°C")}));
-    QCOMPARE(labels(figures[6]).last(), QStringLiteral("NaCl 0,9\u00a0%"));
-    QVERIFY(labels(figures[7]).last().contains(QStringLiteral("morphine")));
-    QCOMPARE(labels(figures[9]).last(), QStringLiteral("naloxone"));
-    const QImage& spinal = figures[9].traces.images[2];
-    const int at = figures[9].traces.markers.last().x;
+    QCOMPARE(labels(figures[e2 + 2]), QStringList({QStringLiteral("52\u00a0°C")}));
+    QCOMPARE(labels(figures[e2 + 3]).last(), QStringLiteral("NaCl 0,9\u00a0%"));
+    QVERIFY(labels(figures[e2 + 4]).last().contains(QStringLiteral("morphine")));
+    QCOMPARE(labels(figures[e2 + 6]).last(), QStringLiteral("naloxone"));
+    const QImage& spinal = figures[e2 + 6].traces.images[2];
+    const int at = figures[e2 + 6].traces.markers.last().x;
     const auto spikes = [&spinal](int x0, int x1) {
         int n = 0;
         for (int x = x0; x < x1; ++x)

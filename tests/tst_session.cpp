@@ -11,6 +11,9 @@
 #include "sessionfixture.h"
 #include "sessionscript.h"
 
+#include <algorithm>
+#include <functional>
+
 #include <QFile>
 #include <QSet>
 #include <QSignalSpy>
@@ -87,12 +90,22 @@ void TestSession::shippedSession() {
     QCOMPARE(s.experiments.size(), 4);
     const SessionExperiment& heat = s.experiments[0];
     QVERIFY(heat.rateTable);
-    QCOMPARE(heat.measures.size(), 3);
-    QCOMPARE(heat.measures[0].condition.feu, 0);
-    QCOMPARE(heat.measures[1].condition.feu, 1);
-    QCOMPARE(heat.measures[2].condition.feu, 2);
+    // The learner's own coding curve: five temperatures at least, from the
+    // skin's to the strongest, rising, on both sides of the threshold.
+    QVERIFY(heat.measures.size() >= 5);
+    QList<qint32> degrees;
+    for (const SessionMeasure& m : heat.measures)
+        degrees << sampleDegrees(m.condition);
+    QVERIFY(std::is_sorted(degrees.begin(), degrees.end()));
+    QCOMPARE(std::adjacent_find(degrees.begin(), degrees.end()), degrees.end());
+    QCOMPARE(degrees.first(), HeatDegrees.front());
+    QCOMPARE(degrees.last(), HeatDegrees.back());
+    // The shipped curve fires from level 54, 43 °C.
+    const auto below = [](qint32 d) { return degreesLevel(d) < 54; };
+    QVERIFY(std::count_if(degrees.begin(), degrees.end(), below) >= 2);
+    QVERIFY(std::count_if(degrees.begin(), degrees.end(), std::not_fn(below)) >= 3);
     QCOMPARE(heat.compareFrom, 0);
-    QCOMPARE(heat.compareTo, 2);
+    QCOMPARE(heat.compareTo, heat.measures.size() - 1);
     QCOMPARE(s.experiments[1].measures[1].condition.stim, 1);
     // Saline as the control of the injection, then morphine: the prediction
     // is about the morphine after the saline.
@@ -576,7 +589,7 @@ void TestSession::wholeSessionMeasuresTheModel() {
         for (int m = 0; m < x.measures.size(); ++m) {
             const MeasureResult& r = s.records()[e].measures[m];
             QVERIFY(r.done);
-            const NerveRates model = nerveRates(targetLevel(x.measures[m].condition.feu),
+            const NerveRates model = nerveRates(targetLevel(x.measures[m].condition),
                                                 x.measures[m].condition, bench.curve);
             QCOMPARE(r.rate(TraceChannel::Nociceptor), double(model.NociceptorRate));
             QCOMPARE(r.rate(TraceChannel::Somesthetic), double(model.SomestheticRate));

@@ -412,7 +412,7 @@ void TestSessionUi::benchTicksFeedTheSession() {
     // The rates measured are the bench's own for the steady sample.
     const SessionMeasure& strong = s.script().experiments[0].measures[2];
     const NerveRates model =
-        nerveRates(targetLevel(strong.condition.feu), strong.condition, form.bench().curve());
+        nerveRates(targetLevel(strong.condition), strong.condition, form.bench().curve());
     QCOMPARE(s.records()[0].measures[2].rate(TraceChannel::Nociceptor),
              double(model.NociceptorRate));
 

@@ -15,23 +15,21 @@ SPDX-License-Identifier: GPL-3.0-or-later
     </message>
     <message>
         <location line="+54"/>
-        <location line="+159"/>
         <source>52&#xa0;°C</source>
         <translation>52&#xa0;°C</translation>
     </message>
     <message>
-        <location line="-159"/>
+        <location line="+0"/>
         <source>Chaleur</source>
         <translation>Heat</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+159"/>
         <source>32&#xa0;°C</source>
         <translation>32&#xa0;°C</translation>
     </message>
     <message>
-        <location line="-157"/>
+        <location line="+2"/>
         <source>Fibre C (nocicepteur)</source>
         <translation>C fibre (nociceptor)</translation>
     </message>
@@ -138,17 +136,7 @@ panel</translation>
         <translation>An &lt;b&gt;anaesthetised rat&lt;/b&gt;: its hind paw rests on a &lt;b&gt;thermode&lt;/b&gt;; two fibres of the sciatic nerve, each isolated on a &lt;b&gt;filament&lt;/b&gt;, are recorded, and a &lt;b&gt;microelectrode&lt;/b&gt; in the anterolateral column of the spinal cord records the ascending fibre of a spinal nociceptive neuron of the dorsal horn, on its way to the thalamus. An &lt;b&gt;intrathecal catheter&lt;/b&gt; delivers the drugs to the lumbar spinal cord.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>• &lt;b&gt;Chaleur&lt;/b&gt; (0, 1, 2 ou C)&#xa0;: trois niveaux de la thermode&#xa0;;</source>
-        <translation>• &lt;b&gt;Heat&lt;/b&gt; (0, 1, 2 or C): three settings of the thermode;</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>• &lt;b&gt;Stimulation&lt;/b&gt; (T) de la voie du toucher&#xa0;: elle active la fibre somesthésique Aβ&#xa0;;</source>
-        <translation>• &lt;b&gt;Stimulation&lt;/b&gt; (T) of the touch pathway: it activates the Aβ touch fibre;</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>• &lt;b&gt;Grattage&lt;/b&gt; (G)&#xa0;: il active la même fibre, moins fortement&#xa0;;</source>
         <translation>• &lt;b&gt;Scratching&lt;/b&gt; (G): it activates the same fibre, less strongly;</translation>
     </message>
@@ -163,47 +151,79 @@ panel</translation>
         <translation>• &lt;b&gt;Naloxone&lt;/b&gt; (N): the antagonist; it reverses the effect of morphine, and no further dose acts after it;</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>• &lt;b&gt;Repos&lt;/b&gt; (R)&#xa0;: chaleur, toucher, grattage, morphine et naloxone reviennent à zéro.</source>
-        <translation>• &lt;b&gt;Rest&lt;/b&gt; (R): heat, touch, scratching, morphine and naloxone go back to zero.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Le niveau de chaleur suit la consigne en 3,4&#xa0;s environ.</source>
-        <translation>The heat level follows its setting in about 3.4&#xa0;s.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Les trois niveaux de chaleur</source>
-        <translation>The three heat levels</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+10"/>
         <source>peau au repos</source>
         <translation>skin at rest</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>45&#xa0;°C</source>
-        <translation>45&#xa0;°C</translation>
-    </message>
-    <message>
-        <location line="+0"/>
+        <location line="+1"/>
+        <location line="+1"/>
         <source>chaleur modérée</source>
         <translation>moderate heat</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>chaleur forte</source>
         <translation>strong heat</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>niveau %1</source>
+        <location line="-17"/>
+        <source>• &lt;b&gt;Chaleur&lt;/b&gt; (0 à 7, ou C)&#xa0;: huit températures de la thermode, de 32 à 52&#xa0;°C&#xa0;;</source>
+        <translation>• &lt;b&gt;Heat&lt;/b&gt; (0 to 7, or C): eight temperatures of the thermode, from 32 to 52&#xa0;°C;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>• &lt;b&gt;Toucher&lt;/b&gt; (T)&#xa0;: la stimulation de la voie du toucher&#xa0;; elle active la fibre somesthésique Aβ&#xa0;;</source>
+        <translation>• &lt;b&gt;Touch&lt;/b&gt; (T): the stimulation of the touch pathway; it activates the Aβ touch fibre;</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>• &lt;b&gt;Sérum physiologique&lt;/b&gt; (P)&#xa0;: NaCl 0,9&#xa0;%, le témoin de l’injection, sans effet&#xa0;;</source>
+        <translation>• &lt;b&gt;Saline&lt;/b&gt; (P): 0.9% NaCl, the control for the injection, with no effect;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>• &lt;b&gt;Repos&lt;/b&gt; (R)&#xa0;: chaleur, toucher, grattage, sérum, morphine et naloxone reviennent au repos.</source>
+        <translation>• &lt;b&gt;Rest&lt;/b&gt; (R): heat, touch, scratching, saline, morphine and naloxone go back to rest.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Le niveau de chaleur suit la consigne en 3,4&#xa0;s au plus.</source>
+        <translation>The heat level follows its setting in 3.4&#xa0;s at most.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Les huit températures de la thermode</source>
+        <translation>The thermode’s eight temperatures</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+1"/>
+        <source>chaleur douce</source>
+        <translation>mild heat</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>touche&#xa0;%1</source>
+        <translation>key %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>niveau&#xa0;%1</source>
         <translation>level %1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+1"/>
+        <source>%1&#xa0;°C</source>
+        <translation>%1&#xa0;°C</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Le programme tire le niveau de la température par les droites qui passent par 32&#xa0;°C (niveau 20), 45&#xa0;°C (niveau 60) et 52&#xa0;°C (niveau 100), arrondi au niveau le plus proche&#xa0;; la courbe du nocicepteur donne sa fréquence à chaque niveau.</source>
+        <translation>The program takes the level from the temperature along the straight lines through 32&#xa0;°C (level 20), 45&#xa0;°C (level 60) and 52&#xa0;°C (level 100), rounded to the nearest level; the nociceptor’s curve gives its firing rate at each level.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Au-delà d’environ 43&#xa0;°C, la chaleur active les nocicepteurs (canal TRPV1). Chez l’homme éveillé, 45&#xa0;°C est déjà douloureux&#xa0;; chez ce rat anesthésié, le message nociceptif est transmis mais il n’y a pas de douleur&#xa0;: c’est la nociception.</source>
         <translation>Above about 43&#xa0;°C, heat activates the nociceptors (through the TRPV1 channel). In an awake human, 45&#xa0;°C is already painful; in this anaesthetised rat, the nociceptive message is transmitted but there is no pain: this is nociception.</translation>
     </message>
@@ -502,8 +522,8 @@ panel</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>&lt;b&gt;L’expérience&lt;/b&gt;&#xa0;: 0, 1, 2 (ou à, &amp;amp;, é) choisissent 32, 45 ou 52&#xa0;°C, C passe à la chaleur suivante&#xa0;; T stimule la voie du toucher, G gratte, M donne une dose de morphine, N la naloxone, P le sérum physiologique (NaCl 0,9&#xa0;%, le témoin de l’injection), R ramène tout au repos. Ces touches restent les mêmes quelle que soit la langue du programme&#xa0;: ce sont les lettres inscrites sur les boutons de l’expérience.</source>
-        <translation>&lt;b&gt;The experiment&lt;/b&gt;: 0, 1, 2 (or à, &amp;amp;, é on a French keyboard) choose 32, 45 or 52&#xa0;°C, C steps to the next heat setting; T stimulates the touch pathway, G scratches, M gives a dose of morphine, N naloxone, P saline (0.9% NaCl, the control for the injection), R brings everything back to rest. These keys are the same whatever the program’s language: they are the letters shown on the experiment’s buttons.</translation>
+        <source>&lt;b&gt;L’expérience&lt;/b&gt;&#xa0;: 0, 1, 2 (ou à, &amp;amp;, é) choisissent 32, 45 ou 52&#xa0;°C, et 3 à 7 (sur un clavier AZERTY, les mêmes touches sans Maj) les réglages fins, 38, 41, 43, 47 et 50&#xa0;°C&#xa0;; C passe au niveau de chaleur suivant&#xa0;; T stimule la voie du toucher, G gratte, M donne une dose de morphine, N la naloxone, P le sérum physiologique (NaCl 0,9&#xa0;%, le témoin de l’injection), R ramène tout au repos. Ces touches restent les mêmes quelle que soit la langue du programme&#xa0;: ce sont les lettres inscrites sur les boutons de l’expérience.</source>
+        <translation>&lt;b&gt;The experiment&lt;/b&gt;: 0, 1, 2 (or à, &amp;amp;, é on a French keyboard) choose 32, 45 or 52&#xa0;°C, and 3 to 7 (on a French keyboard, the same keys without Shift) the finer settings, 38, 41, 43, 47 and 50&#xa0;°C; C steps to the next heat level; T stimulates the touch pathway, G scratches, M gives a dose of morphine, N naloxone, P saline (0.9% NaCl, the control for the injection), R brings everything back to rest. These keys are the same whatever the program’s language: they are the letters shown on the experiment’s buttons.</translation>
     </message>
     <message>
         <location line="+3"/>

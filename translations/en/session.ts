@@ -84,12 +84,12 @@ SPDX-License-Identifier: GPL-3.0-or-later
     </message>
     <message>
         <location line="+5"/>
-        <location line="+116"/>
+        <location line="+117"/>
         <source>Tracé</source>
         <translation>Trace</translation>
     </message>
     <message>
-        <location line="-115"/>
+        <location line="-116"/>
         <source>Prédiction</source>
         <translation>Prediction</translation>
     </message>
@@ -139,7 +139,7 @@ SPDX-License-Identifier: GPL-3.0-or-later
         <translation>Measure %1, “%2” (1 division = 1 second)</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Codage de l’intensité par le nocicepteur</source>
         <translation>Intensity coding by the nociceptor</translation>
     </message>
