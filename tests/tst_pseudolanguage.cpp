@@ -28,11 +28,6 @@ using namespace noci;
 
 namespace {
 
-// Whether a check fails on what it finds, or only lists it while the areas'
-// translations are being written.
-constexpr bool StrictMarkers = false;
-constexpr bool StrictCutOff = true;
-
 // The text with its marked parts taken out (markers nest where a translated
 // text is an argument of another).
 QString unmarkedPart(const QString& text) {
@@ -208,13 +203,8 @@ void TestPseudoLanguage::everyShownTextIsTranslated() {
                                  if (movie && movie->rootItem())
                                      walkItems(found, screen, movie->rootItem());
                              }));
-    for (const QString& line : found.lines)
-        qInfo().noquote() << "not from the translation files:" << line;
-    if (StrictMarkers)
-        QVERIFY2(found.lines.isEmpty(), qPrintable(found.lines.join(u'\n')));
-    else if (!found.lines.isEmpty())
-        qInfo("%d texts shown without their translation (listed, not yet failed)",
-              int(found.lines.size()));
+    QVERIFY2(found.lines.isEmpty(), qPrintable(QStringLiteral("not from the translation files:\n") +
+                                               found.lines.join(u'\n')));
 }
 
 // What the check of cut texts finds, on small widgets and scenes.
@@ -274,12 +264,8 @@ void TestPseudoLanguage::noTextCutOff() {
                                      cutTexts(found, screen, movie->rootItem(),
                                               QRectF(QPointF(0, 0), QSizeF(movie->view()->size())));
                              }));
-    for (const QString& line : found.lines)
-        qInfo().noquote() << "cut off at 1024 × 768:" << line;
-    if (StrictCutOff)
-        QVERIFY2(found.lines.isEmpty(), qPrintable(found.lines.join(u'\n')));
-    else if (!found.lines.isEmpty())
-        qInfo("%d texts cut off (listed, not yet failed)", int(found.lines.size()));
+    QVERIFY2(found.lines.isEmpty(),
+             qPrintable(QStringLiteral("cut off at 1024 × 768:\n") + found.lines.join(u'\n')));
 }
 
 int main(int argc, char* argv[]) {
