@@ -86,7 +86,7 @@ QString SessionPanel::doStatus() const {
 void SessionPanel::buildDo() {
     auto* layout = static_cast<QVBoxLayout*>(m_page->layout());
     layout->addWidget(text(tr("Réalisez chaque mesure dans l’ordre\u00a0: l’expérience "
-                              "et ses touches (0, 1, 2, T, G, M, N, R) restent "
+                              "et ses touches (0 à 7, T, G, M, N, P, R) restent "
                               "disponibles à gauche.")));
     m_status = text(doStatus());
     layout->addWidget(m_status);

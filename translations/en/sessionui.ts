@@ -282,8 +282,8 @@ SPDX-License-Identifier: GPL-3.0-or-later
     </message>
     <message>
         <location line="+8"/>
-        <source>Réalisez chaque mesure dans l’ordre&#xa0;: l’expérience et ses touches (0, 1, 2, T, G, M, N, R) restent disponibles à gauche.</source>
-        <translation>Take each measurement in turn: the experiment and its keys (0, 1, 2, T, G, M, N, R) are still there on the left.</translation>
+        <source>Réalisez chaque mesure dans l’ordre&#xa0;: l’expérience et ses touches (0 à 7, T, G, M, N, P, R) restent disponibles à gauche.</source>
+        <translation>Take each measurement in turn: the experiment and its keys (0 to 7, T, G, M, N, P, R) are still there on the left.</translation>
     </message>
     <message>
         <location line="+11"/>
