@@ -15,6 +15,7 @@
 #include <limits>
 #include <malloc.h>
 #include <private/qv4engine_p.h>
+#include <private/qv4mm_p.h>
 #include <pthread.h>
 #include <sys/resource.h>
 #include <sys/timerfd.h>
@@ -48,6 +49,14 @@ qint64 defaultBudget() {
     if (machine > 0)
         budget = std::min(budget, machine / 4);
     return std::max(budget, 256 * MiB);
+}
+
+// What `engine`'s scripts hold, in bytes: its managed objects, the large
+// ones (a long array) and the text its strings point to. Read on the GUI
+// thread, which owns the engine.
+qint64 heapBytes(QJSEngine* engine) {
+    const QV4::MemoryManager* memory = engine->handle()->memoryManager;
+    return qint64(memory->getUsedMem() + memory->getLargeItemsMem() + memory->unmanagedHeapSize);
 }
 
 QString burstMessage(const QString& movie) {
@@ -137,6 +146,7 @@ void ScriptWatchdog::movieLoaded(QJSEngine* engine) {
             w.loadedAt = ++dog->m_loads;
             w.burstReported = false;
             w.grown = 0;
+            w.heapAtLoad = heapBytes(engine);
         }
     }
 }
@@ -317,12 +327,19 @@ void ScriptWatchdog::checkMemory() {
     Watched victim{};
     {
         const std::lock_guard<std::mutex> lock(m_mutex);
-        // The movie whose own drawing grew the program, else the newest.
+        // The movie whose script heap and own drawing grew the most since it
+        // loaded, else the newest.
         Watched* newest = nullptr;
-        for (Watched& w : m_watched)
-            if (w.unloadMovie && w.loadedAt > 0 && w.grown > Margin &&
-                (!newest || w.grown > newest->grown))
+        qint64 most = Margin;
+        for (Watched& w : m_watched) {
+            if (!w.unloadMovie || w.loadedAt == 0)
+                continue;
+            const qint64 grown = w.grown + heapBytes(w.engine) - w.heapAtLoad;
+            if (grown > most) {
+                most = grown;
                 newest = &w;
+            }
+        }
         if (!newest)
             for (Watched& w : m_watched)
                 if (w.unloadMovie && w.loadedAt > 0 && (!newest || w.loadedAt > newest->loadedAt))

@@ -31,9 +31,11 @@
 //   and again (1.9 s every millisecond never reaches the two seconds), is
 //   interrupted and reported the same way after its third burst in ten seconds;
 // - memory: when the program's resident memory passes its budget, the movie
-//   whose own drawing grew the program the most (a huge canvas: the picture
-//   is made as its view draws it) is unloaded with a French message, else the
-//   movie loaded last, then the next if need be.
+//   that grew the most since it loaded, by its engine's script heap (a timer
+//   filling a property with arrays or strings, each call short) and its own
+//   drawing (a huge canvas: the picture is made as its view draws it), is
+//   unloaded with a French message, else the movie loaded last, then the next
+//   if need be.
 //   While the GUI thread is stuck growing it, the engines are interrupted in
 //   turn as for a stall, and the movie whose interruption frees the thread is
 //   the one unloaded. The budget is 1 GiB, ten times what the program uses
@@ -137,6 +139,7 @@ private:
         quint64 loadedAt = 0;       // order of its movie's loading; 0: none loaded
         bool burstReported = false; // bursts are told once for each movie
         qint64 grown = 0;           // what its movie's drawing added to the program
+        qint64 heapAtLoad = 0;      // its engine's script heap when its movie loaded
     };
     enum class Probe { Stall, Burst, Memory };
 

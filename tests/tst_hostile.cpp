@@ -172,7 +172,8 @@ private slots:
     void programKeysStayTheProgram();
     void burstsReportedOnce();
     void memoryHogUnloaded();
-    void memoryOfItsDrawingUnloadsItsMovie();
+    void memoryItGrewUnloadsItsMovie_data();
+    void memoryItGrewUnloadsItsMovie();
     void editedComponentShownAfresh();
     void workersEndWithTheirMovie();
     void leftoversEndWithTheirMovie();
@@ -546,37 +547,46 @@ void TestHostile::memoryHogUnloaded() {
     ScriptWatchdog::setMemoryBudget(qint64(1) << 40);
 }
 
-// A component edited without its modification time changing (copied with its
-// old date, or edited twice within a second) shows its new content.
-// A movie whose drawing grows the program (a huge canvas) is the one
-// unloaded, though another was loaded after it and grew nothing.
-void TestHostile::memoryOfItsDrawingUnloadsItsMovie() {
+// A movie that grows the program is the one unloaded, though another was
+// loaded after it and grew nothing: by its drawing (a huge canvas) or by its
+// script's heap, strings or arrays kept from a timer whose calls are short.
+void TestHostile::memoryItGrewUnloadsItsMovie_data() {
+    QTest::addColumn<QString>("grower");
+    QTest::addRow("drawing") << QStringLiteral("canvas.qml");
+    QTest::addRow("script strings") << QStringLiteral("memory.qml");
+    QTest::addRow("script arrays") << QStringLiteral("arrays.qml");
+}
+
+void TestHostile::memoryItGrewUnloadsItsMovie() {
+    QFETCH(QString, grower);
     Scene scene;
     QWidget host;
     host.resize(400, 200);
-    auto* grower = new MoviePlayer(&host);
-    grower->setGeometry(0, 0, 200, 200);
+    auto* first = new MoviePlayer(&host);
+    first->setGeometry(0, 0, 200, 200);
     auto* newest = new MoviePlayer(&host);
     newest->setGeometry(200, 0, 200, 200);
-    grower->setMovie(scene.movie(QStringLiteral("canvas.qml")));
+    first->setMovie(scene.movie(grower));
     newest->setMovie(QStringLiteral(NOCI_TEST_DATA "/player/variables.qml"));
-    QVERIFY2(grower->isLoaded(), qPrintable(grower->failure()));
+    QVERIFY2(first->isLoaded(), qPrintable(first->failure()));
     QVERIFY2(newest->isLoaded(), qPrintable(newest->failure()));
     const qint64 budget = ScriptWatchdog::residentBytes() + (150 << 20);
     ScriptWatchdog::setMemoryBudget(budget);
     const auto restored = qScopeGuard([] { ScriptWatchdog::setMemoryBudget(qint64(1) << 40); });
     host.show();
     QVERIFY(QTest::qWaitForWindowExposed(&host, Patience));
-    QTRY_VERIFY_WITH_TIMEOUT(!grower->isLoaded() || !newest->isLoaded(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!first->isLoaded() || !newest->isLoaded(), 60000);
     QVERIFY(newest->isLoaded());
-    QVERIFY(!grower->isLoaded());
+    QVERIFY(!first->isLoaded());
     QCOMPARE(g_reports.size(), 1);
     QVERIFY2(
-        g_reports[0].startsWith(QStringLiteral("Le film «\u00A0canvas.qml\u00A0» a été fermé")),
+        g_reports[0].startsWith(QStringLiteral("Le film «\u00A0%1\u00A0» a été fermé").arg(grower)),
         qPrintable(g_reports[0]));
     QTRY_VERIFY(ScriptWatchdog::residentBytes() < budget);
 }
 
+// A component edited without its modification time changing (copied with its
+// old date, or edited twice within a second) shows its new content.
 void TestHostile::editedComponentShownAfresh() {
     Scene scene;
     const QString part = scene.movies + QStringLiteral("/Piece.qml");

@@ -154,7 +154,7 @@ SPDX-License-Identifier: GPL-3.0-or-later
 <context>
     <name>noci::ScriptWatchdog</name>
     <message>
-        <location filename="../../player/watchdog.cpp" line="+54"/>
+        <location filename="../../player/watchdog.cpp" line="+63"/>
         <source>Le film «&#xa0;%1&#xa0;» occupait le processeur presque sans répit&#xa0;: son script a été interrompu</source>
         <translation>The movie “%1” kept the processor busy almost without a break: its script was interrupted</translation>
     </message>
