@@ -45,9 +45,9 @@ Rectangle {
         },
         {
             title: qsTr("La chaleur : un niveau lissé"),
-            model: qsTr("Le réglage de chaleur (0, 1 ou 2) fixe une consigne ; le niveau de stimulation, qui va de 20 au repos à 60 (chaleur modérée) et 100 (chaleur forte), s’en rapproche d’un dixième de l’écart toutes les 100 ms, d’une unité au moins. "
-                + "Il faut environ <b>3,4 s</b> pour passer du repos au niveau fort, et autant pour revenir. Les températures 32 °C, 45 °C et 52 °C ne sont que des repères associés aux trois niveaux."),
-            formula: qsTr("niveau ← niveau + (consigne − niveau) / 10, consigne = 40 × chaleur + 20"),
+            model: qsTr("La thermode a huit réglages, de 32 à 52 °C (touches 0 à 7) ; chacun fixe une consigne, tirée de la température par les droites qui passent par 32 °C (niveau 20, le repos), 45 °C (60, chaleur modérée) et 52 °C (100, chaleur forte), arrondie au niveau le plus proche : 43 °C donne ainsi le niveau 54. "
+                + "Le niveau de stimulation s’en rapproche d’un dixième de l’écart toutes les 100 ms, d’une unité au moins ; il faut environ <b>3,4 s</b> pour passer du repos au niveau fort, et autant pour revenir."),
+            formula: qsTr("consigne = 20 + 40 × (T − 32) / 13 pour T ≤ 45 °C, 60 + 40 × (T − 45) / 7 au-delà\nniveau ← niveau + (consigne − niveau) / 10"),
             real: qsTr("Ce niveau n’est <b>pas une température de peau</b>. La température atteinte au niveau des terminaisons nerveuses libres, dans l’épiderme, dépend de la thermode, "
                 + "du contact, de la conduction thermique des tissus et de la circulation sanguine ; elle monte et redescend selon des cinétiques propres, qui ne sont pas calculées ici.")
         },

@@ -656,13 +656,15 @@ panel</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Le réglage de chaleur (0, 1 ou 2) fixe une consigne&#xa0;; le niveau de stimulation, qui va de 20 au repos à 60 (chaleur modérée) et 100 (chaleur forte), s’en rapproche d’un dixième de l’écart toutes les 100&#xa0;ms, d’une unité au moins. Il faut environ &lt;b&gt;3,4&#xa0;s&lt;/b&gt; pour passer du repos au niveau fort, et autant pour revenir. Les températures 32&#xa0;°C, 45&#xa0;°C et 52&#xa0;°C ne sont que des repères associés aux trois niveaux.</source>
-        <translation>The heat setting (0, 1 or 2) sets a target; the stimulation level, which goes from 20 at rest to 60 (moderate heat) and 100 (strong heat), moves towards it by a tenth of the gap every 100&#xa0;ms, by one unit at least. It takes about &lt;b&gt;3.4&#xa0;s&lt;/b&gt; to go from rest to the strong level, and as long to come back. The temperatures 32&#xa0;°C, 45&#xa0;°C and 52&#xa0;°C are only labels attached to the three levels.</translation>
+        <source>La thermode a huit réglages, de 32 à 52&#xa0;°C (touches 0 à 7)&#xa0;; chacun fixe une consigne, tirée de la température par les droites qui passent par 32&#xa0;°C (niveau 20, le repos), 45&#xa0;°C (60, chaleur modérée) et 52&#xa0;°C (100, chaleur forte), arrondie au niveau le plus proche&#xa0;: 43&#xa0;°C donne ainsi le niveau 54. Le niveau de stimulation s’en rapproche d’un dixième de l’écart toutes les 100&#xa0;ms, d’une unité au moins&#xa0;; il faut environ &lt;b&gt;3,4&#xa0;s&lt;/b&gt; pour passer du repos au niveau fort, et autant pour revenir.</source>
+        <translation>The thermode has eight settings, from 32 to 52&#xa0;°C (keys 0 to 7); each sets a target, taken from the temperature along the straight lines through 32&#xa0;°C (level 20, rest), 45&#xa0;°C (60, moderate heat) and 52&#xa0;°C (100, strong heat), rounded to the nearest level: 43&#xa0;°C thus gives level 54. The stimulation level moves towards it by a tenth of the gap every 100&#xa0;ms, by one unit at least; it takes about &lt;b&gt;3.4&#xa0;s&lt;/b&gt; to go from rest to the strong level, and as long to come back.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>niveau ← niveau + (consigne − niveau) / 10, consigne = 40 × chaleur + 20</source>
-        <translation>level ← level + (target − level) / 10, target = 40 × heat + 20</translation>
+        <source>consigne = 20 + 40 × (T − 32) / 13 pour T ≤ 45&#xa0;°C, 60 + 40 × (T − 45) / 7 au-delà
+niveau ← niveau + (consigne − niveau) / 10</source>
+        <translation>target = 20 + 40 × (T − 32) / 13 for T ≤ 45&#xa0;°C, 60 + 40 × (T − 45) / 7 above
+level ← level + (target − level) / 10</translation>
     </message>
     <message>
         <location line="+1"/>
