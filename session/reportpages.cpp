@@ -157,9 +157,10 @@ bool Painter::draw(const QVector<Block>& blocks) {
     m_p.setRenderHint(QPainter::LosslessImageRendering, true);
     for (int i = 0; i < blocks.size(); ++i) {
         double h = height(blocks[i]);
-        // A heading stays with what follows it.
+        // A heading stays with what follows it: a block is never split, so
+        // the heading goes to the next page whenever the whole block does.
         if (blocks[i].kind == Block::Kind::Heading && i + 1 < blocks.size())
-            h += std::min(height(blocks[i + 1]), mm(40));
+            h += height(blocks[i + 1]);
         if (!room(h))
             break;
         paint(blocks[i]);

@@ -9,7 +9,9 @@
 #include "reportblocks.h"
 #include "sessionfixture.h"
 
+#include <QBuffer>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -103,6 +105,8 @@ private slots:
     void skippedStepsAreSaid();
     void pagesAreBlackAndWhite();
     void pdfReadsBack();
+    void headingStaysWithWhatFollows_data();
+    void headingStaysWithWhatFollows();
     void pdfHoldsFontSubsetsAndLosslessTraces();
     void untaggableFilesComeBackAsTheyWere_data();
     void untaggableFilesComeBackAsTheyWere();
@@ -293,6 +297,10 @@ void TestReport::pdfReadsBack() {
     QVERIFY(text.contains(QStringLiteral("la chaleur l’active")));
     QVERIFY(text.contains(QStringLiteral("fibre nociceptive C"))); // letters, not a ligature glyph
     QVERIFY(text.contains(QStringLiteral("Température de la thermode")));
+    // The coding curve's heading on the page of the curve itself.
+    for (const QString& page : text.split(QLatin1Char('\f')))
+        if (page.contains(QStringLiteral("Codage de l’intensité par le nocicepteur")))
+            QVERIFY(page.contains(QStringLiteral("Température de la thermode")));
     // The traces' own texts are text too, drawn at the page's resolution.
     QVERIFY(text.contains(QStringLiteral("Electroneurogramme (fibre somesthésique)")));
     QVERIFY(text.contains(QStringLiteral("Conclusion")));
@@ -315,6 +323,70 @@ void TestReport::pdfReadsBack() {
     }
     QVERIFY(images >= 3 * 8);
     QVERIFY(text.count(QLatin1Char('\f')) >= 1); // more than one page
+}
+
+void TestReport::headingStaysWithWhatFollows_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("follower"); // a text the following block prints
+    QTest::addRow("coding curve") << int(reportdetail::Block::Kind::Curve)
+                                  << QStringLiteral("Température de la thermode");
+    QTest::addRow("table") << int(reportdetail::Block::Kind::Table) << QStringLiteral("En-tête");
+}
+
+// A heading is never left at the foot of a page with what it introduces on
+// the next: whatever room the lines before it leave, the heading and the
+// block after it are read back on one page of the PDF.
+void TestReport::headingStaysWithWhatFollows() {
+    QFETCH(int, kind);
+    QFETCH(QString, follower);
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    using reportdetail::Block;
+    Block next;
+    next.kind = Block::Kind(kind);
+    next.text = QStringLiteral("Légende");
+    next.rows = {{QStringLiteral("En-tête"), QStringLiteral("Valeur")}};
+    for (int r = 0; r < 30; ++r)
+        next.rows << QStringList{QStringLiteral("ligne %1").arg(r), QStringLiteral("1")};
+    next.columns = {0.5, 0.5};
+    next.points = {{32, 0}, {52, 40}};
+    const auto block = [](Block::Kind k, const QString& text) {
+        Block b;
+        b.kind = k;
+        b.text = text;
+        return b;
+    };
+    QTemporaryDir dir;
+    // From no line before the heading to more than a page of them, one more each time.
+    for (int lines = 0; lines < 60; ++lines) {
+        QVector<Block> blocks;
+        for (int l = 0; l < lines; ++l)
+            blocks << block(Block::Kind::Text, QStringLiteral("ligne avant %1").arg(l));
+        blocks << block(Block::Kind::Heading, QStringLiteral("Titre gardé")) << next;
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        {
+            QPdfWriter writer(&buffer);
+            writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                             QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
+            writer.setResolution(300);
+            QPainter painter(&writer);
+            reportdetail::drawBlocks(
+                painter, QRectF(0, 0, writer.width(), writer.height()),
+                [&writer] { return writer.newPage(); }, blocks);
+        }
+        const QStringList pages = pdfText(bytes, dir.path()).split(QLatin1Char('\f'));
+        int heading = -1;
+        for (int p = 0; p < pages.size(); ++p)
+            if (pages[p].contains(QStringLiteral("Titre gardé")))
+                heading = p;
+        QVERIFY2(heading >= 0, qPrintable(QString::number(lines)));
+        QVERIFY2(
+            pages[heading].contains(follower),
+            qPrintable(
+                QStringLiteral("%1 lines before: heading on page %2").arg(lines).arg(heading + 1)));
+    }
 }
 
 void TestReport::pdfHoldsFontSubsetsAndLosslessTraces() {

@@ -248,7 +248,7 @@ SPDX-License-Identifier: GPL-3.0-or-later
 <context>
     <name>ReportPages</name>
     <message>
-        <location filename="../../session/reportpages.cpp" line="+308"/>
+        <location filename="../../session/reportpages.cpp" line="+309"/>
         <source>Température de la thermode (°C)</source>
         <translation>Thermode temperature (°C)</translation>
     </message>
