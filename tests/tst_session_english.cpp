@@ -171,6 +171,14 @@ void TestSessionEnglish::textsFollowTheLanguage() {
              "«\u00a0|\u00a0»\u00a0: nom | condition | secondes | consigne (3 trouvée(s))."),
          QStringLiteral("seance.txt, line 2: a measure has four parts separated by “|”: name | "
                         "condition | seconds | instruction (3 found).")},
+        {"cancelled",
+         [&] { return parseError("[expérience]\nmesure : a | morphine=2 naloxone=1 | 5 | b\n"); },
+         QStringLiteral(
+             "seance.txt, ligne 2\u00a0: «\u00a0morphine=2\u00a0» et «\u00a0naloxone=1\u00a0» "
+             "ne vont pas ensemble\u00a0: une fois la naloxone injectée, la morphine "
+             "n’agit plus jusqu’au repos (touche R)."),
+         QStringLiteral("seance.txt, line 2: “morphine=2” and “naloxone=1” do not go together: "
+                        "once naloxone is injected, morphine no longer acts until rest (key R).")},
     };
     for (Language language : {Language::English, Language::French}) {
         setLanguage(language);
