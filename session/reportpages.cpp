@@ -227,17 +227,18 @@ void Painter::paintTraces(const Block& b) {
     const double scale = tracesScale(b.traces, w);
     const double top = m_y + mm(5);
     m_p.setFont(reportFont(7));
-    // The markers' labels above the traces, alternating between two rows
-    // when they would run into each other.
-    double lastEnd[2] = {-1e9, -1e9};
+    // The markers' labels above the traces, in two rows, clear of each other.
+    const QFontMetricsF fm(m_p.font(), m_p.device());
+    QVector<double> lines, widths;
     for (const TraceMarker& m : b.traces.markers) {
-        const double x = m_area.left() + m.x * scale;
-        const double tw = QFontMetricsF(m_p.font(), m_p.device()).horizontalAdvance(m.label);
-        const int row = x > lastEnd[0] ? 0 : 1;
-        lastEnd[row] = x + tw + mm(1);
-        m_p.setPen(Qt::black);
-        m_p.drawText(QPointF(x + mm(0.5), top - mm(row == 0 ? 0.8 : 3)), m.label);
+        lines.append(m_area.left() + m.x * scale);
+        widths.append(fm.horizontalAdvance(m.label));
     }
+    const QVector<MarkerLabelPlace> places = placeMarkerLabels(lines, widths, mm(1));
+    m_p.setPen(Qt::black);
+    for (int i = 0; i < b.traces.markers.size(); ++i)
+        m_p.drawText(QPointF(places[i].x + mm(0.5), top - mm(places[i].row == 0 ? 0.8 : 3)),
+                     b.traces.markers[i].label);
     m_p.save();
     m_p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     double y = top;

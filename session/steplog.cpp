@@ -14,6 +14,9 @@
 #include <QPainter>
 #include <QStringList>
 
+#include <array>
+#include <limits>
+
 namespace noci {
 
 qint64 StepLog::append(const SessionTick& tick) {
@@ -84,6 +87,21 @@ StepTraces drawMeasureWindow(const StepLog& log, qint64 firstSerial, qint64 endS
     return out;
 }
 
+QVector<MarkerLabelPlace> placeMarkerLabels(const QVector<double>& lines,
+                                            const QVector<double>& widths, double gap) {
+    QVector<MarkerLabelPlace> out;
+    std::array<double, 2> end{std::numeric_limits<double>::lowest(),
+                              std::numeric_limits<double>::lowest()};
+    for (int i = 0; i < lines.size(); ++i) {
+        const double line = lines[i];
+        const int row = line > end[0] ? 0 : line > end[1] ? 1 : end[0] <= end[1] ? 0 : 1;
+        const double x = std::max(line, end[size_t(row)]);
+        end[size_t(row)] = x + widths.value(i) + gap;
+        out.append({row, x});
+    }
+    return out;
+}
+
 QImage measureFigure(const StepTraces& t, qreal ratio) {
     if (t.images[0].isNull())
         return {};
@@ -111,14 +129,17 @@ QImage measureFigure(const StepTraces& t, qreal ratio) {
         }
         y += image.height();
     }
-    // Labels alternate between two rows when they would run into each other.
-    int lastEnd[2] = {-1000, -1000};
+    // The labels in two rows, clear of each other.
     const QFontMetrics fm(font);
+    QVector<double> lines, widths;
     for (const TraceMarker& m : t.markers) {
-        const int row = m.x > lastEnd[0] ? 0 : 1;
-        lastEnd[row] = m.x + fm.horizontalAdvance(m.label) + 4;
-        p.drawText(m.x + 2, fm.ascent() + row * fm.height(), m.label);
+        lines.append(m.x);
+        widths.append(fm.horizontalAdvance(m.label));
     }
+    const QVector<MarkerLabelPlace> places = placeMarkerLabels(lines, widths, 4);
+    for (int i = 0; i < t.markers.size(); ++i)
+        p.drawText(int(places[i].x) + 2, fm.ascent() + places[i].row * fm.height(),
+                   t.markers[i].label);
     QPen dots(QColor(110, 110, 110));
     dots.setStyle(Qt::DotLine);
     p.setPen(dots);

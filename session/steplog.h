@@ -68,6 +68,18 @@ QString sampleLabel(const StimulusSample& sample);
 // at the first tick. As wide as that takes at the last tick's sweep step.
 StepTraces drawMeasureWindow(const StepLog& log, qint64 firstSerial, qint64 endSerial, int height);
 
+// Where the markers' labels go above a figure, in two rows: each label, given
+// its marker's line and its width, takes the first row where it clears the
+// label before it by `gap`; where neither row is clear, the row that clears
+// first, the label moved right until it does. Lines in increasing order.
+struct MarkerLabelPlace {
+    int row = 0;
+    double x = 0;
+    bool operator==(const MarkerLabelPlace&) const = default;
+};
+QVector<MarkerLabelPlace> placeMarkerLabels(const QVector<double>& lines,
+                                            const QVector<double>& widths, double gap);
+
 // The window as one picture, as the learner sees it to count: the markers'
 // labels in a band above the three traces, a dotted line at each marker. At a
 // device pixel ratio above 1 the picture has the screen's resolution, its

@@ -83,6 +83,8 @@ private slots:
     void wholeSessionMeasuresTheModel();
     void skippingIsRecorded();
     void measureWindowHoldsTheMeasure();
+    void markerLabelsStayClear_data();
+    void markerLabelsStayClear();
 };
 
 void TestSession::shippedSession() {
@@ -699,6 +701,36 @@ void TestSession::measureWindowHoldsTheMeasure() {
     const QImage figure = measureFigure(risen);
     QCOMPARE(figure.width(), risen.images[0].width());
     QVERIFY(figure.height() > 3 * 60);
+}
+
+using Places = QVector<MarkerLabelPlace>;
+
+// Markers close together, as two doses of morphine given within a second:
+// each label clears the one before it in its row, moved right when neither
+// row is clear.
+void TestSession::markerLabelsStayClear_data() {
+    QTest::addColumn<QVector<double>>("lines");
+    QTest::addColumn<QVector<double>>("widths");
+    QTest::addColumn<Places>("places");
+    QTest::addRow("apart, one row")
+        << QVector<double>{0, 50} << QVector<double>{40, 40} << Places{{0, 0}, {0, 50}};
+    QTest::addRow("just clear") << QVector<double>{0, 42.5} << QVector<double>{40, 40}
+                                << Places{{0, 0}, {0, 42.5}};
+    QTest::addRow("touching, second row")
+        << QVector<double>{0, 42} << QVector<double>{40, 40} << Places{{0, 0}, {1, 42}};
+    QTest::addRow("three close, moved right")
+        << QVector<double>{0, 10, 20} << QVector<double>{100, 50, 50}
+        << Places{{0, 0}, {1, 10}, {1, 62}};
+    QTest::addRow("first row clears first")
+        << QVector<double>{0, 10, 20} << QVector<double>{10, 50, 50}
+        << Places{{0, 0}, {1, 10}, {0, 20}};
+}
+
+void TestSession::markerLabelsStayClear() {
+    QFETCH(QVector<double>, lines);
+    QFETCH(QVector<double>, widths);
+    QFETCH(Places, places);
+    QCOMPARE(placeMarkerLabels(lines, widths, 2), places);
 }
 
 QTEST_MAIN(TestSession)

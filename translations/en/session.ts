@@ -248,7 +248,7 @@ SPDX-License-Identifier: GPL-3.0-or-later
 <context>
     <name>ReportPages</name>
     <message>
-        <location filename="../../session/reportpages.cpp" line="+309"/>
+        <location filename="../../session/reportpages.cpp" line="+310"/>
         <source>Température de la thermode (°C)</source>
         <translation>Thermode temperature (°C)</translation>
     </message>
@@ -573,7 +573,7 @@ SPDX-License-Identifier: GPL-3.0-or-later
 <context>
     <name>StepLog</name>
     <message>
-        <location filename="../../session/steplog.cpp" line="+38"/>
+        <location filename="../../session/steplog.cpp" line="+41"/>
         <source>repos</source>
         <translation>rest</translation>
     </message>
