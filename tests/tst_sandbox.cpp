@@ -388,6 +388,9 @@ void TestSandbox::writerWritesNoFileItIsNamed() {
     const QByteArray victim = QFile::encodeName(documents.filePath(QStringLiteral("victime.png")));
     const QStringList failures = inChild([&] {
         QStringList failures;
+        // Sockets the test was started with (a build tool's, a root builder's
+        // hook channel) are not the program's: nothing is sent to them.
+        const QList<int> inherited = heldSockets();
         noci::startFileWriter();
         if (!noci::tellJournalPath(journal))
             failures << QStringLiteral("the journal's path was not taken");
@@ -400,6 +403,8 @@ void TestSandbox::writerWritesNoFileItIsNamed() {
         };
         for (const Forged& forged : {Forged{0, "\x89PNG données"}, Forged{1, QByteArray()}}) {
             for (int fd : heldSockets()) {
+                if (inherited.contains(fd))
+                    continue;
                 const struct {
                     std::uint32_t pathSize;
                     std::uint32_t ask;
