@@ -40,8 +40,10 @@ QStringList RecordView::readoutTexts() const {
         return {};
     const LiveRates& live = m_recorder.liveRates();
     const NerveRates r = live.rates();
-    if (!live.full())
-        return {tr("…\u00a0imp/s"), tr("…\u00a0imp/s"), tr("…\u00a0imp/s")};
+    if (!live.full()) {
+        const QString waiting = tr("…\u00a0imp/s");
+        return {waiting, waiting, waiting};
+    }
     return {overlay::impulses(r.NociceptorRate), overlay::impulses(r.SomestheticRate),
             overlay::impulses(r.SpinalRate)};
 }
